@@ -1,0 +1,5 @@
+#include "app/Version.h"
+
+std::string AppVersion() {
+    return INKYEARS_VERSION;
+}

@@ -1,0 +1,182 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string dataDir;
+std::string assetDir;
+std::string lastError;
+std::function<bool(const std::string&)> gate;
+
+bool Fail(const std::string& path, const std::string& reason) {
+    lastError = path + ": " + reason;
+    return false;
+}
+
+bool Allowed(const std::string& path) {
+    return !gate || gate(path) || Fail(path, std::strerror(ENOSPC));
+}
+
+std::string FindAssetDir() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path beside = program / "assets";
+    return fs::weakly_canonical(IsFolder(beside) ? beside : program / "../share/inkyears/assets", error);
+}
+
+bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return Fail(path, std::strerror(errno));
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    const bool whole = (bytes.empty() && (!flush || ::fdatasync(file) == 0)) || Fail(path, std::strerror(errno));
+    return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
+}
+
+}  // namespace
+
+const std::string& DataDir() {
+    return dataDir;
+}
+
+const std::string& AssetDir() {
+    if (assetDir.empty()) assetDir = FindAssetDir();
+    return assetDir;
+}
+
+void SetDataDir(std::string path) {
+    dataDir = std::move(path);
+}
+
+void SetAssetDir(std::string path) {
+    assetDir = std::move(path);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) {
+        Fail(path, error.message());
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    if (std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
+    Fail(path, std::strerror(errno));
+    return std::nullopt;
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::int64_t Size(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_regular_file(status)) {
+        const auto size = fs::file_size(path, error);
+        return error ? 0 : static_cast<std::int64_t>(size);
+    }
+    std::int64_t total = 0;
+    if (fs::is_directory(status)) {
+        for (const std::string& name : List(path)) total += Size(path + "/" + name);
+    }
+    return total;
+}
+
+bool Write(const std::string& path, std::string_view bytes, bool flush) {
+    const std::string folder = fs::path(path).parent_path();
+    if (!Allowed(path) || (!folder.empty() && !MakeFolder(folder))) return false;
+    const std::string temporary = path + ".part";
+    if (WriteInPlace(temporary, bytes, flush) && Rename(temporary, path)) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool Copy(const std::string& from, const std::string& to) {
+    const auto bytes = Read(from);
+    return bytes && Write(to, *bytes);
+}
+
+bool MakeFolder(const std::string& path) {
+    if (IsFolder(path)) return true;
+    if (!Allowed(path)) return false;
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error || Fail(path, error.message());
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return Allowed(to) && (std::rename(from.c_str(), to.c_str()) == 0 || Fail(to, std::strerror(errno)));
+}
+
+bool ReplaceFolder(const std::string& fresh, const std::string& target) {
+    if (!Exists(target)) return Rename(fresh, target);
+    if (!Allowed(target)) return false;
+    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        Remove(fresh);
+        return true;
+    }
+    // Some file systems cannot exchange: step the old folder aside, and back again if the new one does not arrive.
+    const std::string aside = target + ".old";
+    if (!Remove(aside) || !Rename(target, aside)) return false;
+    if (!Rename(fresh, target)) {
+        std::rename(aside.c_str(), target.c_str());
+        return false;
+    }
+    Remove(aside);
+    return true;
+}
+
+bool Remove(const std::string& path) {
+    if (!Allowed(path)) return false;
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error || Fail(path, error.message());
+}
+
+const std::string& LastError() {
+    return lastError;
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto unsafe = [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '/' || c == '\\'; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, unsafe);
+}
+
+void SetGate(std::function<bool(const std::string&)> newGate) {
+    gate = std::move(newGate);
+}
+
+}  // namespace engine::Files

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file access to the packaged assets and the writable data folder. Nothing here throws: an operation that
+// fails answers false or none, and LastError says why.
+namespace engine::Files {
+
+// The two roots, without a trailing slash.
+const std::string& DataDir();
+const std::string& AssetDir();
+void SetDataDir(std::string path);
+void SetAssetDir(std::string path);
+
+// Reading.
+bool Exists(const std::string& path);
+bool IsFolder(const std::string& path);
+std::optional<std::string> Read(const std::string& path);
+std::vector<std::string> List(const std::string& folder);  // Entry names, sorted.
+std::int64_t Size(const std::string& path);                // A file, or a folder with all it holds.
+
+// Writing. Write creates missing folders and replaces atomically: the file is wholly old or wholly new, whatever
+// happens. `flush` waits for the disk, which only a file that is rewritten at every start can do without.
+bool Write(const std::string& path, std::string_view bytes, bool flush = true);
+bool Copy(const std::string& from, const std::string& to);
+bool MakeFolder(const std::string& path);
+bool Rename(const std::string& from, const std::string& to);
+// Puts the folder `fresh` in the place of `target` in one atomic step and deletes what stood there.
+bool ReplaceFolder(const std::string& fresh, const std::string& target);
+// Deletes a file or a whole folder, never following symbolic links. A missing path counts as removed.
+bool Remove(const std::string& path);
+
+const std::string& LastError();
+
+// Whether a name from outside is safe as one path segment: not empty, "." or "..", no separator or control character.
+bool IsPlainName(std::string_view name);
+
+// For tests: asked before every changing operation, which fails when the answer is false.
+void SetGate(std::function<bool(const std::string& path)> gate);
+
+}  // namespace engine::Files
