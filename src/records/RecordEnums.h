@@ -23,23 +23,8 @@ enum class RentPayType {
     Year = 3,
 };
 
-enum class FurnitureType {
-    None = 0,
-    Pad = 1,
-    Bed = 2,
-    Bookcase = 3,
-    TV = 4,
-    Air = 5,
-    WorkTimeNotice = 6,  // The alarm clock.
-    FansLetterBox = 7,
-    Pat = 8,  // The pet.
-    RewardShowBox = 9,
-    MobilePhone = 10,
-    DeskAndChair = 11,
-};
-
 enum class ActivityClassifyType {
-    None = 0,
+    none = 0,
     Work = 1,
     Egress = 2,  // Going out.
     Stream = 3,

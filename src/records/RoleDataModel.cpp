@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/WallClock.h"
 #include "records/RecordList.h"
+#include "shell/util/CGameTime.h"
+#include "shell/util/RandomManager.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ void RoleDataModel::Clear() {
 
 std::uint64_t RoleDataModel::IdSource::Next() {
     ++counter;
-    const auto seconds = static_cast<std::uint64_t>(engine::WallClock::Seconds());
-    const auto salt = static_cast<std::uint64_t>(engine::Random::Range(0, 1000));
+    const auto seconds = static_cast<std::uint64_t>(CGameTime::GetTimeStamp());
+    const auto salt = static_cast<std::uint64_t>(RandomManager::Next(0, 1000));
     last = seconds * 100'000'000 + std::uint64_t{counter} * 1000 + salt;
     return last;
 }

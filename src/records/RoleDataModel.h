@@ -8,8 +8,7 @@
 
 #include "records/PublicData.pb.h"
 #include "records/RecordEnums.h"
-
-enum class CharacterCustType;
+#include "shell/util/GameEnums.h"
 
 // Whether an activity is open to the role, and whether its card should celebrate that now.
 struct ActivityUnlockData {
