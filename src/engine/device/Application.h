@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The window and its main loop.
+namespace engine::Application {
+
+// $XDG_DATA_HOME/inkyears, or its usual stand-in.
+std::string DefaultDataDir();
+
+// Opens a resizable window. Answers what is wrong when it cannot. Without this call the engine starts itself on
+// first use, headless, and moves only by Frame::Step.
+std::optional<std::string> OpenWindow(const std::string& title);
+
+// Steps the game sixty times a second until the window closes or the game quits.
+int Run();
+
+// Destroys the scene and everything kept across scenes. Call it before leaving main.
+void Shutdown();
+
+}  // namespace engine::Application

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+
+// Web requests. The reply always comes in a later frame step, exactly once, unless its owner is gone by then.
+namespace engine::Http {
+
+struct FormField {
+    std::string name;
+    std::string value;
+    std::string fileName;  // Not empty: the value is a file's bytes.
+};
+
+// A GET, unless it has a body or a (multipart) form. Only http and https addresses are fetched.
+struct Request {
+    std::string url;
+    float timeoutSeconds = 10;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    std::vector<FormField> form;
+};
+
+struct Response {
+    bool ok = false;  // A whole answer with a 2xx status.
+    int status = 0;   // 0 when no server answered.
+    std::string body;
+    std::string error;
+};
+
+void Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply);
+
+// For one path segment or query value.
+std::string PercentEncode(std::string_view text);
+
+}  // namespace engine::Http

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+// A player's eyes and finger, for tests and tools. Input goes through the window as real events.
+namespace engine::Probe {
+
+// The texts on screen, back to front, without markup.
+std::vector<std::string> Texts();
+
+// The controls that a tap can reach now, scrolling if need be, back to front, by node path.
+std::vector<std::string> Buttons();
+
+// Where to touch the thing a player would call `name`: the end of a node path, else a whole visible text, else part
+// of one; the frontmost that nothing covers. It is scrolled into view first.
+struct Aim {
+    std::optional<Vec2> position;
+    std::string problem;
+};
+Aim Locate(const std::string& name);
+
+void Press(Vec2 worldPosition);
+void MoveTo(Vec2 worldPosition);
+void Release(Vec2 worldPosition);
+// Commits text to the field being edited, as an input method does, replacing what is selected. False with no field.
+bool Type(const std::string& text);
+// "escape", "return", "backspace" or "select-all". False for any other name.
+bool Key(const std::string& name);
+
+// Draws the screen into a PNG file.
+bool Screenshot(const std::string& file);
+// Draws the screen and drops the picture, for timing.
+void Draw();
+
+}  // namespace engine::Probe

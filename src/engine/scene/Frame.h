@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Geometry.h"
+
+// The one clock, and what the player did since its last step.
+namespace engine::Frame {
+
+// Advances everything by `seconds`, in this order: web replies, Start, Update, routines, timers, tweens, figures,
+// particles and scrolling, LateUpdate; then a requested scene is loaded and destroyed nodes are freed.
+void Step(float seconds);
+
+float Delta();  // Length of the present frame in seconds.
+double Time();  // Seconds stepped since the start.
+std::int64_t Count();
+
+// The finger. "Went" holds for one frame, whatever the tap hit.
+bool PointerWentDown();
+bool PointerWentUp();
+bool PointerIsDown();
+Vec2 PointerPosition();  // In the world.
+
+// The back key (Escape).
+bool BackWentDown();
+
+}  // namespace engine::Frame
