@@ -9,6 +9,7 @@
 #include "config/rows/LifeRows.h"
 #include "config/rows/RewardRows.h"
 #include "config/rows/WritingRows.h"
+#include "records/RecordEnums.h"
 #include "shell/util/GameEnums.h"
 
 // The game's design data: 51 tables, read once at start-up and never changed. Rows stay valid for the life of the
@@ -192,7 +193,7 @@ Rows<ReaderRankSetting> FindDifferentReadersByNum(int count);
 // ---- Encounters open to the loaded role's gender ----
 
 Rows<RdmEncounterSetting> FindRdmEncounterList();
-Rows<RdmEncounterSetting> FindRdmEncounterListByType(int encounterType);
+Rows<RdmEncounterSetting> FindRdmEncounterListByType(EncounterType type);
 // Those that have not happened yet. Once all have, this clears the role's record of them and starts over.
 Rows<RdmEncounterSetting> FindTheRestRdmEncounterList();
 
