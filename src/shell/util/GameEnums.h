@@ -25,6 +25,9 @@ enum class CharacterCustType {
 // Where a book character comes from, which decides the pool its name is drawn from.
 enum class Nationality { None = 0, CN = 1, ENG = 2, JAP = 3 };
 
+// What a reward or a cost consists of: a row of the item table or of the property table.
+enum class AwardType { None = 0, Item = 1, Property = 2 };
+
 enum class ItemType {
     None = 0,
     GoldFinger = 1,

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/panels/PanelBase.h"
+
+// A card that explains one thing. Game time runs on behind it.
+class BigTipsPanel : public PanelBase {
+public:
+    void Init(const std::string& label, const std::string& content);
+    void OnOpenIng() override;
+
+private:
+    Text txt_label = Bind("txt_label");
+    Text txt_content = Bind("txt_content");
+    Button btn_emptyClose = Bind("btn_emptyClose");
+};

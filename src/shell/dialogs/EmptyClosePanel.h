@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/panels/PanelBase.h"
+
+// A dialog with no veil behind it, which closes on a tap outside its node `blockParent`. The tap still reaches the
+// button it lands on.
+class EmptyClosePanel : public PanelBase {
+public:
+    void OnOpenIng() override;
+    void Update() override;
+
+private:
+    Node blockParent = Bind("blockParent");
+    bool pressed = false;
+};
