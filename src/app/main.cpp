@@ -1,1 +1,48 @@
-int main() {}
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "app/Version.h"
+#include "engine/device/Application.h"
+#include "engine/device/Sound.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr const char* usage = R"(Inkyears (笔耕五年): five years as a web-novel author.
+
+usage: inkyears [--data-dir DIR] [--settings FILE] [--scene NAME]
+
+  --data-dir DIR    where saves and preferences lie (default: $XDG_DATA_HOME/inkyears)
+  --settings FILE   a JSON file that names outside services; without one the game runs offline
+  --scene NAME      open a stand-alone developer scene in place of the game
+  --help, --version
+)";
+
+int Refuse(const std::string& reason) {
+    fmt::print(stderr, "inkyears: {}\n", reason);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto line =
+        CommandLine::Parse({argv + 1, argv + argc}, {"--data-dir", "--settings", "--scene"}, {"--help", "--version"});
+    if (line.error) return Refuse(*line.error + " (see --help)");
+    if (!line.words.empty()) return Refuse("unexpected argument " + line.words.front() + " (see --help)");
+    if (line.Has("--help") || line.Has("--version")) {
+        fmt::print("{}", line.Has("--help") ? usage : "inkyears " + AppVersion() + "\n");
+        return 0;
+    }
+
+    const std::string scene = line.Get("--scene", "Start");
+    if (!engine::Scene::HasTemplate("Scenes/" + scene)) return Refuse("there is no scene " + scene);
+    if (const auto problem = ApplySurroundings(line, engine::Application::DefaultDataDir())) return Refuse(*problem);
+    if (const auto problem = engine::Application::OpenWindow("笔耕五年")) return Refuse(*problem);
+    engine::SoundSource::OpenDevice();
+
+    engine::Scene::Load(scene);
+    const int status = engine::Application::Run();
+    engine::Application::Shutdown();
+    return status;
+}

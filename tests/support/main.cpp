@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/WallClock.h"
+#include "engine/device/Application.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class Surroundings : public testing::EmptyTestEventListener {
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        engine::Application::Shutdown();
         for (const std::string& defect : engine::Log::TakeDefects()) ADD_FAILURE() << defect;
         folder.reset();
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 
 // A player's eyes and finger, for tests and tools. Input goes through the window as real events.
 namespace engine::Probe {
@@ -12,8 +12,12 @@ namespace engine::Probe {
 // The texts on screen, back to front, without markup.
 std::vector<std::string> Texts();
 
-// The controls that a tap can reach now, scrolling if need be, back to front, by node path.
-std::vector<std::string> Buttons();
+// The controls that a tap can reach now, scrolling if need be, back to front.
+struct Control {
+    Node node;
+    std::string path;
+};
+std::vector<Control> Controls();
 
 // Where to touch the thing a player would call `name`: the end of a node path, else a whole visible text, else part
 // of one; the frontmost that nothing covers. It is scrolled into view first.
@@ -22,6 +26,7 @@ struct Aim {
     std::string problem;
 };
 Aim Locate(const std::string& name);
+Aim Locate(Node node);
 
 void Press(Vec2 worldPosition);
 void MoveTo(Vec2 worldPosition);

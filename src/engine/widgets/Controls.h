@@ -32,7 +32,7 @@ public:
     void SetInteractable(bool interactable) const;
 
     // The caption of a kit button, and the chosen look of a Tab or Card.
-    void SetText(const std::string& text) const { SetString("text", text); }
+    void SetText(const std::string& text) const;
     void SetSelected(bool selected) const { SetFlag("selected", selected); }
 };
 

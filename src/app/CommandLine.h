@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A program's arguments: options of the form `--name VALUE`, flags, and plain words.
+struct CommandLine {
+    // Options and flags other than those listed, and an option without its value, set `error`.
+    static CommandLine Parse(const std::vector<std::string>& arguments, const std::vector<std::string>& options,
+                             const std::vector<std::string>& flags);
+
+    bool Has(const std::string& name) const { return values.contains(name); }
+    std::string Get(const std::string& name, const std::string& fallback = "") const;
+
+    std::map<std::string, std::string> values;
+    std::vector<std::string> words;
+    std::optional<std::string> error;
+};
+
+// Applies `--data-dir` and `--settings`, which the game and its test tool share. Answers what is wrong with them.
+std::optional<std::string> ApplySurroundings(const CommandLine& line, const std::string& defaultDataDir);

@@ -1,0 +1,35 @@
+#include "engine/quick/BoxItem.h"
+
+#include <QPainter>
+
+namespace engine {
+
+BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {
+    connect(this, &BoxItem::lookChanged, this, &QQuickItem::update);
+}
+
+QString BoxItem::LookKey() const {
+    return QString::asprintf("box %x %x %x %g %g %g", color.rgba(), color2.isValid() ? color2.rgba() : color.rgba(),
+                             outlineColor.rgba(), outline, radius, height());
+}
+
+QImage BoxItem::Render(QSize pixels, QSizeF units) const {
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / units.width(), pixels.height() / units.height());
+
+    QLinearGradient gradient(0, 0, 0, units.height());
+    gradient.setStops({{0, color}, {1, color2}});
+    painter.setBrush(color2.isValid() ? QBrush(gradient) : QBrush(color));
+    painter.setPen(outline > 0 ? QPen(outlineColor, outline) : QPen(Qt::NoPen));
+
+    const qreal inset = outline / 2;
+    const QRectF shape = QRectF({0, 0}, units).adjusted(inset, inset, -inset, -inset);
+    const qreal corner = std::max(0.0, std::min({radius - inset, shape.width() / 2, shape.height() / 2}));
+    painter.drawRoundedRect(shape, corner, corner);
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+
+#include "engine/quick/ScrollArea.h"
+
+namespace engine {
+
+// The finger. It routes presses, drags and releases to the touch items by its own rules, so that what a tap reaches
+// is the same question for the game and for its tests. Points are on the stage.
+class Pointer {
+public:
+    static Pointer& Instance();
+
+    // The frontmost touch item at a point. Layouts must have settled.
+    static TouchItem* ItemAt(QPointF point);
+
+    void Press(QPointF point);
+    void Move(QPointF point);
+    void Release(QPointF point);
+    void Wheel(QPointF point, qreal distance);
+    void EndFrame() { wentDown = wentUp = backWentDown = false; }
+
+    QPointF position;
+    bool down = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    bool backWentDown = false;
+
+private:
+    void LetGo(bool tapped);
+
+    QPointF pressedAt;
+    QPointer<TouchItem> touched;
+    bool holding = false;
+    QPointer<ScrollArea> scrolling;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/quick/Stage.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScreen>
+#include <clocale>
+
+#include "engine/core/Files.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/quick/Convert.h"
+#include "engine/quick/EmitterItem.h"
+#include "engine/quick/FigureItem.h"
+#include "engine/quick/InputArea.h"
+#include "engine/quick/Pointer.h"
+#include "engine/scene/Lifting.h"
+#include "engine/scene/Scene.h"
+
+// Written by Qt's type registrar from the headers of this folder.
+void qml_register_types_Inkyears();
+
+namespace engine {
+namespace {
+
+constexpr qreal wheelUnitsPerDegree = 6;
+
+Immortal<std::unique_ptr<Stage>> current;
+
+// Hands the mouse to Pointer in place of Qt's own delivery, and Escape to the game.
+class StageWindow : public QQuickWindow {
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) Pointer::Instance().Press(OnStage(event));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { Pointer::Instance().Move(OnStage(event)); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) Pointer::Instance().Release(OnStage(event));
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        Pointer::Instance().Wheel(OnStage(event), event->angleDelta().y() / 8.0 * wheelUnitsPerDegree);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            Pointer::Instance().backWentDown |= !event->isAutoRepeat();
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            InputArea::EndEditing();
+        } else if (InputArea* field = InputArea::Focused()) {
+            QCoreApplication::sendEvent(field->editor, event);
+        }
+    }
+
+private:
+    static QPointF OnStage(const QSinglePointEvent* event) {
+        return Stage::Instance().Root()->mapFromScene(event->position());
+    }
+};
+
+// A warning from a template or a picture is a fault of ours; Qt's remarks about the machine are not.
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool aboutAssets = message.contains(".qml") || message.contains(".svg") ||
+                             QLatin1String(context.category).startsWith(QLatin1String("qt.svg"));
+    if (type == QtFatalMsg) {
+        Log::Error("{}", message.section('\n', 0, 0).toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    Log::Write(aboutAssets ? Log::Level::Defect : Log::Level::Info, message.toStdString());
+}
+
+std::unique_ptr<QGuiApplication> StartQt(bool headless) {
+    static char name[] = "inkyears";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    if (qEnvironmentVariableIsEmpty("LANG")) qputenv("LANG", "C.UTF-8");
+    qputenv("QSG_RENDER_LOOP", "basic");  // Pictures are painted and cached on the one thread.
+    qInstallMessageHandler(LogQtMessage);
+    auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    std::setlocale(LC_NUMERIC, "C");
+    qml_register_types_Inkyears();
+    return application;
+}
+
+}  // namespace
+
+Stage& Stage::Instance() {
+    if (!*current) *current = std::make_unique<Stage>(true);
+    return **current;
+}
+
+void Stage::Open(const std::string& title) {
+    *current = std::make_unique<Stage>(false);
+    QQuickWindow& window = Instance().Window();
+    const QSize design = window.size();
+    const QSize room = window.screen()->availableSize() * 0.92;
+    window.resize(design.scaled(room.boundedTo(design * 1.25), Qt::KeepAspectRatio));
+    window.setMinimumSize(design / 3);
+    window.setTitle(ToQt(title));
+    window.setIcon(QIcon(ToQt(Files::AssetDir() + "/icon.svg")));
+    window.show();
+}
+
+bool Stage::IsStarted() {
+    return *current != nullptr;
+}
+
+void Stage::Close() {
+    current->reset();
+}
+
+Stage::Stage(bool isHeadless)
+    : headless(isHeadless),
+      application(StartQt(isHeadless)),
+      qml(std::make_unique<QQmlEngine>()),
+      window(std::make_unique<StageWindow>()),
+      root(std::make_unique<QQuickItem>(window->contentItem())) {
+    qml->addImportPath(ToQt(Files::AssetDir()));
+    root->setSize({screenSize.x, screenSize.y});
+    root->setTransformOrigin(QQuickItem::TopLeft);
+    root->setClip(true);
+    window->setColor(ToQt(Color::Rgb(0x3D2315)));
+    window->resize(root->size().toSize());
+    QObject::connect(window.get(), &QWindow::widthChanged, root.get(), [this] { FitToWindow(); });
+    QObject::connect(window.get(), &QWindow::heightChanged, root.get(), [this] { FitToWindow(); });
+    QObject::connect(window.get(), &QQuickWindow::sceneGraphInvalidated, RasterItem::DropCache);
+}
+
+Stage::~Stage() {
+    RasterItem::DropCache();
+}
+
+void Stage::FitToWindow() {
+    const qreal scale = std::min(window->width() / root->width(), window->height() / root->height());
+    root->setScale(scale);
+    root->setPosition({std::round((window->width() - root->width() * scale) / 2),
+                       std::round((window->height() - root->height() * scale) / 2)});
+    RasterItem::RefreshBelow(root.get());
+}
+
+std::unique_ptr<QQuickItem> Stage::Build(const std::string& path, QQuickItem* parent) {
+    std::unique_ptr<QQmlComponent>& component = templates[path];
+    if (!component && Scene::HasTemplate(path)) {
+        const QUrl file = QUrl::fromLocalFile(ToQt(Files::AssetDir() + "/" + path + ".qml"));
+        component = std::make_unique<QQmlComponent>(qml.get(), file);
+    }
+    if (!component) {
+        Log::Defect("missing template: {}", path);
+        return nullptr;
+    }
+    std::unique_ptr<QObject> object(component->isReady() ? component->beginCreate(qml->rootContext()) : nullptr);
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item) item->setParentItem(parent);
+    if (object) component->completeCreate();
+    if (!item) {
+        Log::Defect("broken template {}: {}", path, component->errorString().toStdString());
+        return nullptr;
+    }
+    return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(object.release()));
+}
+
+void Stage::Settle() {
+    SettleLayouts(root.get());
+    ScrollArea::ClampAll();
+    Lifting::Follow();
+}
+
+void Stage::Present() {
+    ScrollArea::ClampAll();
+    Lifting::Follow();
+    FigureItem::PresentAll();
+    EmitterItem::PresentAll();
+    SpriteItem::PresentAll();
+}
+
+void SettleLayouts(QQuickItem* item) {
+    static const QMetaObject* positioner = nullptr;
+    if (!item->isVisible()) return;
+    for (QQuickItem* child : item->childItems()) SettleLayouts(child);
+    for (const QMetaObject* type = item->metaObject(); !positioner && type; type = type->superClass()) {
+        if (qstrcmp(type->className(), "QQuickBasePositioner") == 0) positioner = type;
+    }
+    if (positioner && item->metaObject()->inherits(positioner)) item->ensurePolished();
+}
+
+QList<QQuickItem*> ChildrenBackToFront(const QQuickItem* item) {
+    const auto behind = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+    QList<QQuickItem*> children = item->childItems();
+    if (!std::is_sorted(children.cbegin(), children.cend(), behind)) std::ranges::stable_sort(children, behind);
+    return children;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <map>
+#include <memory>
+#include <string>
+
+class QGuiApplication;
+class QQmlComponent;
+class QQmlEngine;
+
+namespace engine {
+
+// Qt itself: the application, the QML engine, and the window with its 540 x 960 root item, scaled to fit.
+class Stage {
+public:
+    // Started on first use, headless unless Open came first.
+    static Stage& Instance();
+    static void Open(const std::string& title);
+    static bool IsStarted();
+    static void Close();
+
+    explicit Stage(bool headless);
+    ~Stage();
+
+    bool IsHeadless() const { return headless; }
+    QQuickWindow& Window() { return *window; }
+    QQuickItem* Root() { return root.get(); }
+
+    // The items of a template, under a parent. Null, with a defect logged, when it is missing or broken.
+    std::unique_ptr<QQuickItem> Build(const std::string& path, QQuickItem* parent);
+
+    // Brings every layout on screen up to date, for measuring and for taps.
+    void Settle();
+    // Poses what moves only for the eye, before a frame is drawn.
+    void Present();
+
+private:
+    void FitToWindow();
+
+    bool headless;
+    std::unique_ptr<QGuiApplication> application;
+    std::unique_ptr<QQmlEngine> qml;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> templates;
+};
+
+// Lays out the rows, columns and grids at and below an item now.
+void SettleLayouts(QQuickItem* item);
+
+QList<QQuickItem*> ChildrenBackToFront(const QQuickItem* item);
+
+}  // namespace engine

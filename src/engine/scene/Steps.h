@@ -1,0 +1,15 @@
+#pragma once
+
+// The shares of one frame that Frame::Step hands to the other parts of the engine.
+namespace engine::Steps {
+
+void DeliverWebReplies(float seconds);
+void ResumeRoutines();
+void FireTimers();
+void AdvanceTweens(float seconds);
+void StartDecodedSounds();
+
+// Drop everything pending, before Qt shuts down.
+void CloseWeb();
+
+}  // namespace engine::Steps

@@ -1,0 +1,128 @@
+#include "playtest/Player.h"
+
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/device/Probe.h"
+
+namespace Probe = engine::Probe;
+
+namespace Player {
+namespace {
+
+// Long enough for a dialog's opening and a button's bounce.
+constexpr float pauseAfterTouch = 0.3F;
+// Reading the whole screen costs far more than a frame, so waiting looks only now and then.
+constexpr float glanceInterval = 0.1F;
+
+void FailOnDefects() {
+    const std::vector<std::string> defects = Log::TakeDefects();
+    if (!defects.empty()) throw Failure(defects.front());
+}
+
+Vec2 Position(const Probe::Aim& aim, const std::string& name) {
+    if (!aim.position) throw Failure(fmt::format("cannot touch \"{}\": {}", name, aim.problem));
+    return *aim.position;
+}
+
+void Touch(Vec2 position, float seconds) {
+    Probe::Press(position);
+    Wait(seconds);
+    Probe::Release(position);
+    Wait(pauseAfterTouch);
+}
+
+}  // namespace
+
+void Step(float seconds) {
+    Frame::Step(seconds);
+    FailOnDefects();
+}
+
+void Wait(float seconds) {
+    for (long frames = std::max(1L, std::lround(seconds / frameSeconds)); frames > 0; --frames) Step();
+}
+
+void WaitUntil(const std::function<bool()>& condition, const std::string& what, float limitSeconds) {
+    for (const double deadline = Frame::Time() + limitSeconds; !condition(); Wait(glanceInterval)) {
+        if (Frame::Time() > deadline) throw Failure(fmt::format("waited {} s in vain for {}", limitSeconds, what));
+    }
+}
+
+bool Sees(const std::string& text) {
+    return std::ranges::any_of(Probe::Texts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+bool CanTap(const std::string& name) {
+    return Probe::Locate(name).position.has_value();
+}
+
+void Expect(const std::string& text) {
+    if (!Sees(text)) throw Failure(fmt::format("\"{}\" is not on screen: {}", text, fmt::join(Probe::Texts(), " | ")));
+}
+
+void ExpectAbsent(const std::string& text) {
+    if (Sees(text)) throw Failure(fmt::format("\"{}\" is on screen", text));
+}
+
+void Until(const std::string& text, float limitSeconds) {
+    if (Sees(text)) return;
+    WaitUntil([&] { return Sees(text); }, '"' + text + '"', limitSeconds);
+    Wait(pauseAfterTouch);
+}
+
+std::string Dump() {
+    nlohmann::ordered_json dump{{"texts", Probe::Texts()}, {"buttons", nlohmann::json::array()}};
+    for (const Probe::Control& control : Probe::Controls()) dump["buttons"].push_back(control.path);
+    return dump.dump();
+}
+
+void Shot(const std::string& file) {
+    Files::MakeFolder(std::filesystem::absolute(file).parent_path());
+    if (!Probe::Screenshot(file)) throw Failure("cannot write " + file);
+    FailOnDefects();
+}
+
+void Tap(const std::string& name) {
+    TapAt(Position(Probe::Locate(name), name));
+}
+
+void Tap(Node node) {
+    TapAt(Position(Probe::Locate(node), node.Path()));
+}
+
+void TapAt(Vec2 worldPosition) {
+    Touch(worldPosition, frameSeconds);
+}
+
+void Hold(const std::string& name, float seconds) {
+    Touch(Position(Probe::Locate(name), name), seconds);
+}
+
+void Drag(const std::string& name, float right, float down) {
+    constexpr int moves = 12;
+    const Vec2 from = Position(Probe::Locate(name), name);
+    const Vec2 way{right, -down};
+    Probe::Press(from);
+    for (int i = 1; i <= moves; ++i) {
+        Step();
+        Probe::MoveTo(from + way * (static_cast<float>(i) / moves));
+    }
+    Wait(pauseAfterTouch);  // The finger rests before it lifts, so that nothing coasts on.
+    Probe::Release(from + way);
+    Wait(pauseAfterTouch);
+}
+
+void Type(const std::string& text) {
+    if (!Probe::Type(text)) throw Failure("no field is being edited");
+    Step();
+}
+
+void Key(const std::string& name) {
+    if (!Probe::Key(name)) throw Failure("unknown key " + name);
+    Wait(pauseAfterTouch);
+}
+
+}  // namespace Player

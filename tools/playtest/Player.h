@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+// Plays the headless game as a person would: by looking and touching, while the virtual clock runs.
+// Whatever cannot be done throws Player::Failure, and so does any defect the game has logged meanwhile.
+namespace Player {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr float frameSeconds = 1.0F / 60;
+
+// Letting time pass.
+void Step(float seconds = frameSeconds);
+void Wait(float seconds);
+void WaitUntil(const std::function<bool()>& condition, const std::string& what, float limitSeconds = 120);
+
+// Looking. A text is seen when any visible text contains it.
+bool Sees(const std::string& text);
+bool CanTap(const std::string& name);
+void Expect(const std::string& text);
+void ExpectAbsent(const std::string& text);
+void Until(const std::string& text, float limitSeconds = 120);
+std::string Dump();
+void Shot(const std::string& file);
+
+// Touching. A name is the end of a node path or a visible text. After a tap, dialogs get time to pop up.
+void Tap(const std::string& name);
+void Tap(engine::Node node);
+void TapAt(engine::Vec2 worldPosition);
+void Hold(const std::string& name, float seconds);
+void Drag(const std::string& name, float right, float down);
+void Type(const std::string& text);
+void Key(const std::string& name);
+
+}  // namespace Player

@@ -1,0 +1,77 @@
+#include <charconv>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/core/WallClock.h"
+#include "playtest/Gallery.h"
+#include "playtest/Player.h"
+#include "playtest/Process.h"
+#include "playtest/Script.h"
+
+namespace {
+
+constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N] [--settings FILE]
+
+  run SCRIPT [--scene NAME]            play a tap script; "-" reads standard input
+  gallery DIR [--only NAME]            write a picture of every screen
+  show TEMPLATE FILE [CLIP SECONDS]    write a picture of one template, or of a figure in mid-clip
+)";
+
+int Refuse(const std::string& reason) {
+    fmt::print(stderr, "playtest: {}\n", reason);
+    return 2;
+}
+
+template <class Number>
+Number ToNumber(const std::string& text) {
+    Number number{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) std::exit(Refuse(text + " is no number"));
+    return number;
+}
+
+void RunScript(const CommandLine& line) {
+    Scene::Load(line.Get("--scene", "Start"));
+    Player::Step();
+    if (line.words[1] != "-") return Script::RunFile(line.words[1]);
+    Script::Run({std::istreambuf_iterator<char>(std::cin), {}}, "input");
+}
+
+void ShowTemplate(const std::vector<std::string>& words) {
+    Node::Instantiate("Kit/Paper");
+    const Node shown = Node::Instantiate(words[1]);
+    shown.SetPosition({});
+    if (words.size() == 5) {
+        Figure(shown).Play(words[3], false);
+        Player::Step(ToNumber<float>(words[4]));
+    }
+    Player::Shot(words[2]);
+}
+
+int RunVerb(const CommandLine& line) {
+    const std::string& verb = line.words.front();
+    const size_t arguments = line.words.size() - 1;
+    if (verb == "run" && arguments == 1) return !Process::Run([&] { RunScript(line); });
+    if (verb == "gallery" && arguments == 1) return Gallery::Write(line.words[1], line.Get("--only")) > 0;
+    if (verb == "show" && (arguments == 2 || arguments == 4)) return !Process::Run([&] { ShowTemplate(line.words); });
+    return Refuse("unknown verb or wrong arguments (see --help)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto line = CommandLine::Parse({argv + 1, argv + argc},
+                                         {"--data-dir", "--seed", "--settings", "--scene", "--only"}, {"--help"});
+    if (line.error) return Refuse(*line.error + " (see --help)");
+    if (line.Has("--help") || line.words.empty()) {
+        fmt::print("{}", usage);
+        return line.Has("--help") ? 0 : 2;
+    }
+    Random::Seed(ToNumber<std::uint64_t>(line.Get("--seed", "1")));
+    engine::WallClock::UseVirtualTime();
+    const engine::TemporaryFolder scratch;
+    if (const auto problem = ApplySurroundings(line, scratch.Path())) return Refuse(*problem);
+    return RunVerb(line);
+}
