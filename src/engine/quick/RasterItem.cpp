@@ -72,10 +72,16 @@ qreal RasterItem::PixelsPerUnit() const {
     return enlargement * stage->scale() * window()->effectiveDevicePixelRatio();
 }
 
+QRectF RasterItem::SnappedRect() const {
+    const QRectF exact = PaintedRect().translated(position());
+    if (exact.width() < 2 || exact.height() < 2) return PaintedRect();
+    return QRectF(exact.topLeft().toPoint() - position(), exact.size().toSize());
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
     if (!isVisible()) return nullptr;
-    const QRectF target = PaintedRect();
+    const QRectF target = SnappedRect();
     const QRectF part = ShownPart();
     if (target.isEmpty() || part.isEmpty()) return nullptr;
 

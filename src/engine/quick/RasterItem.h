@@ -36,6 +36,8 @@ protected:
 
 private:
     qreal PixelsPerUnit() const;
+    // The painted rectangle on whole units, where a picture is sharpest.
+    QRectF SnappedRect() const;
 };
 
 }  // namespace engine
