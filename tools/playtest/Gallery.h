@@ -20,7 +20,7 @@ bool Register(const char* name, void (*page)());
 
 }  // namespace Gallery
 
-#define GALLERY_PAGE(name)                                                                       \
-    static void GalleryPage_##name();                                                            \
+#define GALLERY_PAGE(name)                                                                               \
+    static void GalleryPage_##name();                                                                    \
     [[maybe_unused]] static const bool registered_##name = Gallery::Register(#name, GalleryPage_##name); \
     static void GalleryPage_##name()

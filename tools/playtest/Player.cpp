@@ -52,7 +52,8 @@ void WaitUntil(const std::function<bool()>& condition, const std::string& what, 
 }
 
 bool Sees(const std::string& text) {
-    return std::ranges::any_of(Probe::Texts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(Probe::Texts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 bool CanTap(const std::string& name) {

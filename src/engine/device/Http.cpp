@@ -40,7 +40,8 @@ Immortal<Web> web;
 
 std::unique_ptr<QHttpMultiPart> MakeForm(const std::vector<Http::FormField>& fields) {
     const auto quoted = [](const std::string& text) {
-        return '"' + QByteArray::fromStdString(text).replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
+        return '"' + QByteArray::fromStdString(text).replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") +
+               '"';
     };
     auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     for (const Http::FormField& field : fields) {

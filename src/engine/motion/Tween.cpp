@@ -64,7 +64,10 @@ Immortal<std::vector<std::shared_ptr<TweenState>>> tweens;
 
 QEasingCurve::Type CurveOf(Ease ease) {
     using enum QEasingCurve::Type;
-    constexpr QEasingCurve::Type curves[] = {Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, OutElastic, OutBounce};
+    constexpr QEasingCurve::Type curves[] = {Linear,     InSine,  OutSine,  InOutSine,  InQuad,     OutQuad,
+                                             InOutQuad,  InCubic, OutCubic, InOutCubic, InQuart,    OutQuart,
+                                             InOutQuart, InExpo,  OutExpo,  InOutExpo,  InCirc,     OutCirc,
+                                             InOutCirc,  InBack,  OutBack,  InOutBack,  OutElastic, OutBounce};
     static_assert(std::size(curves) == static_cast<size_t>(Ease::OutBounce) + 1);
     return curves[static_cast<size_t>(ease)];
 }
@@ -151,7 +154,9 @@ Tween Tween::Shake(Node node, Vec2 strength, float seconds) {
         const auto phase = static_cast<float>(share * seconds);
         shift(Vec2{strength.x * std::sin(phase * 71), strength.y * std::cos(phase * 53)} * Mix(1.0F, 0.0F, share));
     };
-    return TweenState::Start(node, seconds, [=] { return jitter; }, [=] { shift({}); }).SetEase(Ease::Linear);
+    return TweenState::Start(
+               node, seconds, [=] { return jitter; }, [=] { shift({}); })
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::Value(Lifetime owner, float from, float to, float seconds, std::function<void(float)> set) {

@@ -74,8 +74,8 @@ void EmitterItem::Present() {
         SpriteItem& sprite = *sprites[i];
         sprite.SetSource(sources.value(particle.picture));
         sprite.setSize({particleSize, particleSize});
-        sprite.setPosition({(width() - particleSize) / 2 + particle.position.x,
-                            (height() - particleSize) / 2 - particle.position.y});
+        sprite.setPosition(
+            {(width() - particleSize) / 2 + particle.position.x, (height() - particleSize) / 2 - particle.position.y});
         sprite.setRotation(particle.angle);
         const float left = particle.life > 0 ? 1 - particle.age / particle.life : 0;
         sprite.setOpacity(fade || left <= 0 ? std::clamp(left * 2.5F, 0.0F, 1.0F) : 1);

@@ -47,7 +47,8 @@ void InputArea::SetText(const QString& next, bool notify) {
 
 bool InputArea::Accepts(const QString& before, char32_t character) const {
     bool accepted = character >= U' ' || character == U'\n';
-    if (accepted && filter && filterOwner.Alive()) Shielded([&] { accepted = filter(before.toStdString(), character); });
+    if (accepted && filter && filterOwner.Alive())
+        Shielded([&] { accepted = filter(before.toStdString(), character); });
     return accepted;
 }
 

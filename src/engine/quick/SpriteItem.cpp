@@ -131,11 +131,16 @@ QRectF SpriteItem::PaintedRect() const {
 QRectF SpriteItem::ShownPart() const {
     const qreal share = fill > 0 ? std::min(fill, 1.0) : 0;
     switch (fillMode) {
-        case FromLeft: return {0, 0, share, 1};
-        case FromRight: return {1 - share, 0, share, 1};
-        case FromBottom: return {0, 1 - share, 1, share};
-        case FromTop: return {0, 0, 1, share};
-        case Clockwise: break;
+        case FromLeft:
+            return {0, 0, share, 1};
+        case FromRight:
+            return {1 - share, 0, share, 1};
+        case FromBottom:
+            return {0, 1 - share, 1, share};
+        case FromTop:
+            return {0, 0, 1, share};
+        case Clockwise:
+            break;
     }
     return share > 0 ? QRectF(0, 0, 1, 1) : QRectF();
 }

@@ -4,7 +4,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* copiedProperties[] = {"x", "y", "width", "height", "scale", "rotation", "opacity", "text", "font", "color", "source", "tint", "grey", "mirror", "fill", "selected", "checked", "value", "interactable"};
+constexpr const char* copiedProperties[] = {
+    "x",      "y",    "width", "height", "scale", "rotation", "opacity", "text",  "font",        "color",
+    "source", "tint", "grey",  "mirror", "fill",  "selected", "checked", "value", "interactable"};
 
 NodeData* BuildTwin(const NodeData& model, NodeData& parent) {
     World& world = World::Instance();

@@ -34,7 +34,8 @@ void ReleaseAnchors(QQuickItem* item) {
     const QRectF geometry(item->position(), item->size());
     QObject* anchors = AnchorsOf(item);
     const QMetaObject* type = anchors->metaObject();
-    for (const char* name : {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter"}) {
+    for (const char* name :
+         {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter"}) {
         // Writing through QML drops the binding that would anchor the item again under its next parent.
         QQmlProperty(anchors, name).write(anchors->property(name));
         type->property(type->indexOfProperty(name)).reset(anchors);
