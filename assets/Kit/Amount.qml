@@ -1,5 +1,4 @@
 import QtQuick
-import Inkyears
 
 // An icon and a number beside it.
 Row {

@@ -1,5 +1,4 @@
 import QtQuick
-import Inkyears
 
 // The round cross that is a dialog's way out.
 SpriteButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import Inkyears
 
 // The root of a plain list row, as wide as the list of a standard dialog.
 Well {

@@ -1,5 +1,4 @@
 import QtQuick
-import Inkyears
 
 // The red banner that carries a title.
 Item {

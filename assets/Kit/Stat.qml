@@ -1,5 +1,4 @@
 import QtQuick
-import Inkyears
 
 // A tile with a small caption over a number.
 Well {

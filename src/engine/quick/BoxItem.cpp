@@ -3,9 +3,19 @@
 #include <QPainter>
 
 namespace engine {
+namespace {
+
+// A clear border round the picture keeps its edges smooth when it is turned or scaled.
+constexpr qreal margin = 1;
+
+}  // namespace
 
 BoxItem::BoxItem(QQuickItem* parent) : RasterItem(parent) {
     connect(this, &BoxItem::lookChanged, this, &QQuickItem::update);
+}
+
+QRectF BoxItem::PaintedRect() const {
+    return size().isEmpty() ? QRectF() : boundingRect().adjusted(-margin, -margin, margin, margin);
 }
 
 QString BoxItem::LookKey() const {
@@ -26,7 +36,7 @@ QImage BoxItem::Render(QSize pixels, QSizeF units) const {
     painter.setPen(outline > 0 ? QPen(outlineColor, outline) : QPen(Qt::NoPen));
 
     const qreal inset = outline / 2;
-    const QRectF shape = QRectF({0, 0}, units).adjusted(inset, inset, -inset, -inset);
+    const QRectF shape = QRectF({0, 0}, units).adjusted(inset + margin, inset + margin, -inset - margin, -inset - margin);
     const qreal corner = std::max(0.0, std::min({radius - inset, shape.width() / 2, shape.height() / 2}));
     painter.drawRoundedRect(shape, corner, corner);
     return picture;

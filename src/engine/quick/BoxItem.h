@@ -23,6 +23,7 @@ Q_SIGNALS:
     void lookChanged();
 
 protected:
+    QRectF PaintedRect() const override;
     QString LookKey() const override;
     QImage Render(QSize pixels, QSizeF units) const override;
 

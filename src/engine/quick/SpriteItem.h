@@ -10,7 +10,7 @@ namespace engine {
 // corners of `slice` units.
 class SpriteItem : public RasterItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Sprite)
+    QML_NAMED_ELEMENT(SvgPicture)
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
     Q_PROPERTY(bool grey MEMBER grey NOTIFY lookChanged)

@@ -37,7 +37,7 @@ void ReleaseAnchors(QQuickItem* item) {
     for (const char* name :
          {"fill", "centerIn", "left", "right", "top", "bottom", "horizontalCenter", "verticalCenter"}) {
         // Writing through QML drops the binding that would anchor the item again under its next parent.
-        QQmlProperty(anchors, name).write(anchors->property(name));
+        QQmlProperty(anchors, name).write({});
         type->property(type->indexOfProperty(name)).reset(anchors);
     }
     item->setPosition(geometry.topLeft());
