@@ -1,0 +1,3 @@
+import "../../../../Rigs"
+
+SeatedWriter { gender: 1 }

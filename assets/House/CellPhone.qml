@@ -1,0 +1,3 @@
+import Kit
+
+Sprite { source: "ICON/item/phone_0_room" }

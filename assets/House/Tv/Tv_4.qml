@@ -1,0 +1,3 @@
+import Kit
+
+Sprite { source: "House/furniture/tv_1" }
