@@ -11,5 +11,6 @@ public:
 
 private:
     Node blockParent = Bind("blockParent");
+    std::int64_t openingFrame = 0;
     bool pressed = false;
 };

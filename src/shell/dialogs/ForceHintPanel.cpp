@@ -1,0 +1,3 @@
+#include "shell/dialogs/ForceHintPanel.h"
+
+REGISTER_COMPONENT(ForceHintPanel);

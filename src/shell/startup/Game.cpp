@@ -1,0 +1,105 @@
+#include "shell/startup/Game.h"
+
+#include "config/DataTable.h"
+#include "shell/events/GameContext.h"
+#include "shell/panels/PanelMgr.h"
+#include "shell/startup/GameCtrlManager.h"
+#include "shell/startup/MyUpdate.h"
+#include "shell/startup/StartScreen.h"
+#include "shell/util/CommonUtil.h"
+#include "shell/util/Utf8.h"
+
+REGISTER_COMPONENT(Game);
+
+std::string ChannelName(GameChannel channel) {
+    switch (channel) {
+        case GameChannel::_Taptap:
+            return "Taptap";
+        case GameChannel::_Momoyu:
+            return "Momoyu";
+        case GameChannel::_Hykb:
+            return "Hykb";
+        case GameChannel::_Qelm:
+            return "Qelm";
+        case GameChannel::_AppStore:
+            return "AppStore";
+        default:
+            return "None";
+    }
+}
+
+Game& Game::Instance() {
+    if (!current) current = Node::Create("Game").Add<Game>();
+    return *current;
+}
+
+void Game::Awake() {
+    if (current && current.Get() != this) current->node.Destroy();
+    current = this;
+    node.KeepAcrossScenes();
+}
+
+void Game::Start() {
+    MyUpdate* installer = node.Get<MyUpdate>();
+    if (!installer) return;
+    ReadPreferences();
+    installer->Init([this] { OnTablesInstalled(); }, [this](const std::string& reason) { ReportStartFailure(reason); });
+}
+
+void Game::ReadPreferences() {
+    if (!Prefs::Has(debugKey)) Prefs::SetInt(debugKey, 0);
+    if (!Prefs::Has(clickEffectKey)) Prefs::SetInt(clickEffectKey, 1);
+    isDebugPack = Prefs::GetInt(debugKey) == 1;
+    withClickEffect = Prefs::GetInt(clickEffectKey) == 1;
+}
+
+void Game::OnTablesInstalled() {
+    DataTable::LoadTableData(isDebugPack);
+    GameContext::MapBindings();
+    EventCenter::AddListener<EventDef::OnEnterGame>(this, [this] { OnEnterGame(); });
+    EventCenter::AddListener<EventDef::OnClickEffectStateChanged>(this, [this](bool on) { withClickEffect = on; });
+    engine::NotBuilt();  // SDKManager::Instance().InitSDK(), whose success raises the event in place of this line.
+    EventCenter::Call<EventDef::OnEnterGame>();
+}
+
+void Game::OnEnterGame() {
+    Log::Info("初始化进入游戏load scene1");
+    PanelMgr::RequireLogin();
+    Scene::Load(gameScene);
+}
+
+void Game::ReportStartFailure(const std::string& reason) {
+    Log::Error("游戏启动失败：{}", reason);
+    if (StartScreen::S) StartScreen::S->ShowFailure(reason);
+}
+
+void Game::Update() {
+    if (Frame::BackWentDown()) OnBackKey();
+    if (withClickEffect && Frame::PointerWentDown()) ShowClickEffect();
+}
+
+void Game::OnBackKey() {
+    Log::Info("game点击了退出");
+    if (Scene::Find("MainMenu") || Scene::Find("ArchivePanel")) return;
+    if (GameCtrlManager::Instance().GetTimeFlowStatus() != GameTimeFlow::Flow) return;
+    engine::NotBuilt();  // ArchivePanel
+}
+
+void Game::ShowClickEffect() {
+    engine::NotBuilt();  // CommonParticleController
+}
+
+void Game::OnIosIdfaMessage(const std::string& idfaCode) {
+    Log::Info("获取到的idfaCode为：{}", idfaCode);
+    Prefs::SetInt("VerifyIDFA", CommonUtil::ToInt32(idfaCode));
+}
+
+void Game::OnIosProtectionMessage(const std::string&) {
+    engine::NotBuilt();  // The web host of the platform settings.
+}
+
+void Game::OnIosVersionMessage(const std::string& gameInfoAndVersion) {
+    Log::Info("OnIosVersionMessage获取到的gameInfo-version为：{}", gameInfoAndVersion);
+    const std::vector<std::string> fields = Utf8::Split(gameInfoAndVersion, ':');
+    if (fields.size() >= 3) Log::Info("OC获取的版本号为：{}", fields[2]);
+}
