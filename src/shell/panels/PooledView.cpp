@@ -41,10 +41,11 @@ void PooledView::RemoveBtnClick() {
 
 void PooledView::HideObj() {
     if (!node) return;
-    const auto kind = ObjectType == ObjectPoolSingle::None ? FindPoolKind(node.Name()) : ObjectType;
-    if (kind) {
-        ObjectPoolManager::Instance().DisappearObjectToPool(*kind, node, false);
-    } else {
+    const PooledObject& pooled = *node.GetOrAdd<PooledObject>();
+    const ObjectPoolSingle kind = ObjectType == ObjectPoolSingle::None ? pooled.homeKind : ObjectType;
+    if (kind == ObjectPoolSingle::None) {
         node.SetActive(false);
+    } else {
+        ObjectPoolManager::Instance().DisappearObjectToPool(kind, node, pooled.homeIsTemp);
     }
 }

@@ -29,7 +29,7 @@ public:
     // Takes every click listener off the bound buttons. Closing does this.
     void RemoveBtnClick();
 
-    // The pool it returns to; with None, the one named like its node.
+    // The pool it returns to; with None, the one it was taken from.
     ObjectPoolSingle ObjectType = ObjectPoolSingle::None;
 
 protected:

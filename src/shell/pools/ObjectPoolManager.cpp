@@ -67,7 +67,10 @@ Node ObjectPoolManager::GetObjcectFromPool(ObjectPoolSingle objType, const std::
         Log::Error("找不到名字为{}的物体", objectName);
         return {};
     }
-    obj.GetOrAdd<PooledObject>()->Remember(objectName);
+    PooledObject* pooled = obj.GetOrAdd<PooledObject>();
+    pooled->Remember(objectName);
+    pooled->homeKind = objType;
+    pooled->homeIsTemp = isTemp;
     obj.SetActive(true);
     return obj;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "shell/pools/ObjectPoolSingle.h"
 
 // What the pool knows of one object: the template it came from, how it looked when new, and whether it is in use.
 // The pool adds it; templates never name it.
@@ -23,6 +24,10 @@ public:
     void ResetLooks() const;
 
     void OnDestroy() override { EndUse(); }
+
+    // The pool it was made for.
+    ObjectPoolSingle homeKind = ObjectPoolSingle::None;
+    bool homeIsTemp = false;
 
 private:
     struct Part {

@@ -1,0 +1,65 @@
+#include "engine/core/TemporaryFolder.h"
+#include "shell/ShellTest.h"
+#include "shell/events/EventCenter.h"
+#include "shell/startup/Game.h"
+#include "shell/startup/MyUpdate.h"
+#include "shell/util/PathConstant.h"
+
+namespace {
+
+class StartUp : public ShellTest {
+protected:
+    void SetUp() override {}
+
+    static void Start() {
+        Scene::Load("Start");
+        Run(0.5F);
+    }
+};
+
+TEST_F(StartUp, AFreshInstallLoadsTheTablesAndEntersTheGame) {
+    Start();
+    EXPECT_EQ(Scene::Name(), Game::gameScene);
+    EXPECT_FALSE(DataTable::ItemList().empty());
+    EXPECT_EQ(Files::List(Files::DataDir() + "/res/DataTable"), Files::List(Files::AssetDir() + "/res/DataTable"));
+    EXPECT_FALSE(Game::Instance().isDebugPack);
+    EXPECT_TRUE(Game::Instance().withClickEffect);
+
+    EventCenter::Call<EventDef::OnClickEffectStateChanged>(false);
+    EXPECT_FALSE(Game::Instance().withClickEffect);
+}
+
+TEST_F(StartUp, AFailedWriteIsShownToThePlayer) {
+    Files::SetGate([](const std::string& path) { return !path.ends_with("itemSetting.json"); });
+    Start();
+    Files::SetGate({});
+    EXPECT_EQ(Scene::Name(), "Start");
+    EXPECT_TRUE(Shows("无法写入游戏数据"));
+    EXPECT_TRUE(Shows("itemSetting.json"));
+}
+
+TEST_F(StartUp, AFailedReadKeepsTheEarlierCopyAndClaimsNoSuccess) {
+    MyUpdate* installer = Node::Create("Installer").Add<MyUpdate>();
+    const engine::TemporaryFolder package;
+    Files::SetAssetDir(package.Path());
+    const auto install = [&] {
+        std::string outcome;
+        installer->Init([&] { outcome = "installed"; }, [&](const std::string& reason) { outcome = reason; });
+        Run(0.04F);
+        return outcome;
+    };
+    EXPECT_THAT(install(), testing::HasSubstr("theVersion.txt"));
+
+    Files::Write(PathConstant::GetVersionStreamPath(), "res/DataTable/a.json:1\nno version\n");
+    Files::Write(PathConstant::GetFileInStreamPath("res/DataTable/a.json"), "[1]");
+    Files::Write(PathConstant::GetFileInPersistentPath("res/DataTable/a.json"), "[0]");
+    EXPECT_EQ(install(), "installed");
+
+    const Log::Capture log;
+    Files::Remove(PathConstant::GetFileInStreamPath("res/DataTable/a.json"));
+    EXPECT_THAT(install(), testing::HasSubstr("a.json"));
+    EXPECT_EQ(Files::Read(PathConstant::GetFileInPersistentPath("res/DataTable/a.json")), "[1]");
+    EXPECT_FALSE(log.Contains("所有文件加载成功！"));
+}
+
+}  // namespace
