@@ -11,5 +11,7 @@ public:
 private:
     Text txt_label = Bind("txt_label");
     Text txt_content = Bind("txt_content");
+    Scroll scroll = Bind("scroll");
+    Button btn_close = Bind("btn_close");
     Button btn_emptyClose = Bind("btn_emptyClose");
 };

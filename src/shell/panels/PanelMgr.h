@@ -84,7 +84,7 @@ public:
     void DecreaseBlockTimeFlowCount();
     void ClearAllPanelBlock();
 
-    // The toast.
+    // The toast. Its text, like the message of every dialog below, is rich: pass a player's words through Text::Escape.
     void OpenFloatWindow(const std::string& str);
 
     // Questions. Callbacks may be empty; empty captions read "确定" and "取消". A callback that captures an object

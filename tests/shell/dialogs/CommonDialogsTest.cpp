@@ -82,7 +82,7 @@ TEST_F(CommonDialogs, AToastFadesSilentlyAndIsOpaqueAgainWhenReused) {
     for (int use = 0; use < 2; ++use) {
         panels.OpenFloatWindow("灵感不足");
         const Node toast = layer.Child(0);
-        Run(0.48F);
+        Run(toast.Number("showTime") - 0.02F);
         EXPECT_EQ(toast.Alpha(), 1);
         EXPECT_EQ(panels.GetBlockTimeFlowCount(), 0);
         Run(0.3F);
