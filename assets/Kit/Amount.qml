@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // An icon and a number beside it.
 Row {

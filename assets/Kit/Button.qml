@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Inkyears
 
 // A raised button with a caption and, if wanted, an icon before it. Gold marks a screen's one main action.

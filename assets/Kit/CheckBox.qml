@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Inkyears
 
 // A box to tick, and its label.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Inkyears
 
 // A raised square tile with an icon, and a caption that hangs below it.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Inkyears
 
 // A framed icon with a count in its corner.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // The red banner that carries a title.
 Item {

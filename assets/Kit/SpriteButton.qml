@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Inkyears
 
 // A picture that is a button.
