@@ -10,8 +10,8 @@ Panel {
     Box {
         objectName: "trans_content"
         anchors { centerIn: parent; verticalCenterOffset: -120 }
-        width: line.contentWidth + 48
-        height: line.contentHeight + 28
+        width: line.width + 48
+        height: line.height + 28
         radius: 24
         color: "#F23D2315"
         outline: Theme.outline
@@ -21,7 +21,7 @@ Panel {
             id: line
             objectName: "txt_content"
             anchors.centerIn: parent
-            width: 440
+            width: Math.min(440, Math.ceil(implicitWidth))
             color: Theme.paper
             wrap: true; rich: true; centred: true
         }

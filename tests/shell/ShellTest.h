@@ -45,7 +45,8 @@ protected:
         TapAt(*aim.position);
     }
     static bool Shows(const std::string& text) {
-        return std::ranges::any_of(engine::Probe::Texts(), [&](const auto& each) { return each.find(text) != each.npos; });
+        return std::ranges::any_of(engine::Probe::Texts(),
+                                   [&](const auto& each) { return each.find(text) != each.npos; });
     }
 
     static constexpr Vec2 corner{-260, -470};

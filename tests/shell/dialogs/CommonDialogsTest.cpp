@@ -13,7 +13,10 @@ using CommonDialogs = ShellTest;
 
 TEST_F(CommonDialogs, AQuestionRunsOnlyTheChosenAnswer) {
     std::string answers;
-    const auto ask = [&] { panels.OpenCommonHint("搬家吗？", "提示", [&] { answers += "y"; }, [&] { answers += "n"; }); };
+    const auto ask = [&] {
+        panels.OpenCommonHint(
+            "搬家吗？", "提示", [&] { answers += "y"; }, [&] { answers += "n"; });
+    };
     ask();
     EXPECT_EQ(panels.GetBlockTimeFlowCount(), 1);
     Tap("确定");

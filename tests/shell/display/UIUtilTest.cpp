@@ -9,10 +9,11 @@ namespace {
 
 TEST(UIUtil, BigCountsAreCutNotRounded) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {99'999, "99999"},           {100'000, "10.00万"},        {123'499, "12.34万"},
-        {1'234'567, "123.4万"},      {12'345'678, "1234万"},      {-150'000, "-15.00万"},
-        {100'000'000, "1.000亿"},    {99'999'999'999, "999.9亿"}, {100'000'000'000, "非常多"},
-        {std::numeric_limits<std::int64_t>::min(), "-非常多"},
+        {99'999, "99999"},           {100'000, "10.00万"},
+        {123'499, "12.34万"},        {1'234'567, "123.4万"},
+        {12'345'678, "1234万"},      {-150'000, "-15.00万"},
+        {100'000'000, "1.000亿"},    {99'999'999'999, "999.9亿"},
+        {100'000'000'000, "非常多"}, {std::numeric_limits<std::int64_t>::min(), "-非常多"},
     };
     for (const auto& [count, text] : cases) EXPECT_EQ(UIUtil::ShowBigCount(count), text);
     EXPECT_EQ(UIUtil::ShowBigCount(std::uint64_t{1'000'000'000'000}), "10000亿");
@@ -20,8 +21,16 @@ TEST(UIUtil, BigCountsAreCutNotRounded) {
 
 TEST(UIUtil, ChineseNumerals) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, ""},           {10, "十"},         {20, "二十"},        {110, "一百一十"},         {1010, "一千零十"},
-        {10'001, "一万零一"}, {10'010, "一万零十"}, {100'000, "十万"}, {100'000'001, "一亿零一"}, {-3, "-3"},
+        {0, ""},
+        {10, "十"},
+        {20, "二十"},
+        {110, "一百一十"},
+        {1010, "一千零十"},
+        {10'001, "一万零一"},
+        {10'010, "一万零十"},
+        {100'000, "十万"},
+        {100'000'001, "一亿零一"},
+        {-3, "-3"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(UIUtil::ChangeArabicToChinese(number), text);
 }

@@ -7,7 +7,8 @@ namespace {
 class Timers : public ShellTest {
 protected:
     std::uint64_t Add(float seconds, bool loop, bool gated) {
-        return timers.AddTimerTask(&owner, seconds, [this] { ++runs; }, "", loop, gated);
+        return timers.AddTimerTask(
+            &owner, seconds, [this] { ++runs; }, "", loop, gated);
     }
 
     TimerManager& timers = TimerManager::Instance();
