@@ -1,0 +1,5 @@
+import "../../../../Rigs"
+
+Editor {
+    who: "qiqi"
+}

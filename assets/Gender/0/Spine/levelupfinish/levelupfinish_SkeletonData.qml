@@ -1,0 +1,5 @@
+import "../../../../Rigs"
+
+MovingIn {
+    who: "boy"
+}

@@ -1,0 +1,5 @@
+import "../../../../Rigs"
+
+Signing {
+    who: "girl"
+}

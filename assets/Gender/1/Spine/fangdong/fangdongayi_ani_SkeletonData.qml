@@ -1,0 +1,5 @@
+import "../../../../Rigs"
+
+Landlord {
+    who: "uncle"
+}

@@ -1,0 +1,5 @@
+import "../../Rigs"
+
+Candidate {
+    who: "boy"
+}
