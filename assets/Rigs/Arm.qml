@@ -10,7 +10,7 @@ Item {
     property string prop
     property real propAngle
 
-    Sprite { source: `Rigs/${arm.who}/arm`; x: -15; y: -15 }
+    Sprite { source: `Rigs/${arm.who}/arm`; x: -15; y: -15; mirror: arm.x < 0 }
     Item {
         y: 36; rotation: arm.elbow
         Sprite { source: `Rigs/${arm.who}/forearm`; x: -15; y: -15 }

@@ -14,7 +14,7 @@ Item {
         anchors.bottom: parent.bottom
         z: 1; width: parent.width; height: 48
         color: Theme.paper; border.color: Theme.ink; border.width: 3
-        Label { anchors.centerIn: parent; text: panel.caption; font.pixelSize: 21 }
+        Label { anchors.centerIn: parent; text: panel.caption; size: 21 }
     }
     Rectangle {
         anchors.fill: parent

@@ -21,7 +21,7 @@ Figure {
             who: female.visible ? "girl" : "boy"; mood: "sad"; seated: true
             leftArm: 35; leftElbow: -108
             rightArm: 34; rightElbow: -127
-            Sprite { source: "Works/parts/ghostwrite/writer_desk"; x: 33; y: 106 }
+            Sprite { source: "Works/parts/ghostwrite/writer_desk"; x: 33; y: 110 }
         }
         Item {
             id: speech
