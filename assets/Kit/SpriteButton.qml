@@ -17,7 +17,7 @@ TapArea {
     implicitWidth: picture.implicitWidth
     implicitHeight: picture.implicitHeight
 
-    Sprite {
+    SvgPicture {
         id: picture
         anchors.fill: parent
         scale: button.pressed ? 0.94 : 1
