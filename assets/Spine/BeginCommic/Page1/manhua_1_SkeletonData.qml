@@ -27,7 +27,7 @@ Figure {
         Person {
             id: clerk
             x: 210; y: 138; scale: 0.72
-            who: "boy"; mood: "sad"; seated: true
+            who: "boy"; mood: "sad"; seated: true; nod: 6
             leftArm: 35; leftElbow: -108
             rightArm: 34; rightElbow: -120
             Sprite { source: "Spine/BeginCommic/Page1/parts/office_clerk_desk"; x: 37; y: 112 }
@@ -47,8 +47,8 @@ Figure {
         Sprite { source: "Spine/BeginCommic/Page1/parts/metro_back" }
         Person {
             id: reader
-            x: 250; y: 146; scale: 0.76
-            who: "girl"; mood: "happy"; seated: true
+            x: 250; y: 150; scale: 0.76
+            who: "girl"; mood: "happy"; tilt: 4
             leftArm: 23; leftElbow: -108
             rightArm: 26; rightElbow: -120
             rightProp: "Rigs/props/phone"

@@ -21,7 +21,7 @@ Figure {
         }
         Item {
             id: notice
-            x: 366; y: 120
+            x: 366; y: 120; rotation: 4
             Sprite { source: "Spine/BeginCommic/Page2/parts/ending_notice"; x: -81; y: -107 }
         }
     }
@@ -34,7 +34,7 @@ Figure {
         Person {
             id: sleeper
             x: 160; y: 164; scale: 0.7
-            who: "girl"; mood: "sad"; seated: true; rotation: -72
+            who: "girl"; mood: "sad"; seated: true; rotation: -72; tilt: 24
         }
         Sprite { source: "Spine/BeginCommic/Page2/parts/awake_quilt"; x: 157; y: 109 }
         Item {
@@ -52,16 +52,16 @@ Figure {
         Person {
             id: boy
             x: 128; y: 156; scale: 0.8
-            who: "boy"; mood: "keen"
+            who: "boy"; mood: "keen"; talk: 1
             leftArm: 54; leftElbow: -78
-            rightArm: -3; rightElbow: 96
+            rightArm: 96; rightElbow: 57
             rightProp: "Rigs/props/pen"
         }
         Person {
             id: girl
             x: 372; y: 156; scale: 0.8
             who: "girl"; mood: "happy"
-            leftArm: -3; leftElbow: 96
+            leftArm: 96; leftElbow: 57
             rightArm: 54; rightElbow: -78
         }
         Item {

@@ -22,7 +22,7 @@ Figure {
         }
         Item {
             id: letter
-            x: 420; y: 110
+            x: 420; y: 110; rotation: 14
             Sprite { source: "Spine/BeginCommic/Page3/parts/leaving_letter"; x: -29; y: -39 }
         }
     }
@@ -62,7 +62,7 @@ Figure {
         Person {
             id: novice
             x: 250; y: 138; scale: 0.74
-            who: "boy"; mood: "keen"; seated: true
+            who: "boy"; mood: "keen"; seated: true; tilt: 6
             leftArm: 60; leftElbow: -108
             rightArm: 13; rightElbow: -105
             rightProp: "Rigs/props/pen"

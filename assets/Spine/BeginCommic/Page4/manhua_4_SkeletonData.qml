@@ -50,13 +50,13 @@ Figure {
             x: 110; y: 232; scale: 0.72
             who: "boy"
             leftArm: 46; leftElbow: -69
-            rightArm: 59; rightElbow: -70
+            rightArm: 82; rightElbow: 67
             rightProp: "Rigs/props/pen"
         }
         Person {
             id: girl
             x: 390; y: 232; scale: 0.72
-            who: "girl"
+            who: "girl"; tilt: -5
             leftArm: 88; leftElbow: 62
             rightArm: 46; rightElbow: -69
         }
@@ -82,8 +82,8 @@ Figure {
     Clip {
         name: "2"; duration: 2.6
         Sway { target: panel2; property: "x"; values: [560, 20, 20]; times: [0, 0.16, 1] }
-        Sway { target: boy; property: "rightArm"; values: [59, 146, 149] }
-        Sway { target: boy; property: "rightElbow"; values: [-70, -56, -67] }
+        Sway { target: boy; property: "rightArm"; values: [51, 90, 82] }
+        Sway { target: boy; property: "rightElbow"; values: [83, 56, 67] }
         Sway { target: girl; property: "leftArm"; values: [88, 70, 88, 70, 88] }
         Sway { target: girl; property: "leftElbow"; values: [62, 59, 62, 59, 62] }
         Sway { target: girl; property: "tilt"; values: [0, -5] }
