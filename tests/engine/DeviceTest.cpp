@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/device/Desktop.h"
+#include "engine/device/Http.h"
+#include "engine/device/Sound.h"
+#include "playtest/Player.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+namespace Http = engine::Http;
+using testing::HasSubstr;
+
+Http::Response Fetch(const Http::Request& request) {
+    std::optional<Http::Response> response;
+    Http::Send(Lifetime::Forever(), request, [&](const Http::Response& reply) { response = reply; });
+    EXPECT_FALSE(response) << "answered inside the call";
+    Player::WaitUntil([&] { return response.has_value(); }, "the reply");
+    return *response;
+}
+
+TEST(Http, AnswersFailuresAndTimeOuts) {
+    const LoopbackServer server([](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{std::stoi(request.target.substr(1)), "你好"};
+    });
+    EXPECT_EQ(Fetch({server.Url() + "/200"}).body, "你好");
+    EXPECT_FALSE(Fetch({server.Url() + "/500"}).ok);
+    EXPECT_THAT(Fetch({.url = server.Url() + "/0", .timeoutSeconds = 0.3F}).error, HasSubstr("timed out"));
+    EXPECT_FALSE(Fetch({"file://localhost" + Files::AssetDir() + "/icon.svg"}).ok);
+
+    EXPECT_TRUE(Fetch({.url = server.Url() + "/200", .form = {{"file", std::string("a\0b", 3), "save"}}}).ok);
+    EXPECT_THAT(server.Requests().back().body, HasSubstr(std::string("filename=\"save\"\r\n\r\na\0b", 22)));
+}
+
+TEST(Desktop, OpensOnlyWebAddresses) {
+    EXPECT_FALSE(engine::Desktop::OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(engine::Desktop::OpenUrl(""));
+    EXPECT_TRUE(engine::Desktop::OpenUrl("https://example.com/a"));
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+    const std::string file = Files::DataDir() + "/a/b";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    Files::SetGate([allowed = 1](const std::string&) mutable { return allowed-- > 0; });
+    EXPECT_FALSE(Files::Write(file, "new"));
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(Files::List(Files::DataDir() + "/a").size(), 1U);
+}
+
+TEST(Prefs, SurviveARestart) {
+    const std::string folder = Files::DataDir();
+    Prefs::SetFloat("volume", 0.7F);
+    Prefs::SetString("name", "墨白, \"a\"\n");
+    Player::Step();
+    Files::SetDataDir(folder + "/elsewhere");
+    EXPECT_FALSE(Prefs::Has("volume"));
+    Files::SetDataDir(folder);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.7F);
+    EXPECT_EQ(Prefs::GetString("name"), "墨白, \"a\"\n");
+    EXPECT_EQ(Prefs::GetInt("name", -1), -1);
+}
+
+struct Recording {
+    float peak = 0;
+    double weightedLength = 0;  // The centre of the sound's energy, in samples from its start.
+};
+
+// Plays a clip through OpenAL's wave-file backend and measures what came out.
+Recording Record(float volume, float pitch) {
+    const std::string file = Files::DataDir() + "/out.wav";
+    EXPECT_TRUE(engine::SoundSource::OpenDevice());
+    engine::SoundSource source;
+    source.SetVolume(volume);
+    source.SetPitch(pitch);
+    source.Play("Audition/effect/starAppear");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    engine::SoundSource::CloseDevice();
+
+    const std::string wave = Files::Read(file).value();
+    Recording recording;
+    double energy = 0, index = 0;
+    for (size_t at = wave.find("data") + 8; at + sizeof(float) <= wave.size(); at += sizeof(float)) {
+        float sample = 0;
+        std::memcpy(&sample, wave.data() + at, sizeof sample);
+        if (energy == 0 && std::abs(sample) < 1e-4F) continue;
+        recording.peak = std::max(recording.peak, std::abs(sample));
+        energy += sample * sample;
+        recording.weightedLength += sample * sample * ++index;
+    }
+    recording.weightedLength /= energy;
+    return recording;
+}
+
+TEST(Sound, PlaysAtTheAskedVolumeAndPitch) {
+    const std::string config = Files::DataDir() + "/alsoft.conf";
+    Files::Write(config,
+                 "drivers=wave\nchannels=mono\nsample-type=float32\n[wave]\nfile=" + Files::DataDir() + "/out.wav\n");
+    ::setenv("ALSOFT_CONF", config.c_str(), 1);
+    const Recording plain = Record(1, 1);
+    EXPECT_GT(plain.peak, 0.05);
+    EXPECT_NEAR(Record(0.5F, 1).peak / plain.peak, 0.5, 0.02);
+    EXPECT_NEAR(Record(1, 2).weightedLength / plain.weightedLength, 0.5, 0.02);
+}
+
+TEST(Sound, IsSilentWithoutADevice) {
+    ::setenv("ALSOFT_DRIVERS", "wave", 1);  // With no file to write, it has no device.
+    EXPECT_FALSE(engine::SoundSource::OpenDevice());
+    engine::SoundSource source;
+    source.Play("Audition/effect/hit");
+    EXPECT_TRUE(source.IsPlaying());
+    Player::Wait(2);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/device/Probe.h"
+#include "playtest/Player.h"
+#include "playtest/Script.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public testing::Test {
+protected:
+    Node dialog = Node::Instantiate("Kit/Samples/Controls");
+};
+
+TEST_F(Widgets, AButtonRunsItsListenersInOrderOnlyForAWholeTap) {
+    const Button ok = dialog.Require("btn_ok");
+    std::string trail;
+    ok.OnPointerDown(ok, [&] { trail += "v"; });
+    ok.OnPointerUp(ok, [&] { trail += "^"; });
+    ok.OnClick(ok, [&] { trail += "1"; });
+    ok.OnClick(ok, [&] { trail += "2"; });
+    Player::Tap("开始写作");
+    Player::Drag("btn_ok", 0, -200);
+    ok.SetInteractable(false);
+    Player::Tap("btn_ok");
+    EXPECT_EQ(trail, "v^12v^");
+}
+
+TEST_F(Widgets, AnOverlaySwallowsTapsExceptOnALiftedNode) {
+    const Button ok = dialog.Require("btn_ok");
+    int clicks = 0;
+    ok.OnClick(ok, [&] { ++clicks; });
+    dialog.SettleLayout();
+    const Vec2 place = ok.WorldPosition();
+    Node::Instantiate("Kit/Overlay");
+    EXPECT_THROW(Player::Tap("btn_ok"), Player::Failure);
+
+    ok.Lift(11);
+    Player::Tap("trans_content/btn_ok");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ok.WorldPosition(), place);
+    EXPECT_FALSE(Player::CanTap("btn_video"));
+
+    ok.Lower();
+    Player::TapAt(place);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ok.WorldPosition(), place);
+}
+
+TEST_F(Widgets, AFieldFiltersEachCharacterAndKeepsItsLimit) {
+    const Input field = dialog.Require("input");
+    std::string ended;
+    field.SetFilter(field, [](const std::string&, char32_t character) { return character >= 0x4E00; });
+    field.OnEndEdit(field, [&](const std::string& text) { ended = text; });
+    Script::Run("tap input\ntype 长夜abc行舟\nkey backspace");
+    EXPECT_EQ(field.Get(), "长夜行");
+    Script::Run("type 一二三四五六七\ntap switch");
+    EXPECT_EQ(ended, "长夜行一二三四五");
+    EXPECT_FALSE(Toggle(dialog.Require("switch")).IsOn());
+    Script::Run("tap input\nkey select-all\ntype 新书");
+    EXPECT_EQ(field.Get(), "新书");
+}
+
+TEST_F(Widgets, ASliderFollowsTheFinger) {
+    const Slider slider = dialog.Require("slider");
+    Player::Tap("slider");
+    EXPECT_NEAR(slider.Value(), 0.5, 0.01);
+    Player::Drag("slider", 400, 0);
+    EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(Widgets, RichTextKnowsOnlyTheGamesTags) {
+    const Text note = dialog.Require("txt_note");
+    note.Set("小字");
+    const float plainHeight = note.PreferredHeight();
+    note.Set("<size=40><color=#FF0000>大字</color></size><img src='x'>" + Text::Escape("<size=9>"));
+    EXPECT_GT(note.PreferredHeight(), plainHeight * 1.5F);
+    Player::Expect("大字<img src='x'><size=9>");
+}
+
+TEST_F(Widgets, LineStartsFollowTheLabelsWidth) {
+    const Text note = dialog.Require("txt_note");
+    note.SetWidth(105);  // Five characters of twenty units.
+    EXPECT_THAT(note.LineStarts("一二三四五六七\n八九十"), ElementsAre(0, 5, 8));
+    // A comma never starts a line.
+    EXPECT_THAT(note.LineStarts("一二三四五，六"), ElementsAre(0, 4));
+}
+
+TEST(Scrolling, ADragTakesTheFingerFromTheButtonUnderIt) {
+    const Node dialog = Node::Instantiate("Kit/Samples/Tasks");
+    const Scroll scroll = dialog.Require("scroll");
+    const Button added = Node::Instantiate("Kit/Button", scroll.Find("content"));
+    int clicks = 0, drags = 0;
+    added.OnClick(added, [&] { ++clicks; });
+    scroll.OnEndDrag(scroll, [&] { ++drags; });
+
+    dialog.SettleLayout();
+    EXPECT_NE(Button::At(added.WorldPosition()), added);  // Clipped.
+    Player::Tap(added);
+    EXPECT_EQ(scroll.Progress(), 1);
+    Player::Drag("Button(Clone)", 0, 600);
+    EXPECT_EQ(scroll.Progress(), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(drags, 1);
+}
+
+}  // namespace
