@@ -1,4 +1,5 @@
 import QtQuick
+import Inkyears
 import Kit
 
 // An icon and a number beside it.
@@ -14,6 +15,6 @@ Row {
 
     spacing: 4
 
-    Sprite { id: picture; width: label.size + 10; height: width; source: "ICON/ui/coin" }
+    SvgPicture { id: picture; width: label.size + 10; height: width; source: "ICON/ui/coin" }
     Title { id: label; height: picture.height; size: 22 }
 }

@@ -31,7 +31,7 @@ TapArea {
         color: Theme.tones[button.shownTone]
 
         Box { x: 12; y: 6; width: face.width - 24; height: 5; radius: 3; color: "#70FFFFFF" }
-        Sprite {
+        SvgPicture {
             id: picture
             readonly property real room: source === "" ? 0 : width + (label.text === "" ? 0 : 4)
             x: Math.max(8, (face.width - room - label.contentWidth) / 2)

@@ -13,6 +13,6 @@ ToggleArea {
     height: Theme.touch
 
     Box { y: 7; width: 30; height: 30; radius: 8; outline: Theme.outline; color: Theme.white }
-    Sprite { visible: toggle.checked; x: -1; y: 1; width: 36; height: 36; source: "ICON/ui/tick" }
+    SvgPicture { visible: toggle.checked; x: -1; y: 1; width: 36; height: 36; source: "ICON/ui/tick" }
     Label { id: label; x: 40; height: toggle.height; size: 18 }
 }

@@ -25,7 +25,7 @@ TapArea {
         y: button.pressed ? 4 : 0; width: button.width; height: button.height - 5
         radius: height * 0.28; outline: Theme.outline; color: Theme.cream
 
-        Sprite {
+        SvgPicture {
             id: picture
             anchors { fill: parent; margins: face.height * 0.12 }
             grey: button.grey || !button.interactable

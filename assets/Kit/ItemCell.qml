@@ -20,7 +20,7 @@ Box {
     color: Theme.paper
     outline: 2
 
-    Sprite { id: picture; anchors { fill: parent; margins: cell.width * 0.1 } }
+    SvgPicture { id: picture; anchors { fill: parent; margins: cell.width * 0.1 } }
     Box {
         visible: count.visible && count.text !== ""
         x: cell.width - width - 3; y: cell.height - height - 3

@@ -1,4 +1,5 @@
 import QtQuick
+import Inkyears
 import Kit
 
 // The red banner that carries a title.
@@ -9,7 +10,7 @@ Item {
     width: Math.min(400, Math.max(260, label.implicitWidth + 88))
     height: 56
 
-    Sprite { anchors.fill: parent; source: "Kit/art/ribbon"; slice: 26 }
+    SvgPicture { anchors.fill: parent; source: "Kit/art/ribbon"; slice: 26 }
     Title {
         id: label
         anchors { fill: parent; leftMargin: 28; rightMargin: 28 }

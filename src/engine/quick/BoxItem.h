@@ -7,7 +7,7 @@
 namespace engine {
 
 // A smooth rounded rectangle with an outline of any width and, with `color2`, a top-to-bottom gradient.
-class BoxItem : public RasterItem {
+class BoxItem : public engine::RasterItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Box)
     Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)

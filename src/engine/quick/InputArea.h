@@ -9,7 +9,7 @@ namespace engine {
 
 // The engine's side of a text field: it gives the focus to its `editor` (a TextInput or TextEdit), filters what is
 // entered there and reports it.
-class InputArea : public TouchItem {
+class InputArea : public engine::TouchItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* editor MEMBER editor NOTIFY setUpChanged)

@@ -9,7 +9,7 @@ namespace engine {
 
 // A clipped window onto its content, the last child the template gives it. With `bounded` off it neither coasts nor
 // keeps the content inside, and leaves both to game code.
-class ScrollArea : public TouchItem {
+class ScrollArea : public engine::TouchItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool horizontal MEMBER horizontal NOTIFY setUpChanged)

@@ -6,7 +6,7 @@
 namespace engine {
 
 // A horizontal slider without looks. Its track ends `inset` units inside either edge.
-class SliderArea : public TouchItem {
+class SliderArea : public engine::TouchItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float value MEMBER value NOTIFY changed)

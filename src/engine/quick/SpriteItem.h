@@ -8,7 +8,7 @@ namespace engine {
 
 // An SVG picture by resource path: at its own size, fitted into the item, stretched over it, or cut in nine with
 // corners of `slice` units.
-class SpriteItem : public RasterItem {
+class SpriteItem : public engine::RasterItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SvgPicture)
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)

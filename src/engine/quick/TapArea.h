@@ -6,7 +6,7 @@
 namespace engine {
 
 // A button without looks.
-class TapArea : public TouchItem {
+class TapArea : public engine::TouchItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -27,7 +27,7 @@ public:
 };
 
 // A button that flips `checked`.
-class ToggleArea : public TapArea {
+class ToggleArea : public engine::TapArea {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool checked MEMBER checked NOTIFY checkedChanged)

@@ -1,0 +1,4 @@
+import "../Kit/Samples"
+
+// The widget kit, to try by hand: inkyears --scene WidgetKit
+Controls {}
