@@ -1,0 +1,7 @@
+#include "career/auction/AuctionPanel.h"
+
+REGISTER_COMPONENT(AuctionPanel);
+
+void AuctionPanel::Init(int) {
+    engine::NotBuilt();
+}

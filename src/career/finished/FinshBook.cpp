@@ -1,0 +1,32 @@
+#include "career/finished/FinshBook.h"
+
+REGISTER_COMPONENT(FinshBook);
+
+void FinshBook::Awake() {
+    S = this;
+}
+
+void FinshBook::SetFinsh(const TheUpdateingBookItem&) {
+    engine::NotBuilt();
+}
+
+bool FinshBook::SaveFinsh() {
+    engine::NotBuilt();
+    return true;
+}
+
+void FinshBook::Creat() {
+    engine::NotBuilt();
+}
+
+void FinshBook::LastShow() {
+    engine::NotBuilt();
+}
+
+void FinshBook::NextShow() {
+    engine::NotBuilt();
+}
+
+void FinshBook::CreatEE() {
+    engine::NotBuilt();
+}

@@ -1,0 +1,11 @@
+#include "career/letters/Hetong.h"
+
+REGISTER_COMPONENT(Hetong);
+
+void Hetong::Awake() {
+    S = this;
+}
+
+void Hetong::CreatHetong() {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "career/rankings/WriterRangeNewBookSingleView.h"
+
+REGISTER_COMPONENT(WriterRangeNewBookSingleView);
+
+void WriterRangeNewBookSingleView::Init(const NewBookRankSingleData&) {
+    engine::NotBuilt();
+}

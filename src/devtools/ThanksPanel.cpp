@@ -1,0 +1,7 @@
+#include "devtools/ThanksPanel.h"
+
+REGISTER_COMPONENT(ThanksPanel);
+
+void ThanksPanel::Init() {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "devtools/UIHider.h"
+
+REGISTER_COMPONENT(UIHider);
+
+void UIHider::HideAndShowUI() {
+    engine::NotBuilt();
+}

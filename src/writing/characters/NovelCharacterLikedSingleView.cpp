@@ -1,0 +1,7 @@
+#include "writing/characters/NovelCharacterLikedSingleView.h"
+
+REGISTER_COMPONENT(NovelCharacterLikedSingleView);
+
+void NovelCharacterLikedSingleView::Init(const RoleData::NovelCharacterData&, int) {
+    engine::NotBuilt();
+}

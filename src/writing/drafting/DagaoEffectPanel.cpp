@@ -1,0 +1,7 @@
+#include "writing/drafting/DagaoEffectPanel.h"
+
+REGISTER_COMPONENT(DagaoEffectPanel);
+
+void DagaoEffectPanel::Init() {
+    engine::NotBuilt();
+}

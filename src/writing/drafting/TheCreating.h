@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Engine.h"
+
+// The draft of a new book, from the choice of its type and theme until it is uploaded.
+class TheCreating : public Component {
+public:
+    static inline Ref<TheCreating> S;
+    static inline bool Drafting = false;  // A draft exists.
+    static inline bool Working = false;   // The writer is at work on it.
+    // Slots of `TTN`.
+    static constexpr int kTheme = 0;
+    static constexpr int kType = 1;
+
+    void Awake() override;
+
+    // Setting a draft up: its theme and type, then its starting values and targets.
+    void ThemeName(int fitId) { TTN[kTheme] = fitId; }
+    void TypeName(int typeId) { TTN[kType] = typeId; }
+    void CreatNum();
+
+    // The drafting bar: shows or hides it, gives it its icons (sprite paths), and shows the four values.
+    void CreatType(bool show);
+    void Creating(const std::string& typeSprite, const std::string& themeSprite);
+    void TheNum();
+
+    // The draft button: starts or pauses work, and leads on to the upload once the draft is complete.
+    void Draft();
+    void StartDraft();
+    void TakeARest();
+
+    // The notice that a novel is already being created.
+    void CreatingInfo();
+    void ChargeMenu();
+
+    // The role's four skills as they stand.
+    static std::array<int, 4> Fuze();
+
+    std::array<int, 2> TTN{};             // The theme id, -1 once the serial has started, and the type id.
+    std::array<double, 4> TheCreatNum{};  // The draft's values, in skill order.
+    std::array<int, 4> TheEndNum{};       // Their targets.
+    std::array<double, 4> Increase{};     // Their rise in an hour.
+    int PPS = 0;                          // Writing hours done.
+    int Process = 0;
+    int daGaoGouSiTime = 3;       // Hours of outlining in a draft.
+    int daGaoWriteTotalTime = 8;  // Hours of writing.
+    bool selfWriteOn = false;     // The player started the work, so it resumes after sleep.
+
+    // The progress display, which the main screen also writes.
+    Node ProsessShow;
+    Text prosessLetter;
+    Text txt_processDes;
+    Image img_progressBar;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Engine.h"
+
+// The button handlers of the windows that are made from a template rather than opened by PanelMgr. Whoever builds
+// such a window binds its buttons to these. Most play the click sound themselves.
+class CloseCreat {
+public:
+    // Destroys the open window of that name, such as "CreatNew(Clone)", if there is one.
+    static void Close(std::string_view name);
+
+    // The new-book window: confirm, the start of the draft itself, the type picture, close.
+    static void Creat();
+    static void CreatConfirm();
+    static void ChangeBookType();
+    static void CloseCreatBook();
+
+    // The draft and the site window.
+    static void Creatinfo();
+    static void Drafting();
+    static void NextBookNet();
+    static void LastBookNet();
+    static void CloseNet();
+
+    // The serial and its windows.
+    static void updateclick();
+    static void UpdateNew();
+    static void Light_Cancel();
+    static void CloseCelue();
+    static void Comment();
+    static void CloseCom();
+    static void CloseShouru();
+    static void FinshUpdating();
+
+    // The mailbox and the contract paper.
+    static void OpenLetterList(Node parent);
+    static void Sign();
+    static void CloseHetong();
+    static void ColseEmail();
+    static void CloseEmailPanel();
+
+    // Finished books, rankings and site information.
+    static void CreatFinshedBook();
+    static void CloseFinshedBook();
+    static void NextShow();
+    static void LastShow();
+    static void CloseScoer();
+    static void CreatBookrank();
+    static void CloseBookrank();
+    static void CreatNetList();
+    static void CloseNetList();
+    static void Next();
+    static void Last();
+
+    // The home, the shop and activities.
+    static void HouseLevelUP();
+    static void Jiasu();
+    static void CreatBuyWin();
+    static void CloseBuyWin();
+    static void BuyHouse();
+    static void CreatJAS();
+    static void CreatWorking();
+    static void ADFinsh();
+    static void UpdateAfterActivityOrStudy();
+    static void UpdateAfterPlayGame();
+
+    // Other windows.
+    static void Creatmo();
+    static void CloseMo();
+    static void CloseRole();
+    static void CloseXingxi();
+    static void CloseAsk();
+    static void SettingOpen();
+    static void CloseSetting(Node window);
+    static void ShowThanksPanel();
+    // Sends the button's parent behind its siblings.
+    static void Change(Node button);
+
+    // Beginning a career, continuing the focused slot, going back to the title, and asking whether to quit.
+    static void CreatNewRole();
+    static void RandomName();
+    static void RoleCreat();
+    static void Continue();
+    static void Back();
+    static void CloseGame();
+};

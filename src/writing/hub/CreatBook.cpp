@@ -1,0 +1,7 @@
+#include "writing/hub/CreatBook.h"
+
+REGISTER_COMPONENT(CreatBook);
+
+void CreatBook::DestortCre() {
+    engine::NotBuilt();
+}

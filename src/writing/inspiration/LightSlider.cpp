@@ -1,0 +1,15 @@
+#include "writing/inspiration/LightSlider.h"
+
+REGISTER_COMPONENT(LightSlider);
+
+void LightSlider::Awake() {
+    S = this;
+}
+
+void LightSlider::CreatSlider() {
+    engine::NotBuilt();
+}
+
+void LightSlider::LightAutoCost() {
+    engine::NotBuilt();
+}

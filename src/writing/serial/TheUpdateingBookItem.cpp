@@ -1,0 +1,15 @@
+#include "writing/serial/TheUpdateingBookItem.h"
+
+#include "shell/events/EventCenter.h"
+#include "shell/util/Arithmetic.h"
+
+void TheUpdateingBookItem::SetUsers(double value) {
+    const int gained = Arithmetic::Truncate(value - users);
+    if (gained > 0) EventCenter::Call<EventDef::ShowTestDingYue>(gained);
+    users = value;
+}
+
+void TheUpdateingBookItem::SetScoer(double value) {
+    trueScore = value;
+    EventCenter::Call<EventDef::RefreshNewBookRank>();
+}

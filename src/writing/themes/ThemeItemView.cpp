@@ -1,0 +1,7 @@
+#include "writing/themes/ThemeItemView.h"
+
+REGISTER_COMPONENT(ThemeItemView);
+
+void ThemeItemView::Init(const RoleData::ItemData&, bool) {
+    engine::NotBuilt();
+}
