@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Engine.h"
+#include "flow/clock/RoleMod.h"
+#include "records/RecordEnums.h"
+#include "shell/startup/GameCtrlManager.h"
+
+// The game clock: it turns real time into hours, days and months, runs what is due at each, and keeps the money.
+class Main : public Component {
+public:
+    static inline Ref<Main> S;
+
+    // The calendar: 12 months of 30 days. The year is the writer's age less 19.
+    static inline int Day = 1;
+    static inline int Moon = 1;
+    // The hour, 0 to 23. Setting it also moves the clock face.
+    static int TimeShow() { return time; }
+    void SetTime(int hour);
+    // Writes the date texts.
+    void UpdateDay();
+
+    // Whether game time flows in this frame. Old::Event decides anew every frame, so a write lasts only until then.
+    static inline bool TimeFlow = false;
+    // The manual switch: time stands still while it is Stop.
+    void ChangeTimeFlowStatus(GameTimeFlow flow);
+    GameTimeFlow curTimeFlow = GameTimeFlow::None;
+
+    // The speed, as real seconds a game hour: 2 ("X1"), 1 ("X2") or 0.5 ("X4"). Changing it stores it with the role.
+    static inline float sleepTime = 2;
+    void ChangeTimeFlow(float flow);
+    static std::string ChangeTimeSpeedToTimeSpeedShow(float flow);
+
+    // The daily schedule. Outside its day the clock runs at night speed.
+    void SetWorkType(WorkType workType);
+    WorkType GetWorkType() const { return curWorkType; }
+    bool IsDayTime(float hour) const;
+    int RoleSleepTime = 22;
+    int RoleWakeTime = 7;
+    // The writer's activity mode of a type.
+    RoleMod Getmod(RoleType type) const;
+
+    // Money never falls below 0, and every change reaches the main screen. AddMoney also reports the statistic.
+    static std::int64_t Money() { return money; }
+    static void SetMoney(std::int64_t value);
+    static void AddMoney(std::int64_t added);
+    static void SubMoney(std::int64_t subbed);
+
+    // The rent of the lived-in house for a term; always a whole number.
+    static double GetRentPayNum(RentPayType payType);
+    // Pays today's rent by the stored pay type, or asks for help, and then starts the day.
+    void RentPay();
+
+    // Starts the clock once a role is loaded.
+    void Init();
+    // Lets real time pass; at most one game hour goes by.
+    void TimeTick(float deltaTime);
+    // The roll of the calendar at midnight, and the start of the day that follows the rent.
+    static void DayPlaus();
+    void OnNewDayStart();
+
+    // Sets the sky and the lights for an hour at once.
+    void InitTimeEffect(int theTime, int houseLevel);
+    // The layers of the scenery that the house view changes.
+    Image rimg_darkNight;
+    Node trans_building_back;
+    Node trans_forebuilding_back;
+
+    // Silences music and effects for a video, and brings back the stored volumes.
+    void ADBlockVolume();
+    void ADOpenVolume();
+
+    void Awake() override;
+
+private:
+    static inline int time = 8;
+    static inline std::int64_t money = 0;
+    WorkType curWorkType = WorkType::Common;
+};

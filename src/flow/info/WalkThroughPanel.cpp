@@ -1,0 +1,7 @@
+#include "flow/info/WalkThroughPanel.h"
+
+REGISTER_COMPONENT(WalkThroughPanel);
+
+void WalkThroughPanel::OnOpenIng() {
+    engine::NotBuilt();
+}

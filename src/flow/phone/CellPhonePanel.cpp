@@ -1,0 +1,7 @@
+#include "flow/phone/CellPhonePanel.h"
+
+REGISTER_COMPONENT(CellPhonePanel);
+
+void CellPhonePanel::Init(CellPhoneOpenType, const std::string&) {
+    engine::NotBuilt();
+}

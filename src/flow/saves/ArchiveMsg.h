@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The summary of a save slot, as "ArchiveMsg.json" holds it.
+struct ArchiveMsg {
+    std::string roleName;
+    std::string saveTime;  // Unix seconds.
+    int isAutomatic = 0;   // Repeats archiveNum.
+    int archiveNum = 0;    // The slot; -1 in the backup.
+    std::int64_t roleMoney = 0;
+    std::string playTime;  // The game date, such as 1年3月5日.
+    std::string title;     // The author title.
+    std::string version;
+};

@@ -1,0 +1,7 @@
+#include "flow/saves/DownloadArchivePanel.h"
+
+REGISTER_COMPONENT(DownloadArchivePanel);
+
+void DownloadArchivePanel::Init(ArchivePanelOperationType) {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "flow/tutorial/NewGuideCanvas.h"
+
+REGISTER_COMPONENT(NewGuideCanvas);
+
+void NewGuideCanvas::Init(const NewGuideSetting&) {
+    engine::NotBuilt();
+}

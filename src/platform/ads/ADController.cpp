@@ -1,0 +1,16 @@
+#include "platform/ads/ADController.h"
+
+REGISTER_COMPONENT(ADController);
+
+void ADController::UserOptToWatchAd(const std::string&, const std::string&, const std::string&, FreeADItemType) {
+    engine::NotBuilt();
+}
+
+bool ADController::CheckAdButtonInCD() const {
+    engine::NotBuilt();
+    return false;
+}
+
+void ADController::Awake() {
+    S = this;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/ads/ADRewardType.h"
+
+struct AwardData;
+
+// Every offer of a bonus for a video goes through here: the daily quota, the cooldown, coupons and the payout.
+class ADController : public Component {
+public:
+    // Preferences: the videos left today, and those ever watched on this device.
+    static constexpr const char* adNumLeftKey = "AdNumLeft";
+    static constexpr const char* totalWatchedKey = "TotalADWatchNum";
+
+    static inline Ref<ADController> S;
+
+    // Asks for the reward, an ADRewardType. A refusal is shown to the player. Otherwise a coupon of the kind, a generic
+    // one or a video pays, and the reward is handed over in a later frame. The two positions only label the video.
+    void UserOptToWatchAd(const std::string& rewardType, const std::string& ad_position,
+                          const std::string& ad_position_type, FreeADItemType type);
+    bool CheckAdButtonInCD() const;
+
+    // Draws a kind of coupon by weight, gives so many to the account and answers them for display.
+    AwardData GetFreeAdAdvancedByWeight(std::uint64_t count);
+
+    // No screen carries a banner, so these have no effect.
+    void ShowBannerAD() {}
+    void HideBannerAD() {}
+    void DestroyBannerAD() {}
+
+    void Awake() override;
+};

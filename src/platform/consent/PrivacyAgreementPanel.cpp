@@ -1,0 +1,7 @@
+#include "platform/consent/PrivacyAgreementPanel.h"
+
+REGISTER_COMPONENT(PrivacyAgreementPanel);
+
+void PrivacyAgreementPanel::OnOpenIng() {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "platform/consent/TapTapLoginPanel.h"
+
+REGISTER_COMPONENT(TapTapLoginPanel);
+
+void TapTapLoginPanel::OnOpenIng() {
+    engine::NotBuilt();
+}

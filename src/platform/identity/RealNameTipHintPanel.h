@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "shell/panels/PanelBase.h"
+
+// A notice of the real-name check, with one button.
+class RealNameTipHintPanel : public PanelBase {
+public:
+    // An empty caption reads "知道了". The action may be empty, and runs before the notice closes.
+    void Init(const std::string& title, const std::string& content, const std::string& caption, Action onOk);
+};

@@ -1,0 +1,7 @@
+#include "platform/posters/AdPostPanel.h"
+
+REGISTER_COMPONENT(AdPostPanel);
+
+void AdPostPanel::Init(int) {
+    engine::NotBuilt();
+}

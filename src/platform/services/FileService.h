@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/device/Http.h"
+
+// The servers that keep the players' files. Without a host in the settings, a folder in the data directory stands in.
+// Replies come in a later frame. A server path is given as its segments, such as {"Archives", name, "archives_0"};
+// a segment that is no plain name fails the request.
+namespace FileService {
+
+enum class Server { SaveTransfer, AvatarUpload };
+
+using ServerPath = std::vector<std::string>;
+using Reply = std::function<void(const engine::Http::Response&)>;
+
+// Sends local files into one server folder, each under its own file name.
+void Upload(engine::Lifetime owner, Server server, const std::vector<std::string>& localFiles, const ServerPath& folder,
+            Reply onReply);
+// The reply's body is the file.
+void Download(engine::Lifetime owner, Server server, const ServerPath& file, Reply onReply);
+
+}  // namespace FileService

@@ -1,0 +1,207 @@
+#include "platform/services/Settings.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Files.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct BadSetting : std::runtime_error {
+    BadSetting(const std::string& name, const std::string& problem)
+        : std::runtime_error(Json(name).dump() + " " + problem) {}
+};
+
+void Convert(const Json& json, const std::string& name, std::string& value) {
+    if (!json.is_string()) throw BadSetting(name, "must be a text");
+    value = json.get<std::string>();
+}
+
+void Convert(const Json& json, const std::string& name, bool& value) {
+    if (!json.is_boolean()) throw BadSetting(name, "must be true or false");
+    value = json.get<bool>();
+}
+
+template <std::signed_integral Integer>
+void Convert(const Json& json, const std::string& name, Integer& value) {
+    const bool fits = json.is_number_unsigned()
+                          ? std::in_range<Integer>(json.get<std::uint64_t>())
+                          : json.is_number_integer() && std::in_range<Integer>(json.get<std::int64_t>());
+    if (!fits) throw BadSetting(name, "must be an integer in range");
+    value = json.get<Integer>();
+}
+
+template <class T>
+void Convert(const Json& json, const std::string& name, std::optional<T>& value) {
+    Convert(json, name, value.emplace());
+}
+
+void Convert(const Json& json, const std::string& name, std::vector<int>& values) {
+    if (!json.is_array()) throw BadSetting(name, "must be a list");
+    for (const Json& entry : json) Convert(entry, name, values.emplace_back());
+}
+
+void Convert(const Json& json, const std::string& name, std::variant<std::string, std::int64_t>& value) {
+    if (json.is_number()) {
+        Convert(json, name, value.emplace<std::int64_t>());
+    } else {
+        Convert(json, name, value.emplace<std::string>());
+    }
+}
+
+void Convert(const Json& json, const std::string& name, CloudObject& object);
+
+template <class T>
+void Convert(const Json& json, const std::string& name, std::map<std::string, T>& values) {
+    if (!json.is_object()) throw BadSetting(name, "must be an object");
+    for (const auto& [key, entry] : json.items()) Convert(entry, name + "." + key, values[key]);
+}
+
+void Convert(const Json& json, const std::string& name, CloudObject& object) {
+    Convert(json, name, object.fields);
+}
+
+// One object of the file. A key that nobody reads is refused, so that a misspelt one does not pass unnoticed.
+class Section {
+public:
+    template <class Target>
+    static void ReadAll(const Json& json, std::string prefix, Target& target, void (*read)(Section&, Target&)) {
+        Section section(json, std::move(prefix));
+        read(section, target);
+        for (const auto& entry : json.items()) {
+            if (!section.known.contains(entry.key())) throw BadSetting(section.prefix + entry.key(), "is no setting");
+        }
+    }
+
+    template <class T>
+    void Value(const std::string& key, T& value) {
+        if (Has(key)) Convert(json.at(key), prefix + key, value);
+    }
+
+    void Host(const std::string& key, std::string& host) {
+        Value(key, host);
+        while (host.ends_with('/')) host.pop_back();
+        if (!host.empty() && !host.starts_with("http://") && !host.starts_with("https://")) {
+            throw BadSetting(prefix + key, "must be an http or https address");
+        }
+    }
+
+    template <class Target>
+    void Group(const std::string& key, Target& target, void (*read)(Section&, Target&)) {
+        if (!Has(key)) return;
+        if (!json.at(key).is_object()) throw BadSetting(prefix + key, "must be an object");
+        ReadAll(json.at(key), prefix + key + ".", target, read);
+    }
+
+private:
+    Section(const Json& json, std::string prefix) : json(json), prefix(std::move(prefix)) {}
+
+    bool Has(const std::string& key) {
+        known.insert(key);
+        return json.contains(key);
+    }
+
+    const Json& json;
+    std::string prefix;
+    std::set<std::string> known;
+};
+
+void ReadHosts(Section& section, Settings::Hosts& hosts) {
+    section.Host("web", hosts.web);
+    section.Host("checkTime", hosts.checkTime);
+    section.Host("api", hosts.api);
+    section.Host("timeConfig", hosts.timeConfig);
+    section.Host("shopTime", hosts.shopTime);
+    section.Host("onlineConfig", hosts.onlineConfig);
+    section.Host("cloud", hosts.cloud);
+    section.Host("contribution", hosts.contribution);
+    section.Host("downloadPage", hosts.downloadPage);
+    section.Host("verification", hosts.verification);
+    section.Host("idLookup", hosts.idLookup);
+}
+
+void ReadStore(Section& section, Settings::Store& store) {
+    section.Value("clientId", store.clientId);
+    section.Value("clientToken", store.clientToken);
+    section.Value("serverUrl", store.serverUrl);
+    section.Value("appId", store.appId);
+    section.Value("appLink", store.appLink);
+    section.Host("communityHost", store.communityHost);
+    section.Value("groupLabelId", store.groupLabelId);
+}
+
+void ReadAds(Section& section, Settings::Ads& ads) {
+    section.Value("mediaId", ads.mediaId);
+    section.Value("mediaKey", ads.mediaKey);
+    section.Value("spaceId", ads.spaceId);
+}
+
+void ReadIdentity(Section& section, Settings::Identity& identity) {
+    section.Value("accessKey", identity.accessKey);
+    section.Value("accessSecret", identity.accessSecret);
+    section.Value("appCodeScheme", identity.appCodeScheme);
+    section.Value("appCode", identity.appCode);
+}
+
+void ReadChatGroup(Section& section, Settings::ChatGroup& chatGroup) {
+    section.Value("key", chatGroup.key);
+    section.Value("link", chatGroup.link);
+}
+
+void ReadFailures(Section& section, Settings::Failures& fail) {
+    section.Value("network", fail.network);
+    section.Value("serverTime", fail.serverTime);
+    section.Value("onlineConfig", fail.onlineConfig);
+    section.Value("cloud", fail.cloud);
+    section.Value("saveTransfer", fail.saveTransfer);
+    section.Value("avatarUpload", fail.avatarUpload);
+    section.Value("links", fail.links);
+    section.Value("adStart", fail.adStart);
+    section.Value("adLoad", fail.adLoad);
+    section.Value("adReward", fail.adReward);
+    section.Value("profile", fail.profile);
+    section.Value("loginCode", fail.loginCode);
+    section.Value("antiAddictionCodes", fail.antiAddictionCodes);
+}
+
+void ReadSettings(Section& section, Settings& settings) {
+    section.Group("hosts", settings.hosts, ReadHosts);
+    section.Group("store", settings.store, ReadStore);
+    section.Group("ads", settings.ads, ReadAds);
+    section.Group("identity", settings.identity, ReadIdentity);
+    section.Group("chatGroup", settings.chatGroup, ReadChatGroup);
+    section.Group("fail", settings.fail, ReadFailures);
+    section.Value("updateSha256", settings.updateSha256);
+    section.Value("channel", settings.channel);
+    section.Value("censored", settings.censored);
+    section.Value("cloudObjects", settings.cloudObjects);
+}
+
+}  // namespace
+
+Settings& Settings::Current() {
+    static Settings settings;
+    return settings;
+}
+
+std::optional<std::string> Settings::Load(const std::string& path) {
+    const std::optional<std::string> text = engine::Files::Read(path);
+    if (!text) return "cannot read the settings file: " + engine::Files::LastError();
+
+    // The parser's own messages quote the file, which holds keys.
+    const Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) return "the settings file " + path + " is not a JSON object";
+
+    Settings loaded;
+    try {
+        Section::ReadAll(json, "", loaded, ReadSettings);
+    } catch (const BadSetting& bad) {
+        return "in the settings file " + path + ", " + bad.what();
+    }
+    Current() = std::move(loaded);
+    return std::nullopt;
+}

@@ -1,0 +1,7 @@
+#include "shell/effects/CommonParticleController.h"
+
+REGISTER_COMPONENT(CommonParticleController);
+
+void CommonParticleController::Init(CommonParticleType, bool) {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "shell/effects/GetItemParticle.h"
+
+REGISTER_COMPONENT(GetItemParticle);
+
+void GetItemParticle::Init(Node, Node, Node, int) {
+    engine::NotBuilt();
+}

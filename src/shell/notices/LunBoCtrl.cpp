@@ -1,0 +1,3 @@
+#include "shell/notices/LunBoCtrl.h"
+
+REGISTER_COMPONENT(LunBoCtrl);

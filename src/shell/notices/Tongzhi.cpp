@@ -1,0 +1,11 @@
+#include "shell/notices/Tongzhi.h"
+
+REGISTER_COMPONENT(Tongzhi);
+
+void Tongzhi::CreatTongzhi(const std::string&) {
+    engine::NotBuilt();
+}
+
+void Tongzhi::Awake() {
+    S = this;
+}
