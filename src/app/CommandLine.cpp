@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "platform/services/Settings.h"
 
 namespace Files = engine::Files;
 
@@ -38,5 +39,5 @@ std::optional<std::string> ApplySurroundings(const CommandLine& line, const std:
         return "cannot write to the data folder: " + Files::LastError();
     }
     Files::SetDataDir(folder);
-    return std::nullopt;
+    return line.Has("--settings") ? Settings::Load(line.Get("--settings")) : std::nullopt;
 }

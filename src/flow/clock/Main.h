@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "flow/clock/RoleMod.h"
 #include "records/RecordEnums.h"
+#include "rules/role/RoleMod.h"
 #include "shell/startup/GameCtrlManager.h"
 
 // The game clock: it turns real time into hours, days and months, runs what is due at each, and keeps the money.
