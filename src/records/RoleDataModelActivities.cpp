@@ -5,6 +5,7 @@
 #include "records/PairList.h"
 #include "records/RecordList.h"
 #include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/SettingIdConstant.h"
 
@@ -20,25 +21,20 @@ constexpr int encounterShown = 1;
 constexpr int skillToTeach = 50;
 constexpr int skillToGhostwrite = 100;
 
-bool AllSkillsReach(int /*value*/) {
-    engine::NotBuilt();  // Owed: return Role::AllSkillIsGreaterThanVal(value).
-    return false;
-}
-
-bool FansReach(int /*count*/) {
-    engine::NotBuilt();  // Owed: return whether Role's Fans are at least count.
-    return false;
+bool FansReach(int count) {
+    return Role::Fans >= count;
 }
 
 bool IsUnlocked(int activityId, const ActivitySetting& row) {
     if (activityId == SettingIdConstant::Activity_WriteId) return true;
-    if (activityId == SettingIdConstant::Activity_TeachWritingId) return AllSkillsReach(skillToTeach);
-    if (activityId == SettingIdConstant::Activity_GhostwriteId) return AllSkillsReach(skillToGhostwrite);
+    if (activityId == SettingIdConstant::Activity_TeachWritingId) return Role::AllSkillIsGreaterThanVal(skillToTeach);
+    if (activityId == SettingIdConstant::Activity_GhostwriteId)
+        return Role::AllSkillIsGreaterThanVal(skillToGhostwrite);
 
     const int threshold = CommonUtil::ToInt32(row.PushThreshold);
     switch (static_cast<ActivityClassifyType>(CommonUtil::ToInt32(row.ActivityClassifyType))) {
         case ActivityClassifyType::Work:
-            return AllSkillsReach(threshold);
+            return Role::AllSkillIsGreaterThanVal(threshold);
         case ActivityClassifyType::Stream:
         case ActivityClassifyType::Advertise:
             return FansReach(threshold);

@@ -1,0 +1,3 @@
+#include "home/payments/LoanPayAskPanel.h"
+
+REGISTER_COMPONENT(LoanPayAskPanel);

@@ -1,0 +1,3 @@
+#include "home/payments/RentPayAskPanel.h"
+
+REGISTER_COMPONENT(RentPayAskPanel);

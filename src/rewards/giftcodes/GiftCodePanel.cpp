@@ -1,0 +1,3 @@
+#include "rewards/giftcodes/GiftCodePanel.h"
+
+REGISTER_COMPONENT(GiftCodePanel);

@@ -1,0 +1,7 @@
+#include "rewards/goldfinger/GoldFingerPanel.h"
+
+REGISTER_COMPONENT(GoldFingerPanel);
+
+void GoldFingerPanel::Init() {
+    engine::NotBuilt();
+}

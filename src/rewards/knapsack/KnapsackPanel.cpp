@@ -1,0 +1,7 @@
+#include "rewards/knapsack/KnapsackPanel.h"
+
+REGISTER_COMPONENT(KnapsackPanel);
+
+void KnapsackPanel::Init() {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "rewards/tasks/NewComerTaskPanel.h"
+
+REGISTER_COMPONENT(NewComerTaskPanel);
+
+void NewComerTaskPanel::Init(const TaskSetting& /*task*/) {
+    engine::NotBuilt();
+}

@@ -1,0 +1,7 @@
+#include "rules/profile/RoleMessage.h"
+
+REGISTER_COMPONENT(RoleMessage);
+
+void RoleMessage::CreatWin() {
+    engine::NotBuilt();
+}

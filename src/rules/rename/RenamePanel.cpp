@@ -1,0 +1,7 @@
+#include "rules/rename/RenamePanel.h"
+
+REGISTER_COMPONENT(RenamePanel);
+
+void RenamePanel::Init() {
+    engine::NotBuilt();
+}

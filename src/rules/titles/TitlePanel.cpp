@@ -1,0 +1,7 @@
+#include "rules/titles/TitlePanel.h"
+
+REGISTER_COMPONENT(TitlePanel);
+
+void TitlePanel::Init() {
+    engine::NotBuilt();
+}
