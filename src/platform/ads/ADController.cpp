@@ -1,5 +1,7 @@
 #include "platform/ads/ADController.h"
 
+#include "rewards/awards/AwardData.h"
+
 REGISTER_COMPONENT(ADController);
 
 void ADController::UserOptToWatchAd(const std::string&, const std::string&, const std::string&, FreeADItemType) {
@@ -13,4 +15,9 @@ bool ADController::CheckAdButtonInCD() const {
 
 void ADController::Awake() {
     S = this;
+}
+
+AwardData ADController::GetFreeAdAdvancedByWeight(std::uint64_t) {
+    engine::NotBuilt();
+    return {};
 }
