@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "home/state/HouseManage.h"
+#include "rules/role/Role.h"
 #include "shell/startup/GameCtrlManager.h"
 #include "shell/util/PathConstant.h"
 
@@ -26,8 +28,8 @@ float SavedEffectVolume() {
 // What the writer is heard working with; none while no work is being done.
 std::optional<AudioEffectType> WritingSound() {
     if (GameCtrlManager::Instance().GetTimeFlowStatus() != GameTimeFlow::Flow) return std::nullopt;
-    engine::NotBuilt();  // Role::S and HouseManage::S
-    return std::nullopt;
+    if (!Role::S || !HouseManage::S || Role::S->NowMod.type != RoleType::Working) return std::nullopt;
+    return HouseManage::S->DeskLevel != 0 ? AudioEffectType::workKeyboard : AudioEffectType::workPen;
 }
 
 }  // namespace

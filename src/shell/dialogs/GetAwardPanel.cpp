@@ -1,9 +1,11 @@
 #include "shell/dialogs/GetAwardPanel.h"
 
+#include "rewards/awards/AwardData.h"
+
 REGISTER_COMPONENT(GetAwardPanel);
 
-void GetAwardPanel::Init(AwardType, const std::vector<AwardData>&) {
-    engine::NotBuilt();  // AwardData::ShowAwardView
+void GetAwardPanel::Init(AwardType awardType, const std::vector<AwardData>& awardList) {
+    if (awardType == AwardType::Item) AwardData::ShowAwardView(awardList, trs_grid);
 }
 
 void GetAwardPanel::OnOpenIng() {
@@ -13,5 +15,5 @@ void GetAwardPanel::OnOpenIng() {
 }
 
 void GetAwardPanel::Clear() {
-    engine::NotBuilt();  // AwardData::ClearAwardView
+    AwardData::ClearAwardView(trs_grid);
 }

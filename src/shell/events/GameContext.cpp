@@ -1,5 +1,14 @@
 #include "shell/events/GameContext.h"
 
+#include "flow/loading/InitRoleCommand.h"
+#include "flow/loading/InitUICommand.h"
+#include "rewards/tasks/GetTaskAwardCommand.h"
+
 void GameContext::MapBindings() {
-    engine::NotBuilt();  // InitRoleCommand, GetTaskAwardCommand and InitUICommand, in this order.
+    static InitRoleCommand initRole;
+    static GetTaskAwardCommand getTaskAward;
+    static InitUICommand initUI;
+    RigsterEvent<EventDef::InitRole>(&initRole);
+    RigsterEvent<EventDef::GetTaskReward>(&getTaskAward);
+    RigsterEvent<EventDef::InitUI>(&initUI);
 }

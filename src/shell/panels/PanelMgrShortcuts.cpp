@@ -1,5 +1,10 @@
 #include <ranges>
 
+#include "flow/tutorial/NewGuideCanvas.h"
+#include "platform/ads/AdvertisementHintPanel.h"
+#include "platform/consent/TapTapLoginPanel.h"
+#include "platform/identity/RealNamePanel.h"
+#include "platform/identity/RealNameTipHintPanel.h"
 #include "shell/dialogs/CommonHintPanel.h"
 #include "shell/dialogs/FloatWindowPanel.h"
 #include "shell/dialogs/ForceHintPanel.h"
@@ -55,8 +60,10 @@ void PanelMgr::OpenToggleHintPanel(PanelParent trans, const std::string& content
     OpenPanelByType<ToggleHintPanel>(ObjectPoolSingle::ForceHintPanel, trans, std::move(question), toggleTxt, toggled);
 }
 
-void PanelMgr::OpenAdvertisementHint(const std::string&, Action, Action, const std::string&, const std::string&) {
-    engine::NotBuilt();  // AdvertisementHintPanel
+void PanelMgr::OpenAdvertisementHint(const std::string& content, Action okCb, Action cancelCb,
+                                     const std::string& okBtnTxt, const std::string& cancelBtnTxt) {
+    HintData offer{content, "", std::move(okCb), std::move(cancelCb), okBtnTxt, cancelBtnTxt};
+    OpenPanel<AdvertisementHintPanel>(PanelParentType::CommonHint, std::move(offer));
 }
 
 void PanelMgr::OpenTipsHint(const std::string& titleContent, const std::string& mainContent, bool isScroll, int align,
@@ -65,16 +72,19 @@ void PanelMgr::OpenTipsHint(const std::string& titleContent, const std::string& 
                             std::move(confirmCb));
 }
 
-void PanelMgr::OpenRealNameTipsHintPanel(const std::string&, const std::string&, const std::string&, Action) {
-    engine::NotBuilt();  // RealNameTipHintPanel
+void PanelMgr::OpenRealNameTipsHintPanel(const std::string& titleContent, const std::string& mainContent,
+                                         const std::string& buttonContent, Action confirmCb) {
+    OpenPanel<RealNameTipHintPanel>(PanelParentType::CommonHint, titleContent, mainContent, buttonContent,
+                                    std::move(confirmCb));
 }
 
 void PanelMgr::OpenRealNamePanel() {
-    engine::NotBuilt();  // RealNamePanel
+    OpenPanel<RealNamePanel>(PanelParentType::None);
 }
 
 void PanelMgr::OpenLoginPanel() {
-    engine::NotBuilt();  // TapTapLoginPanel
+    if (!Scene::HasTemplate("UIPanel/TapTapLoginPanel")) return engine::NotBuilt();  // The panel's template.
+    OpenPanel<TapTapLoginPanel>(PanelParentType::None);
 }
 
 void PanelMgr::OpenLoadingPanel() {
@@ -91,9 +101,13 @@ PushTipPanel* PanelMgr::OpenPushTips(const std::string& content, PushTipDirectio
                                          targetRectT);
 }
 
-NewGuideCanvas* PanelMgr::OpenNewGuideCanvas(const NewGuideSetting&) {
-    engine::NotBuilt();  // NewGuideCanvas
-    return nullptr;
+NewGuideCanvas* PanelMgr::OpenNewGuideCanvas(const NewGuideSetting& setting) {
+    const Node obj = ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::NewGuideCanvas,
+                                                                      PathConstant::newGuideCanvasPath, true);
+    if (!obj) return nullptr;
+    NewGuideCanvas* overlay = obj.GetOrAdd<NewGuideCanvas>();
+    overlay->Init(setting);
+    return overlay;
 }
 
 void PanelMgr::CreateStars(int starCount, Node trans, int maxStarOnShown) {

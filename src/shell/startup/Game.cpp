@@ -1,12 +1,19 @@
 #include "shell/startup/Game.h"
 
 #include "config/DataTable.h"
+#include "engine/device/Http.h"
+#include "flow/saves/ArchivePanel.h"
+#include "platform/sdk/SDKManager.h"
+#include "platform/services/Settings.h"
+#include "shell/effects/CommonParticleController.h"
 #include "shell/events/GameContext.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/pools/ObjectPoolManager.h"
 #include "shell/startup/GameCtrlManager.h"
 #include "shell/startup/MyUpdate.h"
 #include "shell/startup/StartScreen.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/PathConstant.h"
 #include "shell/util/Utf8.h"
 
 REGISTER_COMPONENT(Game);
@@ -42,8 +49,19 @@ void Game::Awake() {
 void Game::Start() {
     MyUpdate* installer = node.Get<MyUpdate>();
     if (!installer) return;
+    ReadSettings();
     ReadPreferences();
     installer->Init([this] { OnTablesInstalled(); }, [this](const std::string& reason) { ReportStartFailure(reason); });
+}
+
+// The settings file may overrule the first scene.
+void Game::ReadSettings() {
+    const Settings& settings = Settings::Current();
+    censored = settings.censored.value_or(censored);
+    for (int value = 0; value <= static_cast<int>(GameChannel::_AppStore); ++value) {
+        const auto channel = static_cast<GameChannel>(value);
+        if (settings.channel == ChannelName(channel)) gameChannel = channel;
+    }
 }
 
 void Game::ReadPreferences() {
@@ -58,8 +76,7 @@ void Game::OnTablesInstalled() {
     GameContext::MapBindings();
     EventCenter::AddListener<EventDef::OnEnterGame>(this, [this] { OnEnterGame(); });
     EventCenter::AddListener<EventDef::OnClickEffectStateChanged>(this, [this](bool on) { withClickEffect = on; });
-    engine::NotBuilt();  // SDKManager::Instance().InitSDK(), whose success raises the event in place of this line.
-    EventCenter::Call<EventDef::OnEnterGame>();
+    SDKManager::Instance().InitSDK();
 }
 
 void Game::OnEnterGame() {
@@ -82,11 +99,16 @@ void Game::OnBackKey() {
     Log::Info("game点击了退出");
     if (Scene::Find("MainMenu") || Scene::Find("ArchivePanel")) return;
     if (GameCtrlManager::Instance().GetTimeFlowStatus() != GameTimeFlow::Flow) return;
-    engine::NotBuilt();  // ArchivePanel
+    PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, ArichiveOpenType::OnGameSave);
 }
 
 void Game::ShowClickEffect() {
-    engine::NotBuilt();  // CommonParticleController
+    if (!Scene::HasTemplate(PathConstant::particle_onClick)) return engine::NotBuilt();  // The effect's template.
+    const Node effect = ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::Particle_OnClick,
+                                                                         PathConstant::particle_onClick, true);
+    if (!effect) return;
+    effect.SetWorldPosition(Frame::PointerPosition());
+    effect.GetOrAdd<CommonParticleController>()->Init(CommonParticleType::OnClick, false);
 }
 
 void Game::OnIosIdfaMessage(const std::string& idfaCode) {
@@ -95,7 +117,11 @@ void Game::OnIosIdfaMessage(const std::string& idfaCode) {
 }
 
 void Game::OnIosProtectionMessage(const std::string&) {
-    engine::NotBuilt();  // The web host of the platform settings.
+    const std::string& host = Settings::Current().hosts.web;
+    if (host.empty()) return;
+    PanelMgr::Instance().OpenLoadingPanel();
+    engine::Http::Send(this, {.url = host + "/index.php/app/user/getNoveListConf", .timeoutSeconds = 3},
+                       [](const engine::Http::Response&) { EventCenter::Call<EventDef::CloseLoadingPanel>(); });
 }
 
 void Game::OnIosVersionMessage(const std::string& gameInfoAndVersion) {

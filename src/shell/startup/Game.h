@@ -45,6 +45,7 @@ public:
     bool censored = node.Flag("censored");  // Video buttons carry the advertising mark.
 
 private:
+    void ReadSettings();
     void ReadPreferences();
     void OnTablesInstalled();
     void OnEnterGame();

@@ -1,6 +1,7 @@
 #include "shell/startup/GameCtrlManager.h"
 
 #include "engine/Engine.h"
+#include "flow/clock/Main.h"
 
 GameCtrlManager& GameCtrlManager::Instance() {
     static GameCtrlManager instance;
@@ -10,10 +11,9 @@ GameCtrlManager& GameCtrlManager::Instance() {
 void GameCtrlManager::ControlTimeFlow(GameTimeFlow timeFlow) {
     const bool flows = timeFlow == GameTimeFlow::Flow;
     Log::Info("{}", flows ? "开启时间流逝" : "关闭时间流逝");
-    engine::NotBuilt();  // Main::ChangeTimeFlowStatus
+    if (Main::S) Main::S->ChangeTimeFlowStatus(flows ? GameTimeFlow::Flow : GameTimeFlow::Stop);
 }
 
 GameTimeFlow GameCtrlManager::GetTimeFlowStatus() const {
-    engine::NotBuilt();  // Main::TimeFlow
-    return GameTimeFlow::Stop;
+    return Main::TimeFlow ? GameTimeFlow::Flow : GameTimeFlow::Stop;
 }

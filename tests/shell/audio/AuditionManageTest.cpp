@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/clock/Main.h"
+#include "home/state/HouseManage.h"
+#include "rules/role/Role.h"
+
 namespace {
 
 TEST(AuditionManage, CapsTheEffectVolumeAndPitchesOnlyNotes) {
@@ -17,6 +21,27 @@ TEST(AuditionManage, CapsTheEffectVolumeAndPitchesOnlyNotes) {
     audio.PlayEffect(AudioEffectType::moneyGot);
     EXPECT_EQ(audio.audioSource_this.Pitch(), 1);
     EXPECT_EQ(audio.audioSource_this.Clip(), "Audition/effect/moneyGot");
+}
+
+TEST(AuditionManage, TypingIsHeardOnlyWhileAWriterWorksAndTimeFlows) {
+    const engine::SoundSource& typing = AuditionManage::Instance().audioSource_work;
+    const auto heard = [&] {
+        Frame::Step(0.02F);
+        return typing.IsPlaying() ? typing.Clip() : "";
+    };
+    const Node home = Node::Create("Home");
+    home.Add<Role>()->NowMod.type = RoleType::Working;
+    HouseManage* house = home.Add<HouseManage>();
+
+    Main::TimeFlow = true;
+    EXPECT_EQ(heard(), "Audition/effect/workPen");
+    Main::TimeFlow = false;
+    EXPECT_EQ(heard(), "");
+    Main::TimeFlow = true;
+    house->DeskLevel = 1;
+    EXPECT_EQ(heard(), "Audition/effect/workKeyboard");
+    home.Destroy();
+    EXPECT_EQ(heard(), "");
 }
 
 }  // namespace

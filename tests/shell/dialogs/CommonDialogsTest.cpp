@@ -1,3 +1,4 @@
+#include "flow/clock/Main.h"
 #include "records/RoleDataModel.h"
 #include "shell/ShellTest.h"
 #include "shell/audio/AuditionManage.h"
@@ -123,10 +124,9 @@ TEST_F(CommonDialogs, APointingTipYieldsToTheNextAndToItsOwnTargetOnly) {
     EXPECT_FALSE(second->IsOpen());
     EXPECT_TRUE(first->IsOpen());
 
-    const PushTipPanel* last = panels.OpenPushTips("点这里", PushTipDirection::Down, target);
-    target.Click();
-    Run(0.6F);
-    EXPECT_FALSE(last->IsOpen());
+    Main::TimeFlow = true;
+    Run(5.6F);
+    EXPECT_FALSE(first->IsOpen());
 }
 
 TEST_F(CommonDialogs, TheSlotQuestionRaisesItsNamedEventOnlyWhenConfirmed) {

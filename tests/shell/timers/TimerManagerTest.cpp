@@ -1,5 +1,6 @@
 #include "shell/timers/TimerManager.h"
 
+#include "flow/clock/Main.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -37,6 +38,19 @@ TEST_F(Timers, LoopUntilRevokedOrOrphaned) {
     Run(4);
     EXPECT_EQ(runs, 5);
     EXPECT_FALSE(timers.CheckIfExistSingleTask(revoked) || timers.CheckIfExistSingleTask(orphaned));
+}
+
+TEST_F(Timers, AGatedTaskCountsFlowingTimeAndALongPauseDelaysItByHalfASecond) {
+    Add(3, false, true);
+    Add(0, false, true);  // Due while time stands still.
+    Run(60);
+    Main::TimeFlow = true;
+    Run(0.4F);
+    EXPECT_EQ(runs, 0);
+    Run(0.2F);
+    EXPECT_EQ(runs, 1);
+    Run(2.5F);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(Timers, TasksAddedByACallbackWaitForTheNextFrame) {
