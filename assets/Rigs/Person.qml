@@ -27,7 +27,7 @@ Item {
     default property alias furniture: furnitureLayer.data
 
     readonly property var faces: ({
-        calm: [["girl", "qiqi", "auntie"].includes(who) ? "lashes" : "open", "smile"],
+        calm: [who === "girl" || who === "qiqi" || who === "auntie" ? "lashes" : "open", "smile"],
         happy: ["happy", "open"],
         keen: ["keen", "smile"],
         sad: ["sad", "sad"],
