@@ -2,14 +2,14 @@
 
 REGISTER_COMPONENT(Move);
 
+void Move::Awake() {
+    S = this;
+}
+
 void Move::CreatMo() {
-    engine::NotBuilt();
+    Node::Instantiate("Effects/Motive", Scene::Find("Event2")).Stretch();
 }
 
 void Move::CloseMove() {
-    engine::NotBuilt();
-}
-
-void Move::Awake() {
-    S = this;
+    Scene::Find("Motive(Clone)").Destroy();
 }

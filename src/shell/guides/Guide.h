@@ -24,4 +24,7 @@ public:
     void Awake() override;
 
     std::vector<int> Guides;  // A flag for each row of the guide table, 1 once shown. Saved with the role.
+
+private:
+    void MarkShown(GuideId id);
 };

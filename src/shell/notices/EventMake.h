@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,16 @@ public:
     // The same with pages for a male and for a female writer.
     void CreatTongzhi(const Pages& TongzhiMale, const Pages& TongzhiFemale, const std::vector<std::string>& audios,
                       int num, bool isEndOfChapter, Action action, NPCType npcType);
-    // Opens an event scene under "Events".
-    void CreatEvent(int index);
+    // Opens an event scene under "Events", and answers it.
+    Node CreatEvent(int index);
 
     // Whether a notice or its scene is in progress; and whether the dialog itself can be seen.
     bool IsBusy() const { return TongzhiPre && TongzhiPre->tongzhiStatus == TongzhiStatus::Busy; }
     bool IsOnScreen() const { return TongzhiPre && TongzhiPre->node.IsActive(); }
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
     Ref<Tong> TongzhiPre;
     // Bevent[EventIndex::moviePremiere] is set while a premiere is still to be announced.
@@ -50,4 +53,11 @@ public:
     static constexpr int today = 2;
     std::array<int, 3> Days{};
     std::array<int, 3> Moon{};
+
+private:
+    void OnTongzhiNPCGenderInit();
+    // The name of the film whose premiere is today, if any.
+    std::optional<std::string> FilmOpeningToday() const;
+
+    Node trans_events = Bind("Events");
 };

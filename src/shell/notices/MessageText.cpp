@@ -1,11 +1,44 @@
 #include "shell/notices/MessageText.h"
 
+#include "flow/clock/Main.h"
+#include "shell/util/Utf8.h"
+
 REGISTER_COMPONENT(MessageText);
 
-void MessageText::CreatMessage(const std::string&) {
-    engine::NotBuilt();
+namespace {
+
+constexpr const char* lineTemplate = "Notices/TickerLine";
+constexpr float speed = 160;  // Units a second.
+constexpr float narrowCharacter = 15;
+constexpr float wideCharacter = 25;
+
+float CrossingDistance(const std::string& text) {
+    float distance = engine::screenSize.x;
+    for (const char32_t character : Utf8::CodePoints(text)) distance += character < 128 ? narrowCharacter : wideCharacter;
+    return distance;
 }
+
+}  // namespace
 
 void MessageText::Awake() {
     S = this;
+}
+
+void MessageText::CreatMessage(const std::string& text) {
+    const Node line = Node::Instantiate(lineTemplate, trans_txtParent);
+    line.Stretch();
+    Text(line.Require("txt_line")).Set(text);
+    lines.push_back({line, CrossingDistance(text)});
+}
+
+void MessageText::Update() {
+    obj_background.SetActive(!lines.empty());
+    if (lines.empty() || !Main::TimeFlow) return;
+
+    travelled += speed * Frame::Delta();
+    lines.front().node.Stretch(0, 0, -travelled, travelled);
+    if (travelled < lines.front().distance) return;
+    lines.front().node.Destroy();
+    lines.pop_front();
+    travelled = 0;
 }

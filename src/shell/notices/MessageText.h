@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/Engine.h"
@@ -12,4 +13,16 @@ public:
     void CreatMessage(const std::string& text);
 
     void Awake() override;
+    void Update() override;
+
+private:
+    struct Line {
+        Node node;
+        float distance = 0;  // How far it travels before it is out of sight.
+    };
+
+    Node obj_background = Bind("obj_background");
+    Node trans_txtParent = Bind("trans_txtParent");
+    std::deque<Line> lines;
+    float travelled = 0;  // By the first line.
 };

@@ -13,4 +13,9 @@ public:
     void CreatTongzhi(const std::string& text);
 
     void Awake() override;
+    void Update() override;
+
+private:
+    Node toast;
+    float existTimer = 0;  // Seconds left at full opacity.
 };

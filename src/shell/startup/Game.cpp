@@ -103,7 +103,6 @@ void Game::OnBackKey() {
 }
 
 void Game::ShowClickEffect() {
-    if (!Scene::HasTemplate(PathConstant::particle_onClick)) return engine::NotBuilt();  // The effect's template.
     const Node effect = ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::Particle_OnClick,
                                                                          PathConstant::particle_onClick, true);
     if (!effect) return;
