@@ -9,8 +9,14 @@ public:
     // Some slot held a save at the last set-up.
     static inline bool haveArchive = false;
 
-    // Sets the menu up, offering to continue when there is a save. It may run any number of times.
+    // Offers to continue when there is a save, and otherwise a new game. It may run any number of times.
     void InitBtnPos();
 
     void Awake() override;
+
+private:
+    Button trans_startGame = Bind("btn_startGame");
+    Button trans_continueGame = Bind("btn_continueGame");
+    Text tmp_bundleVersion = Bind("tmp_bundleVersion");
+    Node txt_Test = Bind("txt_Test");
 };

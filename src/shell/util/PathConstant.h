@@ -104,8 +104,6 @@ inline constexpr const char* FitStarPath = "Main/FitStar";
 inline constexpr const char* FitMoonPath = "Main/FitMoon";
 inline constexpr const char* FitSunPath = "Main/FitSun";
 inline constexpr const char* StarAndOnePath = "Main/Star_andOne";
-inline constexpr const char* img_mainPanelCreatNewBook = "Main/ui_chuangzuo";
-inline constexpr const char* img_mainPanelFinishBook = "Main/ui_chuangzuo_2";
 inline constexpr const char* img_upLoadPanelFinishBook = "Main/ui_end";
 inline constexpr const char* lunBoPath = "Main/img_web_lunbo_";  // followed by a number
 inline constexpr const char* xuZuoUnChoose = "Main/bg_xuzuo_kuang_3";
@@ -135,16 +133,12 @@ inline constexpr const char* mat_grey = "Material/mat_grey";
 inline constexpr const char* mat_liuGuang = "Material/Sprites_FlowLight";
 
 // The energy bar and the work clock.
-inline constexpr const char* energyGreenBar = "99ResourceFile/img_clock_jd";
-inline constexpr const char* energyYellowBar = "99ResourceFile/img_clock_jd_2";
 inline constexpr const char* leftChoosedBtn = "99ResourceFile/btn_wc_left_pick";
 inline constexpr const char* leftUnchooseBtn = "99ResourceFile/btn_wc_left_lock";
 inline constexpr const char* middleChooseBtn = "99ResourceFile/btn_wc_mid_pick";
 inline constexpr const char* middleUnchooseBtn = "99ResourceFile/btn_wc_mid_lock";
 inline constexpr const char* rightChooseBtn = "99ResourceFile/btn_wc_right_pick";
 inline constexpr const char* rightUnchooseBtn = "99ResourceFile/btn_wc_right_lock";
-inline constexpr const char* btn_worktypeChoose = "99ResourceFile/img_clock_choose";
-inline constexpr const char* btn_worktypeUnchoose = "99ResourceFile/img_clock_close";
 inline constexpr const char* hardWorkOClockBg = "99ResourceFile/img_clock_bg_1";
 inline constexpr const char* commonWorkOClockBg = "99ResourceFile/img_clock_bg_2";
 
