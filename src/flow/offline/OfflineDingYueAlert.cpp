@@ -89,9 +89,9 @@ void OfflineDingYueAlert::Update() {
 }
 
 void OfflineDingYueAlert::StandOverBookcase() {
-    const Vec2 centre = bookcase.WorldPosition();
-    const float rise = (bookcase.WorldRect().height + node.Size().y) / 2;
-    node.SetWorldPosition({std::clamp(centre.x, -farthestFromCentre, farthestFromCentre), centre.y + rise});
+    const auto shelf = bookcase.WorldRect();
+    const float x = std::clamp(shelf.Centre().x, -farthestFromCentre, farthestFromCentre);
+    node.SetWorldPosition({x, shelf.top + node.Size().y / 2});
 }
 
 void OfflineDingYueAlert::OnTap() {
@@ -101,7 +101,7 @@ void OfflineDingYueAlert::OnTap() {
 
 void OfflineDingYueAlert::OnTryConnectNet() {
     RoleManager::Instance().SearchTimeStamp(this, [](std::int64_t milliseconds) {
-        RoleManager::Instance().SettleOfflineMoney(milliseconds);
+        RoleManager::Instance().AccrueOfflineMoney(milliseconds / 1000);
         RoleManager::Instance().InitOfflineAlert();
     });
 }
