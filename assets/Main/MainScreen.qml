@@ -26,6 +26,4 @@ Panel {
         Label { objectName: "txt_total"; size: Theme.small; color: Theme.red }
         Label { objectName: "txt_shangxian"; size: Theme.small; color: Theme.red }
     }
-
-    // The pieces with components of their own.
 }

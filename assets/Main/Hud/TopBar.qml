@@ -41,7 +41,7 @@ Item {
         Row {
             x: 204; y: 64
 
-            Title { objectName: "txt_yearMonth"; height: 32; size: 20; text: "1年1月" }
+            Title { objectName: "ShowDay"; height: 32; size: 20; text: "1年1月" }
             Title { objectName: "txt_dayShow"; height: 32; size: 20; rich: true; text: "1日"; rightPadding: 5 }
             Title { objectName: "tmp_TimeShow"; height: 32; size: 20; color: Theme.brown; text: "8:00" }
         }

@@ -100,8 +100,8 @@ void OfflineDingYueAlert::OnTap() {
 }
 
 void OfflineDingYueAlert::OnTryConnectNet() {
-    RoleManager::Instance().SearchTimeStamp(this, [](std::int64_t milliseconds) {
-        RoleManager::Instance().AccrueOfflineMoney(milliseconds / 1000);
+    RoleManager::Instance().SearchTimeStamp(this, [](std::int64_t) {
+        engine::NotBuilt();
         RoleManager::Instance().InitOfflineAlert();
     });
 }
