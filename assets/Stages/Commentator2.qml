@@ -1,0 +1,3 @@
+import QtQuick
+
+Commentator { who: "commentator_2" }
