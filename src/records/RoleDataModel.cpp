@@ -27,6 +27,7 @@ RoleDataModel& RoleDataModel::Instance() {
 
 void RoleDataModel::Clear() {
     Instance().InitOk = false;
+    current->life.EndLifetime();
     retired = std::move(current);
 }
 

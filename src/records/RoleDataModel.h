@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "records/PublicData.pb.h"
 #include "records/RecordEnums.h"
 #include "shell/util/GameEnums.h"
@@ -36,6 +37,9 @@ public:
     bool InitOk = false;                             // A role is loaded, repaired and ready to play.
     std::optional<RoleData::PublicData> publicData;  // The account-wide record.
     std::optional<RoleData::RoleInfo> RoleInfo;      // The loaded role's record.
+
+    // Ends at the next Clear: an owner for callbacks that must not reach another role.
+    engine::Lifetime Life() const { return &life; }
 
     // The records and their most used parts.
     RoleData::PublicData& GetPublicData() { return publicData.value(); }
@@ -132,6 +136,7 @@ private:
         std::uint16_t counter = 0;
     };
 
+    engine::Owner life;
     IdSource onlyIds;
     IdSource redPointIds;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ public:
 
     // Skills, by index 0 to 3. A target is its stored part, at most 550, plus the treasures' bonus.
     int GetFakeSkillVal(int skillIndex);
-    int GetFakeSkillCount();  // 0 before a role is set up, then 4.
+    int GetSkillEffectVal(int skillIndex);  // The treasures' bonus alone.
+    int GetFakeSkillCount();                // 0 before a role is set up, then 4.
     int GetAllFakeSkillPlusNum();
     int GetFakeSkillStarCount();                // A star for each 100 points begun.
     int GetSkillStarCount();                    // The same for the real skills.
@@ -91,7 +93,7 @@ public:
     std::optional<RoleData::FinishBookData> GetBestFufeiFinishBookData();
 
     // Asks for the server time, in Unix milliseconds. The callback runs once, or never when no server answers; a
-    // second search replaces it.
+    // second search replaces it, and leaving the role drops it.
     void SearchTimeStamp(engine::Lifetime owner, std::function<void(std::int64_t)> callback);
     static std::int64_t AnalysisTimeStampFromWeb(int index, const std::string& answer);  // -1 when unreadable.
     std::string GetTimeStampUrl(int index);
@@ -101,6 +103,9 @@ public:
     float CalcOffLineLight(int minute, float titleOfflineParam);
     void AddStoredOfflineMoney(std::int64_t money);
     void AddStoredOfflineLight(int light);
+    // Stores what was earned up to a server time and goes on at the present title's rate. The first call of a role
+    // only starts the clock.
+    void AccrueOfflineMoney(std::int64_t serverSeconds);
     // Claims it once the server time is known, and then runs the callback.
     void GetAllDingYueOffLineAward(engine::Lifetime owner, engine::Action callback, AwardType awardType, bool withAD);
     void InitOfflineAlert();
@@ -143,6 +148,7 @@ public:
     void SetLightPerChapter(int light);
     void ClearLightPerChapter();
     AwardData ReturnLightRecent10Chapter();
+    // Notes the total spent in the record, and in the filed records of the same book.
     int ReturnLightWhenFinishBook(RoleData::FinishBookData& finishBookData, bool returnLight);
 
     // A site's rewards. They are granted at once, and answered for display.
@@ -165,6 +171,8 @@ public:
     float RankFixVal();
     float NewBookFixVal();
     int CalcNewBookRank();
+    static float MoonCardFixVal(int rank);
+    static float LastMonthMoonCardFixVal(int rank);
     int HideRankParam();
     int HideRankParam2();
     float GetFansParam(int netSettingId);
@@ -195,9 +203,11 @@ public:
     int RoleMoonCardRank();
     int RoleLastMoonCardRank();
     bool CheckIfThisMonthBookAtNewBookRank();  // Still young enough for the new-book ranking.
+    bool CheckIfLastMontBookAtNewBookRank();   // The same on the last day of last month.
 
     // Made-up pen names and book titles.
     std::string RandomWriterName();
+    std::string RandomPenName();  // A writer's name short enough to offer to the player.
     std::string RandomBookName(int writeTypeSettingId);
 
     // The themes whose cards the role holds, less the given ids; and those it lacks.
@@ -222,6 +232,7 @@ public:
     // The sum of one effect over all treasures, and the values that follow from such sums.
     int GetGoldFingerEffectVal(GoldFingerEffectType type);
     void OnGoldFingerEffectChanged(GoldFingerEffectType type);
+    void OnPublicDataLoaded();  // Forgets every sum; for whoever reads the account file.
     int GetInitMoney();
     int GetInitLight();
     int GetMaxEnergyLimit();  // Stores it in the role record too.
@@ -238,6 +249,10 @@ public:
     void AddTotalADWatchNum();
     void ReturnGoldFingerSkillPointBack();
     void OnUpgradeGoldfinger(const RoleData::SingleGoldFingerData& data);
+    // An ability's cost of the next level, its effect at a level, and what the next level adds.
+    int GetGoldFingerUpgradeNeedNum(int curLevel);
+    int CalcGoldFingerNumByLevel(int level, GoldFingerEffectType type);
+    int GetGoldFingerAddNumNextLevel(int curLevel, GoldFingerEffectType type);
 
     // Houses: owned, on a loan or rented.
     bool JudgeIfHoldingTheHouseById(int id);
@@ -252,4 +267,17 @@ public:
     // Rolls for a random encounter at `rate` per cent, unless one is pending; and releases the pending one.
     void ChargeRdmEncounterByRate(int rate, EncounterType type, bool isAutoCharge);
     void RevokeRdmEncounter();
+
+private:
+    struct TimeSearch {
+        engine::Lifetime owner;
+        engine::Lifetime role;
+        std::function<void(std::int64_t)> callback;
+    };
+
+    void OnTimeAnswer(int index, const std::string& answer);
+
+    std::map<GoldFingerEffectType, int> recentGoldFingerEffectsDic;
+    std::optional<TimeSearch> timeSeachCallback;
+    engine::Owner encounterBubbleTimer;
 };

@@ -1,48 +1,104 @@
+#include <limits>
+#include "flow/clock/Main.h"
+#include "flow/offline/OfflineDingYueAlert.h"
+#include "flow/saves/ArchiveMgr.h"
+#include "home/state/HouseManage.h"
 #include "rules/manager/RoleManager.h"
+#include "rules/manager/RuleContext.h"
+#include "rules/role/Role.h"
+#include "shell/pools/ObjectPoolManager.h"
+#include "shell/util/Arithmetic.h"
+#include "shell/util/CommonUtil.h"
+#include "shell/util/Utf8.h"
 
-#include "engine/core/Log.h"
+using namespace RuleContext;
 
-void RoleManager::SearchTimeStamp(engine::Lifetime /*owner*/, std::function<void(std::int64_t)> /*callback*/) {
-    engine::NotBuilt();
+namespace {
+
+constexpr std::int64_t neverAccrued = std::numeric_limits<std::int64_t>::max();
+constexpr int videoMultiple = 3;
+
+RoleData::TimeData& TimeRecord() {
+    return *RoleRecord().mutable_timedata();
 }
 
-std::int64_t RoleManager::AnalysisTimeStampFromWeb(int /*index*/, const std::string& /*answer*/) {
-    engine::NotBuilt();
-    return 0;
+// Without a bookcase there is nowhere to store anything.
+std::int64_t BookcaseCap() {
+    const auto* bookcase = DataTable::FindFurnitureByNameAndLevel("Bookcase", HouseManage::S->GetBookCaseLevel());
+    return CommonUtil::ToInt64(Utf8::Split(OrBlank(bookcase).buff, '|').front());
 }
 
-std::string RoleManager::GetTimeStampUrl(int /*index*/) {
-    engine::NotBuilt();
-    return {};
+// Once an accrual has run, it is the title's inspiration column that sets the money rate.
+void TakeTitleRate() {
+    TimeRecord().set_currenttitleofflineparam(CommonUtil::ToFloat(CurrentTitle().offlineEarnLightParam));
 }
 
-std::int64_t RoleManager::CalcOffLineMoney(int /*minute*/, float /*titleOfflineParam*/) {
-    engine::NotBuilt();
-    return 0;
+void PayStoredLight(int multiple) {
+    const std::int64_t stored = std::max(0, TimeRecord().storedofflinelight());
+    Role::SetLight(Arithmetic::Saturate(Role::Light() + stored * multiple));
+    TimeRecord().set_storedofflinelight(0);
 }
 
-float RoleManager::CalcOffLineLight(int /*minute*/, float /*titleOfflineParam*/) {
-    engine::NotBuilt();
-    return 0;
+void PayStoredMoney(int multiple) {
+    const std::int64_t stored = std::max<std::int64_t>(0, TimeRecord().storedofflinemoney());
+    TimeRecord().set_storedofflinemoney(0);
+    Main::AddMoney(stored * multiple);
 }
 
-void RoleManager::AddStoredOfflineMoney(std::int64_t /*money*/) {
-    engine::NotBuilt();
+}  // namespace
+
+std::int64_t RoleManager::CalcOffLineMoney(int minute, float titleOfflineParam) {
+    if (titleOfflineParam == 0) titleOfflineParam = CommonUtil::ToFloat(CurrentTitle().offlineEarnMoneyParam);
+    return Arithmetic::Truncate64(titleOfflineParam * 0.1F * static_cast<float>(minute));
 }
 
-void RoleManager::AddStoredOfflineLight(int /*light*/) {
-    engine::NotBuilt();
+float RoleManager::CalcOffLineLight(int minute, float titleOfflineParam) {
+    if (titleOfflineParam == 0) titleOfflineParam = CommonUtil::ToFloat(CurrentTitle().offlineEarnLightParam);
+    return titleOfflineParam * 0.01F * static_cast<float>(minute);
 }
 
-void RoleManager::GetAllDingYueOffLineAward(engine::Lifetime /*owner*/, engine::Action /*callback*/,
-                                            AwardType /*awardType*/, bool /*withAD*/) {
-    engine::NotBuilt();
+void RoleManager::AddStoredOfflineMoney(std::int64_t money) {
+    TimeRecord().set_storedofflinemoney(std::min(TimeRecord().storedofflinemoney() + money, BookcaseCap()));
+}
+
+void RoleManager::AddStoredOfflineLight(int light) {
+    const std::int64_t sum = std::int64_t{TimeRecord().storedofflinelight()} + light;
+    TimeRecord().set_storedofflinelight(Arithmetic::Saturate(std::min(sum, BookcaseCap())));
+}
+
+void RoleManager::AccrueOfflineMoney(std::int64_t serverSeconds) {
+    if (const std::int64_t last = TimeRecord().lastgetofflinemoneytime(); last != neverAccrued) {
+        const int minutes = Arithmetic::Saturate((serverSeconds - last) / 60);
+        AddStoredOfflineMoney(CalcOffLineMoney(minutes, TimeRecord().currenttitleofflineparam()));
+    }
+    TimeRecord().set_lastgetofflinemoneytime(serverSeconds);
+    TakeTitleRate();
+}
+
+void RoleManager::GetAllDingYueOffLineAward(Lifetime owner, Action callback, AwardType awardType, bool withAD) {
+    const int multiple = withAD ? videoMultiple : 1;
+    // The claim goes through even if the dialog that made it has closed meanwhile.
+    SearchTimeStamp(Lifetime::Forever(), [=, this](std::int64_t milliseconds) {
+        if (awardType == AwardType::Property) PayStoredLight(multiple);
+        if (awardType == AwardType::Item) {
+            AccrueOfflineMoney(milliseconds / 1000);
+            PayStoredMoney(multiple);
+        }
+        TakeTitleRate();
+        ArchiveMgr::S->AutoSave("领取离线收益后");
+        if (owner.Alive() && callback) callback();
+    });
 }
 
 void RoleManager::InitOfflineAlert() {
-    engine::NotBuilt();
+    Node bubble = Scene::Find("OfflineDingYueAlert(Clone)");
+    if (!bubble) {
+        bubble = ObjectPoolManager::Instance().GetObjcectFromPool(ObjectPoolSingle::OfflineDingYueAlert,
+                                                                  OfflineDingYueAlert::templatePath, true);
+    }
+    if (bubble) bubble.GetOrAdd<OfflineDingYueAlert>()->Init();
 }
 
-void RoleManager::OnlineAddLight(int /*num*/) {
-    engine::NotBuilt();
+void RoleManager::OnlineAddLight(int num) {
+    Role::SetLight(Role::Light() + num);
 }

@@ -12,14 +12,20 @@ public:
     static constexpr int skillCount = 4;
     using Skills = std::array<int, skillCount>;
 
+    static constexpr int skillCap = 550;  // Before the treasures' bonus.
+    static constexpr int startingSpeed = 700;
+    static constexpr int startingAge = 20;
+
     static inline Ref<Role> S;
 
-    static inline std::string Name;  // The pen name.
-    static inline double Fans = 0;   // Changed through RoleManager::AddFans and DeFans, which report it.
-    static inline int Speed = 700;   // Base typing speed, in words per game hour.
-    static inline Skills skill{};    // The real skills, which drift toward RoleManager::GetFakeSkillVal.
+    static inline std::string Name;           // The pen name.
+    static inline double Fans = 0;            // Changed through RoleManager::AddFans and DeFans, which report it.
+    static inline int Speed = startingSpeed;  // Base typing speed, in words per game hour.
+    static inline Skills skill{};             // The real skills, which drift toward RoleManager::GetFakeSkillVal.
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
     // Energy and inspiration. Setting one clamps it to its cap and stores it in the role record; it does nothing until
     // a role is loaded. Only SetEnegy refreshes its display.
@@ -52,11 +58,24 @@ public:
     void UpdateSkill();
     void ChangeEnergy();
 
-    int Age = 20;
+    int Age = startingAge;
     int HighestDingyue = 0;  // The best subscription count reached.
     RoleMod NowMod;          // Assign Main::Getmod(type) to switch.
 
 private:
+    void FindTexts();
+    void EnegyChange();
+    void OnEnergyExhausted();
+    void JiaLight();
+
     static inline int enegy = 0;
     static inline int light = 0;
+
+    int Tim2 = 0;           // The hour seen in the last frame.
+    int Enegyflow = 0;      // What the hour now ending does to the energy.
+    float LightCrease = 0;  // Progress toward the next idea, 0 to 1.
+    // The scene may lack any of these.
+    Text LightShow;
+    Text FansShow;
+    Text PS;
 };

@@ -1,0 +1,97 @@
+#include <nlohmann/json.hpp>
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "platform/services/TimeService.h"
+#include "records/RoleDataModel.h"
+#include "rules/manager/RoleManager.h"
+#include "shell/util/CommonUtil.h"
+
+namespace {
+
+using TimeService::Endpoint;
+
+constexpr std::int64_t unreadable = -1;
+
+// A time in milliseconds has 13 digits from 2001 to 2286.
+bool IsPlausible(std::int64_t milliseconds) {
+    return milliseconds >= 1'000'000'000'000 && milliseconds < 10'000'000'000'000;
+}
+
+// The member may be a number or a text.
+std::int64_t ReadMember(const std::string& json, const char* name) {
+    const nlohmann::json member = nlohmann::json::parse(json).at(name);
+    return CommonUtil::ToInt64(member.is_string() ? member.get<std::string>() : member.dump());
+}
+
+std::int64_t ToMilliseconds(std::int64_t seconds) {
+    if (seconds < 0 || seconds > INT64_MAX / 1000) throw std::range_error("时间超出范围");
+    return seconds * 1000;
+}
+
+// Such as: Output={"t":1772416800};
+std::int64_t ReadScriptAnswer(const std::string& answer) {
+    const std::string object = answer.substr(answer.find('{'));
+    return ToMilliseconds(ReadMember(object.substr(0, object.find_last_not_of(';') + 1), "t"));
+}
+
+// Such as: {"data":{"timestamp":1772416800}}
+std::int64_t ReadApiAnswer(const std::string& answer) {
+    constexpr std::string_view key = "timestamp";
+    constexpr std::size_t quoteAndColon = 2;
+    constexpr std::size_t digitCount = 10;
+    const std::string digits = answer.substr(answer.find(key)).substr(key.size() + quoteAndColon, digitCount);
+    if (digits.size() < digitCount) throw std::range_error("内容过短");
+    engine::Log::Info("spareStr:{}", digits);
+    return ToMilliseconds(CommonUtil::ToInt64(digits));
+}
+
+std::int64_t ReadAnswer(Endpoint endpoint, const std::string& answer) {
+    switch (endpoint) {
+        case Endpoint::WebServer:
+            return ReadMember(answer, "time_long");
+        case Endpoint::CheckTime:
+            return ReadScriptAnswer(answer);
+        case Endpoint::ApiServer:
+            return ReadApiAnswer(answer);
+    }
+    return unreadable;
+}
+
+}  // namespace
+
+void RoleManager::SearchTimeStamp(engine::Lifetime owner, std::function<void(std::int64_t)> callback) {
+    const engine::Lifetime forever = engine::Lifetime::Forever();
+    const RoleDataModel& model = RoleDataModel::Instance();
+    timeSeachCallback = TimeSearch{owner, model.RoleInfo ? model.Life() : forever, std::move(callback)};
+    for (const Endpoint endpoint : {Endpoint::WebServer, Endpoint::CheckTime, Endpoint::ApiServer}) {
+        TimeService::Ask(forever, endpoint, [this, endpoint](const engine::Http::Response& response) {
+            if (response.ok) OnTimeAnswer(static_cast<int>(endpoint), response.body);
+        });
+    }
+}
+
+void RoleManager::OnTimeAnswer(int index, const std::string& answer) {
+    if (!timeSeachCallback) return;
+    const std::int64_t time = AnalysisTimeStampFromWeb(index, answer);
+    if (!IsPlausible(time)) return;
+    // Taken out first, because the callback may start the next search.
+    const TimeSearch search = *std::exchange(timeSeachCallback, std::nullopt);
+    if (search.owner.Alive() && search.role.Alive() && search.callback) search.callback(time);
+}
+
+std::int64_t RoleManager::AnalysisTimeStampFromWeb(int index, const std::string& answer) {
+    try {
+        const std::int64_t time = ReadAnswer(static_cast<Endpoint>(index), answer);
+        if (time != unreadable) engine::Log::Info("时间接口成功{}:{}", index, time);
+        return time;
+    } catch (const std::exception& failure) {
+        engine::Log::Error("时间接口[{}]跳出：{}", index, failure.what());
+        return unreadable;
+    }
+}
+
+std::string RoleManager::GetTimeStampUrl(int index) {
+    if (index == 0) return engine::Prefs::GetString("TimeStamp_Pivate");
+    if (index == 1) return engine::Prefs::GetString("TimeStamp_Taobao");
+    return {};
+}
