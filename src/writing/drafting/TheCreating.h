@@ -16,25 +16,31 @@ public:
     static constexpr int kType = 1;
 
     void Awake() override;
+    void Update() override;
 
     // Setting a draft up: its theme and type, then its starting values and targets.
     void ThemeName(int fitId) { TTN[kTheme] = fitId; }
     void TypeName(int typeId) { TTN[kType] = typeId; }
     void CreatNum();
+    // Opens a new draft of that theme and type, with no hour worked yet.
+    void Begin();
 
     // The drafting bar: shows or hides it, gives it its icons (sprite paths), and shows the four values.
-    void CreatType(bool show);
+    void CreatType(bool show) { bar.SetActive(show); }
     void Creating(const std::string& typeSprite, const std::string& themeSprite);
     void TheNum();
+    // Shows how many of the writing hours are done.
+    void ShowProgress();
 
     // The draft button: starts or pauses work, and leads on to the upload once the draft is complete.
     void Draft();
     void StartDraft();
     void TakeARest();
+    bool IsComplete() const { return PPS >= daGaoWriteTotalTime; }
 
     // The notice that a novel is already being created.
     void CreatingInfo();
-    void ChargeMenu();
+    void ChargeMenu() { CreatingInfo(); }
 
     // The role's four skills as they stand.
     static std::array<int, 4> Fuze();
@@ -49,9 +55,25 @@ public:
     int daGaoWriteTotalTime = 8;  // Hours of writing.
     bool selfWriteOn = false;     // The player started the work, so it resumes after sleep.
 
-    // The progress display, which the main screen also writes.
-    Node ProsessShow;
-    Text prosessLetter;
-    Text txt_processDes;
-    Image img_progressBar;
+    // The progress display, which loading a draft also writes.
+    Node ProsessShow = Bind("ProsessShow");
+    Text prosessLetter = Bind("prosessLetter");
+    Text txt_processDes = Bind("txt_processDes");
+    Image img_progressBar = Bind("img_progressBar");
+
+private:
+    void WorkOneHour();
+    void OutlineOneHour();
+    void WriteOneHour();
+    void ChargePP();
+    void StopWorking();
+    void ShowValues();
+
+    Node bar = Bind("DraftingBar");
+    Image img_type = Bind("img_draftType");
+    Image img_theme = Bind("img_draftTheme");
+    Text txt_typeAndTheme = Bind("txt_draftPair");
+    std::array<Text, 4> valueTexts{Bind("txt_draftValue0"), Bind("txt_draftValue1"), Bind("txt_draftValue2"),
+                                   Bind("txt_draftValue3")};
+    int lastHour = 0;
 };

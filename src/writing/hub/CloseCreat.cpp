@@ -1,237 +1,329 @@
 #include "writing/hub/CloseCreat.h"
 
+#include "career/finished/FinshBook.h"
+#include "career/letters/Hetong.h"
+#include "career/letters/LetterManerge.h"
+#include "career/rankings/BookRank.h"
+#include "devtools/ThanksPanel.h"
+#include "flow/clock/Main.h"
+#include "flow/clock/OldEvent.h"
+#include "flow/comic/CommicPanel.h"
+#include "flow/loading/StartNew.h"
+#include "flow/menus/Menumanerge.h"
+#include "flow/menus/NetMessage.h"
+#include "flow/settings/ShowSetttingPanel.h"
+#include "home/activities/LightandStudy.h"
+#include "home/shop/BuyWinOpen.h"
+#include "home/state/HouseManage.h"
+#include "home/state/LevelUp.h"
+#include "platform/sdk/SDKManager.h"
+#include "records/RoleDataModel.h"
+#include "rewards/statistics/AchievementManager.h"
+#include "rules/role/Role.h"
+#include "shell/audio/AuditionManage.h"
+#include "shell/effects/Move.h"
+#include "shell/events/EventCenter.h"
+#include "shell/panels/PanelMgr.h"
+#include "writing/card/UploadingShow.h"
+#include "writing/chooser/Bookmanerge.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/hub/CreatBook.h"
+#include "writing/hub/Setting.h"
+#include "writing/inspiration/LightSlider.h"
+#include "writing/serial/TheUpdatingBook.h"
+#include "writing/sites/BookNet.h"
+
+namespace {
+
+constexpr int kLastActivityTab = -1;
+
+void RefreshAfterPastime() {
+    Main::SetMoney(Main::Money());
+    Role::S->UpdateSkill();
+}
+
+}  // namespace
+
+void CloseCreat::Click() {
+    AuditionManage::Instance().PlayEffect(AudioEffectType::hit);
+}
+
 void CloseCreat::Close(std::string_view name) {
-    if (const Node window = Scene::Find(name)) window.Destroy();
-}
-
-void CloseCreat::Creat() {
-    engine::NotBuilt();
-}
-
-void CloseCreat::CreatConfirm() {
-    engine::NotBuilt();
+    Scene::Find(name).Destroy();
 }
 
 void CloseCreat::ChangeBookType() {
-    engine::NotBuilt();
+    Click();
+    Bookmanerge::S->ChangeBookType(0);
 }
 
 void CloseCreat::CloseCreatBook() {
-    engine::NotBuilt();
+    Click();
+    Bookmanerge::S->Clear();
+    Close("CreatNew(Clone)");
 }
 
 void CloseCreat::Creatinfo() {
-    engine::NotBuilt();
+    Click();
+    TheCreating::S->CreatingInfo();
 }
 
 void CloseCreat::Drafting() {
-    engine::NotBuilt();
+    Click();
+    TheCreating::S->Draft();
 }
 
 void CloseCreat::NextBookNet() {
-    engine::NotBuilt();
+    Click();
+    BookNet::S->ChangeNet(true);
 }
 
 void CloseCreat::LastBookNet() {
-    engine::NotBuilt();
+    Click();
+    BookNet::S->ChangeNet(false);
 }
 
 void CloseCreat::CloseNet() {
-    engine::NotBuilt();
+    Click();
+    // The next preparation is judged by the level shown, which must not stay on a locked one.
+    BookNet::S->Num = BookNet::S->maxNetIndex;
+    Close("UploadEvent(Clone)");
 }
 
 void CloseCreat::updateclick() {
-    engine::NotBuilt();
+    Click();
+    UpdateNew();
 }
 
 void CloseCreat::UpdateNew() {
-    engine::NotBuilt();
+    TheUpdatingBook::S->Button_UpDate();
 }
 
 void CloseCreat::Light_Cancel() {
-    engine::NotBuilt();
+    Click();
+    LightSlider::S->Close();
+    if (TheUpdateingBookItem* book = TheUpdatingBook::Running()) book->NowZiShu = TheUpdateingBookItem::kNoChapterInProgress;
 }
 
 void CloseCreat::CloseCelue() {
-    engine::NotBuilt();
+    Click();
+    Close("Celue(Clone)");
 }
 
 void CloseCreat::Comment() {
-    engine::NotBuilt();
+    Click();
+    UploadingShow::S->CheckConments();
 }
 
 void CloseCreat::CloseCom() {
-    engine::NotBuilt();
+    Click();
+    Close("UploadingInfoShow(Clone)");
+    Main::TimeFlow = true;
+    UploadingShow::S->ComText.clear();
+    UploadingShow::S->CommentsList.clear();
 }
 
 void CloseCreat::CloseShouru() {
-    engine::NotBuilt();
+    Click();
+    Close("ShouruTJ(Clone)");
+    Main::TimeFlow = true;
 }
 
 void CloseCreat::FinshUpdating() {
-    engine::NotBuilt();
+    Click();
+    Old::Event::S->FinshBook();
 }
 
-void CloseCreat::OpenLetterList(Node) {
-    engine::NotBuilt();
-}
-
-void CloseCreat::Sign() {
-    engine::NotBuilt();
+void CloseCreat::OpenLetterList(Node parent) {
+    Click();
+    if (!Menumanerge::Open_Menu) LetterManerge::S->OpenLetterList(parent);
 }
 
 void CloseCreat::CloseHetong() {
-    engine::NotBuilt();
+    Click();
+    Hetong::S->hk.Destroy();
+    LetterManerge::S->UpdateLetter();
 }
 
 void CloseCreat::ColseEmail() {
-    engine::NotBuilt();
+    Hetong::S->Letter.reset();
+    Hetong::S->Sign = false;
+    CloseHetong();
 }
 
 void CloseCreat::CloseEmailPanel() {
-    engine::NotBuilt();
+    Close("Letteropen(Clone)");
 }
 
 void CloseCreat::CreatFinshedBook() {
-    engine::NotBuilt();
+    Click();
+    FinshBook::S->Creat();
 }
 
 void CloseCreat::CloseFinshedBook() {
-    engine::NotBuilt();
+    Click();
+    Close("FinishBook(Clone)");
 }
 
 void CloseCreat::NextShow() {
-    engine::NotBuilt();
+    FinshBook::S->NextShow();
 }
 
 void CloseCreat::LastShow() {
-    engine::NotBuilt();
+    FinshBook::S->LastShow();
 }
 
 void CloseCreat::CloseScoer() {
-    engine::NotBuilt();
+    Click();
+    Close("ScoerList(Clone)");
 }
 
 void CloseCreat::CreatBookrank() {
-    engine::NotBuilt();
+    Click();
+    BookRank::S->Creat();
 }
 
 void CloseCreat::CloseBookrank() {
-    engine::NotBuilt();
+    Click();
+    BookRank::S->Close();
 }
 
 void CloseCreat::CreatNetList() {
-    engine::NotBuilt();
+    Click();
+    NetMessage::S->Creat();
 }
 
 void CloseCreat::CloseNetList() {
-    engine::NotBuilt();
+    Click();
+    Close("Netlist(Clone)");
 }
 
 void CloseCreat::Next() {
-    engine::NotBuilt();
+    Click();
+    NetMessage::S->Next();
 }
 
 void CloseCreat::Last() {
-    engine::NotBuilt();
+    Click();
+    NetMessage::S->Last();
 }
 
 void CloseCreat::HouseLevelUP() {
-    engine::NotBuilt();
+    HouseManage::S->Shengji();
 }
 
 void CloseCreat::Jiasu() {
-    engine::NotBuilt();
+    if (LevelUp::S->HouseLevel) LevelUp::S->Fh();
 }
 
 void CloseCreat::CreatBuyWin() {
-    engine::NotBuilt();
+    Click();
+    BuyWinOpen::S->CreatBuyWin(0);
 }
 
 void CloseCreat::CloseBuyWin() {
-    engine::NotBuilt();
+    Click();
+    Close("BuyWin(Clone)");
 }
 
 void CloseCreat::BuyHouse() {
-    engine::NotBuilt();
+    Click();
 }
 
 void CloseCreat::CreatJAS() {
-    engine::NotBuilt();
+    Click();
+    LightandStudy::S->CreatLAS(kLastActivityTab);
 }
 
 void CloseCreat::CreatWorking() {
-    engine::NotBuilt();
+    Click();
+    LightandStudy::S->CreatWorking();
 }
 
 void CloseCreat::ADFinsh() {
-    engine::NotBuilt();
+    LightandStudy::S->Double();
 }
 
 void CloseCreat::UpdateAfterActivityOrStudy() {
-    engine::NotBuilt();
+    RefreshAfterPastime();
+    Close("Working(Clone)");
 }
 
 void CloseCreat::UpdateAfterPlayGame() {
-    engine::NotBuilt();
+    RefreshAfterPastime();
+    Close("PlayingGame(Clone)");
 }
 
 void CloseCreat::Creatmo() {
-    engine::NotBuilt();
+    Click();
+    Move::S->CreatMo();
 }
 
 void CloseCreat::CloseMo() {
-    engine::NotBuilt();
+    Click();
+    Move::S->CloseMove();
 }
 
 void CloseCreat::CloseRole() {
-    engine::NotBuilt();
+    Click();
+    Close("RoleMessage(Clone)");
 }
 
 void CloseCreat::CloseXingxi() {
-    engine::NotBuilt();
+    Click();
+    Close("Messageson(Clone)");
 }
 
 void CloseCreat::CloseAsk() {
-    engine::NotBuilt();
+    Click();
+    Close("AskBack(Clone)");
 }
 
 void CloseCreat::SettingOpen() {
-    engine::NotBuilt();
+    Click();
+    Setting::S->OpenSetting();
 }
 
-void CloseCreat::CloseSetting(Node) {
-    engine::NotBuilt();
+void CloseCreat::CloseSetting(Node window) {
+    Click();
+    if (window.Name() == "Settting(Clone)") ShowSetttingPanel::S->SaveSetting();
+    window.Destroy();
 }
 
 void CloseCreat::ShowThanksPanel() {
-    engine::NotBuilt();
+    PanelMgr::Instance().OpenPanel<ThanksPanel>(PanelParentType::None);
 }
 
-void CloseCreat::Change(Node) {
-    engine::NotBuilt();
+void CloseCreat::Change(Node button) {
+    if (button.Name() == "btn_roleRange") AchievementManager::Instance().ChangeProcess(TaskType::ClickedWriterRange);
+    button.Parent().SetSiblingIndex(0);
 }
 
 void CloseCreat::CreatNewRole() {
-    engine::NotBuilt();
-}
-
-void CloseCreat::RandomName() {
-    engine::NotBuilt();
-}
-
-void CloseCreat::RoleCreat() {
-    engine::NotBuilt();
+    Click();
+    PanelMgr::Instance().OpenPanel<CommicPanel>(PanelParentType::None, 0);
 }
 
 void CloseCreat::Continue() {
-    engine::NotBuilt();
+    Click();
+    StartNew::S->LoadSaves();
+    Close("Canvas/MainMenu");
+    HouseManage::S->CreatHouse();
+    Main::S->UpdateDay();
 }
 
 void CloseCreat::Back() {
-    engine::NotBuilt();
+    EventCenter::Call<EventDef::QuitMainPanel>();
+    Main::S->ChangeTimeFlowStatus(GameTimeFlow::Stop);
+    PanelMgr::Instance().ClearAllPanelBlock();
+    CreatBook::IsWriting = false;
+    RoleDataModel::Clear();
+    Scene::Load("Sence_1");
+    Main::S->ADOpenVolume();
 }
 
 void CloseCreat::CloseGame() {
-    engine::NotBuilt();
+    Click();
+    PanelMgr::Instance().OpenCommonHint("是否退出游戏？", "提示", [] { SDKManager::Instance().OnQuit(); });
 }
+

@@ -11,6 +11,9 @@ public:
     // Destroys the open window of that name, such as "CreatNew(Clone)", if there is one.
     static void Close(std::string_view name);
 
+    // What starting a draft costs.
+    static constexpr int kDraftInspiration = 50;
+
     // The new-book window: confirm, the start of the draft itself, the type picture, close.
     static void Creat();
     static void CreatConfirm();
@@ -80,9 +83,10 @@ public:
 
     // Beginning a career, continuing the focused slot, going back to the title, and asking whether to quit.
     static void CreatNewRole();
-    static void RandomName();
-    static void RoleCreat();
     static void Continue();
     static void Back();
     static void CloseGame();
+
+private:
+    static void Click();
 };

@@ -3,5 +3,5 @@
 REGISTER_COMPONENT(CreatBook);
 
 void CreatBook::DestortCre() {
-    engine::NotBuilt();
+    PreCreat.Destroy();
 }

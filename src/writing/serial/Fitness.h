@@ -2,6 +2,8 @@
 
 #include <vector>
 
+struct TheUpdateingBookItem;
+
 // How well a book's type and themes suit each other and its site.
 class Fitness {
 public:
@@ -11,6 +13,8 @@ public:
     static double CalcZhanLi(int typeId, int themeId, int netSettingId, const std::vector<int>& subThemeIdList);
     // The grade of a pair before any site is chosen.
     static int ZhanLiBeforeUpload(int typeId, int themeId);
+    // The fit score of the role's current book, with its sub-themes and on its site.
+    static double FitOf(const TheUpdateingBookItem& book);
     // Sets the running serial's `FitScoer` anew from its type, themes and site. Does nothing without a serial.
     static void RefreshSerialFit();
 };

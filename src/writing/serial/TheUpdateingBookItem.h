@@ -27,6 +27,7 @@ inline constexpr int kTotal = 5;
 struct TheUpdateingBookItem {
     static constexpr int kNoChapterInProgress = -1;
     static constexpr int kNoEnd = -1;
+    static constexpr double kNoRun = -1;
     // Slots of `Xiaoshou`.
     static constexpr int kSaleProgress = 0;  // 0 at the signing sale, closing at 1.
     static constexpr int kMovieRun = 1;      // 1 at the premiere, ending below 0.
@@ -80,7 +81,7 @@ struct TheUpdateingBookItem {
 
     // Money.
     std::array<int64_t, 6> Shourus{};            // Running totals by IncomeSlot.
-    std::array<double, 3> Xiaoshou{-1, -1, -1};  // Progress of the print and film runs; -1 for none.
+    std::array<double, 3> Xiaoshou{kNoRun, kNoRun, kNoRun};  // Progress of the print and film runs.
     std::array<int64_t, 3> San{};                // Their quantities.
 
 private:

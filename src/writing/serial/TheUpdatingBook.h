@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "writing/serial/BookRuns.h"
+#include "writing/serial/SerialDisplay.h"
 #include "writing/serial/TheUpdateingBookItem.h"
 #include "writing/strategy/StrategyTypes.h"
 
@@ -18,10 +20,15 @@ public:
     static inline bool UpWriting = false;  // The writer is at work on a chapter.
 
     void Awake() override;
+    void Update() override;
 
     // The record while a serial is running, otherwise null. Do not keep it.
     static TheUpdateingBookItem* Running();
     bool HasStrategy(StrategyFunctionType function) const;
+    // Words in a chapter on the serial's site; 0 without one.
+    int WordsPerChapter() const;
+    // Hands the reader count to the statistics and the honours.
+    static void ReportReaders(const TheUpdateingBookItem& book);
 
     // Fills a fresh record, which is the service's own `UpdatingBook`, and starts the serial on BookNet's chosen site.
     static void CreatNewBook(const std::string& name, TheUpdateingBookItem& book);
@@ -50,4 +57,33 @@ public:
     double Needscoer = 0;                        // Inspiration the next chapter needs.
     double DY = 0;                               // Readers gained at the last chapter end.
     double UserGoal = 0;                         // The reader count on the card, which runs toward the true one.
+    // The next-chapter button presses itself when the writer next rests: after sleep cut a chapter short, and once
+    // in a new scene.
+    bool resumeOnRest = true;
+
+private:
+    using Serial = TheUpdateingBookItem;
+
+    // The hours of a chapter.
+    void SpendThinkingHour(const Serial& book, int speed);
+    void WriteOneHour(Serial& book, int speed);
+    void StopWriting(const Serial& book);
+    void FollowSleep(const Serial& book);
+    void ChooseInspiration();
+
+    // The end of a chapter.
+    void EndChapter(Serial& book);
+    void GainReaders(Serial& book);
+    void SetNextInspirationNeed();
+    void ScoreChapter(Serial& book);
+    void ChargeType(Serial& book);
+    void AskToWriteOn(const Serial& book);
+
+    // The day, the start and the finish.
+    void PunishSilence(Serial& book);
+    void ScoerCount(Serial& book);
+    void ReallyFinishBook(Serial& book);
+
+    SerialDisplay display;
+    BookRuns runs;
 };
