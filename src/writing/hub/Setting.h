@@ -9,5 +9,9 @@ public:
     static constexpr const char* kTemplate = "Windows/Settting";
 
     void Awake() override;
+    // Opens the window, unless it is open. Closing it stores the volumes.
     void OpenSetting();
+
+private:
+    Node window;
 };

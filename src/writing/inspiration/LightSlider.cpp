@@ -13,3 +13,7 @@ void LightSlider::CreatSlider() {
 void LightSlider::LightAutoCost() {
     engine::NotBuilt();
 }
+
+void LightSlider::Close() {
+    engine::NotBuilt();
+}

@@ -14,4 +14,6 @@ public:
     void CreatSlider();
     // Repeats the last choice for one chapter, or opens the window when inspiration is short.
     void LightAutoCost();
+    // Closes the window, if it is open, and lets game time go on.
+    void Close();
 };

@@ -9,6 +9,8 @@ public:
     static constexpr const char* kTemplate = "Windows/UploadEvent";
 
     void Awake() override;
+    // Tells the writing loop how long a chapter is on each site.
+    void Start() override;
 
     // Opens the window on the highest level unlocked.
     void Creat();
