@@ -70,7 +70,8 @@ void DagaoEffectPanel::Init() {
     SetPanelStyle(PanelStyle::Common);
     EventCenter::AddListener<EventDef::StopDaGaoTxtMove>(WhileOpen(), [this] { finishMoving = true; });
     if (!words.empty()) return;
-    for (const Node bubble : trans_words.Children()) words.push_back({bubble, bubble.Require("txt"), bubble.Position()});
+    for (const Node bubble : trans_words.Children())
+        words.push_back({bubble, bubble.Require("txt"), bubble.Position()});
 }
 
 void DagaoEffectPanel::OnOpenIng() {
@@ -81,7 +82,8 @@ void DagaoEffectPanel::OnOpenIng() {
         word.settled = false;
         word.bubble.SetPosition(word.spot);
         word.bubble.SetScale(1);
-        AddBtnListener(word.bubble, [this, &word] { Settle(word); }, false);
+        AddBtnListener(
+            word.bubble, [this, &word] { Settle(word); }, false);
         FadeIn(word, kFirstShowDelay.Draw());
     }
     initOk = true;

@@ -102,7 +102,8 @@ void CloseCreat::UpdateNew() {
 void CloseCreat::Light_Cancel() {
     Click();
     LightSlider::S->Close();
-    if (TheUpdateingBookItem* book = TheUpdatingBook::Running()) book->NowZiShu = TheUpdateingBookItem::kNoChapterInProgress;
+    if (TheUpdateingBookItem* book = TheUpdatingBook::Running())
+        book->NowZiShu = TheUpdateingBookItem::kNoChapterInProgress;
 }
 
 void CloseCreat::CloseCelue() {
@@ -326,4 +327,3 @@ void CloseCreat::CloseGame() {
     Click();
     PanelMgr::Instance().OpenCommonHint("是否退出游戏？", "提示", [] { SDKManager::Instance().OnQuit(); });
 }
-

@@ -15,11 +15,16 @@ constexpr int kDaysToPremiere = 10;
 // The quality of a chapter; 1 is what readers expect.
 float ChapterQuality(LightChooseType level) {
     switch (level) {
-        case LightChooseType::Cautious: return 0.75F;
-        case LightChooseType::Middle: return 1;
-        case LightChooseType::Positive: return 1.2F;
-        case LightChooseType::Much: return 1.4F;
-        default: return 0.5F;
+        case LightChooseType::Cautious:
+            return 0.75F;
+        case LightChooseType::Middle:
+            return 1;
+        case LightChooseType::Positive:
+            return 1.2F;
+        case LightChooseType::Much:
+            return 1.4F;
+        default:
+            return 0.5F;
     }
 }
 
@@ -55,7 +60,8 @@ float BoxOffice(int64_t authorIncome, float movieShare) {
 }
 
 float MovieSuccess(int64_t authorIncome, float movieShare, int64_t budget) {
-    return std::clamp(BoxOffice(authorIncome, movieShare) / static_cast<float>(std::max<int64_t>(budget, 1)), 0.5F, 2.0F);
+    return std::clamp(BoxOffice(authorIncome, movieShare) / static_cast<float>(std::max<int64_t>(budget, 1)), 0.5F,
+                      2.0F);
 }
 
 Date PremiereDate(Date signedOn) {

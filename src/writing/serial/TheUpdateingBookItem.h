@@ -80,9 +80,9 @@ struct TheUpdateingBookItem {
     int Sign5 = SignStage::kNone;  // Film.
 
     // Money.
-    std::array<int64_t, 6> Shourus{};            // Running totals by IncomeSlot.
+    std::array<int64_t, 6> Shourus{};                        // Running totals by IncomeSlot.
     std::array<double, 3> Xiaoshou{kNoRun, kNoRun, kNoRun};  // Progress of the print and film runs.
-    std::array<int64_t, 3> San{};                // Their quantities.
+    std::array<int64_t, 3> San{};                            // Their quantities.
 
 private:
     double users = 0;

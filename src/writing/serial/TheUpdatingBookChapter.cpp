@@ -123,7 +123,8 @@ void FireStrategy(StrategyFunctionType function, Serial& book) {
             rules.GetHalfMoonCard();
             Announce("因为策略所以月票增加！");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -148,7 +149,8 @@ void SellSubscriptions(Serial& book, const BookNetSetting& site, double newReade
     const int siteId = Books().curnetsettingid();
     rules.DecreaseTotalPay(Truncate((1 - rules.GetKeepParam(siteId)) * static_cast<float>(Books().curtotalpay())));
 
-    int joined = Books().havegetfirstpay() ? Truncate(newReaders * rules.GetPayParam(siteId)) : OpenTheShelf(book, siteId);
+    int joined =
+        Books().havegetfirstpay() ? Truncate(newReaders * rules.GetPayParam(siteId)) : OpenTheShelf(book, siteId);
     if (const auto percent = PassivePercent(PairBreaksThrough)) joined += Truncate(*percent * 0.01 * joined);
     rules.AddCurTotalPay(joined);
 

@@ -72,6 +72,7 @@ void TheUpdatingBook::PunishSilence(Serial& book) {
         MessageText::S->CreatMessage("因为“摸鱼”效果，长时间断更并没有导致分数和读者减少。");
         return;
     }
-    RoleManager::Instance().DecreaseTotalPay(Arithmetic::Truncate(static_cast<float>(Books().curtotalpay()) * kDailyPayLoss));
+    RoleManager::Instance().DecreaseTotalPay(
+        Arithmetic::Truncate(static_cast<float>(Books().curtotalpay()) * kDailyPayLoss));
     book.SetScoer(book.Scoer() * kDailyScoreKept);
 }
