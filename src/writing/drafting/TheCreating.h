@@ -55,7 +55,8 @@ public:
     int daGaoWriteTotalTime = 8;  // Hours of writing.
     bool selfWriteOn = false;     // The player started the work, so it resumes after sleep.
 
-    // The progress display, which loading a draft also writes.
+    // The drafting bar, and its progress display, which loading a draft also writes.
+    Node bar = Node::Instantiate("Main/DraftingBar", node);
     Node ProsessShow = Bind("ProsessShow");
     Text prosessLetter = Bind("prosessLetter");
     Text txt_processDes = Bind("txt_processDes");
@@ -69,7 +70,6 @@ private:
     void StopWorking();
     void ShowValues();
 
-    Node bar = Bind("DraftingBar");
     Image img_type = Bind("img_draftType");
     Image img_theme = Bind("img_draftTheme");
     Text txt_typeAndTheme = Bind("txt_draftPair");
