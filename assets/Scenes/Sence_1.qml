@@ -1,28 +1,110 @@
 import QtQuick
 import Kit
+import "../House"
 
-// The game scene: its layers, from back to front.
+// The game scene: its scripts in the order they wake, then its layers from back to front.
 Item {
     anchors.fill: parent
 
-    Item {
-        objectName: "Canvas"
-        anchors.fill: parent
+    // A script without a look, and a layer that covers the screen.
+    component Script: Item { property string component }
+    component Layer: Item { property string component; anchors.fill: parent }
 
-        Item {
-            objectName: "UI2"
-            anchors.fill: parent
+    Script {
+        objectName: "Root"
+        component: "VersionManage"
 
-            Item { objectName: "UploadingPosition"; anchors.fill: parent }
-        }
-        Item { objectName: "Tips"; anchors.fill: parent }
-        Item { objectName: "Panel"; anchors.fill: parent }
+        Script { objectName: "Main"; component: "Main" }
+        Script { objectName: "Role"; component: "Role" }
+        Script { objectName: "Rank"; component: "Rank" }
+
+        Script { objectName: "StartNew"; component: "StartNew" }
+        Script { objectName: "ArchiveMgr"; component: "ArchiveMgr" }
+
+        Script { objectName: "Guide"; component: "Guide" }
+        Script { objectName: "Tongzhi"; component: "Tongzhi" }
+        Script { objectName: "Move"; component: "Move" }
+
+        Script { objectName: "HouseManage"; component: "HouseManage" }
+        Script { objectName: "LevelUp"; component: "LevelUp" }
+        Script { objectName: "BuyWinOpen"; component: "BuyWinOpen" }
+
+        Script { objectName: "LightandStudy"; component: "LightandStudy" }
+
+        Script { objectName: "TheUpdatingBook"; component: "TheUpdatingBook" }
+        Script { objectName: "CreatBook"; component: "CreatBook" }
+        Script { objectName: "Setting"; component: "Setting" }
+
+        Script { objectName: "Bookmanerge"; component: "Bookmanerge" }
+        Script { objectName: "BookNet"; component: "BookNet" }
+        Script { objectName: "LightSlider"; component: "LightSlider" }
+
+        Script { objectName: "ShouruList"; component: "ShouruList" }
+
+        Script { objectName: "BookRank"; component: "BookRank" }
+
+        Script { objectName: "FinshBook"; component: "FinshBook" }
+
+        Script { objectName: "LetterManerge"; component: "LetterManerge" }
+        Script { objectName: "Hetong"; component: "Hetong" }
+
+        Script { objectName: "NetMessage"; component: "NetMessage" }
+
+        Script { objectName: "ADController"; component: "ADController" }
     }
-    Item {
-        objectName: "TopCanvas"
-        anchors.fill: parent
+    Layer {
+        objectName: "Canvas"
+        component: "UIHider"
 
-        Item { objectName: "TopPanel"; anchors.fill: parent }
-        Item { objectName: "GMPanel"; anchors.fill: parent }
+        Scenery { objectName: "Scenery"; property string component: "Scenery" }
+
+        Layer { objectName: "WriteEff"; component: "WriteEff" }
+
+        Layer { objectName: "UI" }
+
+        Layer {
+            objectName: "UI2"
+
+            Layer { objectName: "TheCreating"; component: "TheCreating" }
+
+            Layer {
+                objectName: "UploadingPosition"
+
+                Layer { objectName: "UploadingShow"; component: "UploadingShow" }
+            }
+
+            Layer { objectName: "FansComment"; component: "FansComment" }
+
+            Layer { objectName: "ThinkandCom"; component: "ThinkandCom" }
+            Layer { objectName: "MessageText"; component: "MessageText" }
+        }
+
+        Layer { objectName: "Menumanerge"; component: "Menumanerge" }
+
+        // Game time stands still while "Event2" has a second child, or "Events", "Tongzhis" or "EventManerge" any.
+        Layer {
+            objectName: "Event2"
+
+            Item { objectName: "Permanent" }
+        }
+        Layer {
+            objectName: "EventandTongzhi"
+            component: "EventMake"
+
+            Layer { objectName: "Events" }
+            Layer { objectName: "Tongzhis" }
+        }
+        Layer { objectName: "EventManerge"; component: "Event" }
+
+        Layer { objectName: "MainMenu" }
+
+        Layer { objectName: "Panel" }
+        Layer { objectName: "Tips" }
+    }
+    Layer {
+        objectName: "TopCanvas"
+
+        Layer { objectName: "TopPanel" }
+        Layer { objectName: "GMPanel" }
     }
 }

@@ -76,14 +76,19 @@ Node Node::Find(std::string_view path) const {
     return Node(Data() ? Descend(data, path) : nullptr);
 }
 
-Node Node::Require(std::string_view path) const {
+Node Node::Search(std::string_view path) const {
     if (!Data()) return {};
     for (std::deque<NodeData*> open{data}; !open.empty(); open.pop_front()) {
         if (NodeData* found = Descend(open.front(), path)) return Node(found);
         for (const auto& child : open.front()->children) open.push_back(child.get());
     }
-    Log::Defect("missing node: {} in {}", path, Path());
     return {};
+}
+
+Node Node::Require(std::string_view path) const {
+    const Node found = Search(path);
+    if (!found && Data()) Log::Defect("missing node: {} in {}", path, Path());
+    return found;
 }
 
 Node Node::Parent() const {

@@ -49,6 +49,8 @@ public:
     Node Find(std::string_view path) const;
     // The nearest node at any depth below this one where the path resolves. A miss is logged as a defect.
     Node Require(std::string_view path) const;
+    // The same for a node that may be absent.
+    Node Search(std::string_view path) const;
 
     // The tree. Later siblings are drawn on top, and come later in a Row, Column or Grid.
     Node Parent() const;

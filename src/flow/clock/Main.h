@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "flow/clock/MoneyPopup.h"
 #include "records/RecordEnums.h"
 #include "rules/role/RoleMod.h"
 #include "shell/startup/GameCtrlManager.h"
+
+class Scenery;
 
 // The game clock: it turns real time into hours, days and months, runs what is due at each, and keeps the money.
 class Main : public Component {
@@ -14,6 +17,10 @@ public:
     static inline Ref<Main> S;
 
     // The calendar: 12 months of 30 days. The year is the writer's age less 19.
+    static constexpr int hoursPerDay = 24;
+    static constexpr int daysPerMonth = 30;
+    static constexpr int monthsPerYear = 12;
+    static int Year();
     static inline int Day = 1;
     static inline int Moon = 1;
     // The hour, 0 to 23. Setting it also moves the clock face.
@@ -29,7 +36,10 @@ public:
     GameTimeFlow curTimeFlow = GameTimeFlow::None;
 
     // The speed, as real seconds a game hour: 2 ("X1"), 1 ("X2") or 0.5 ("X4"). Changing it stores it with the role.
-    static inline float sleepTime = 2;
+    // The night runs at nightSpeed, and leaves the stored speed alone.
+    static constexpr float normalSpeed = 2;
+    static constexpr float nightSpeed = 0.5F;
+    static inline float sleepTime = normalSpeed;
     void ChangeTimeFlow(float flow);
     static std::string ChangeTimeSpeedToTimeSpeedShow(float flow);
 
@@ -47,6 +57,8 @@ public:
     static void SetMoney(std::int64_t value);
     static void AddMoney(std::int64_t added);
     static void SubMoney(std::int64_t subbed);
+    // Sets the money of a loaded game, which is no gain to be shown.
+    void RestoreMoney(std::int64_t value);
 
     // The rent of the lived-in house for a term; always a whole number.
     static double GetRentPayNum(RentPayType payType);
@@ -73,9 +85,41 @@ public:
     void ADOpenVolume();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
 private:
+    void FindDisplays();
+    void ShowAwardCountdown();
+
+    // The steps of an hour.
+    void PassHour();
+    void ApplyNightRule();
+    void TimeSpeedChange();
+    void UpdatePet() const;
+
+    // The money steps of the day roll.
+    static void CheckIfTodayGetRentPay();
+    static void CheckIfTodayPayLoan();
+    void CheckIfTodayPayRent();
+    void AskForRentHelp(std::int64_t cost);
+    static void ChargeRdmEncounterAutolly();
+
     static inline int time = 8;
     static inline std::int64_t money = 0;
     WorkType curWorkType = WorkType::Common;
+    float timeFlowBeforeNight = normalSpeed;  // The speed that the player chose.
+    bool atNightSpeed = false;
+    float timer = 0;  // Real seconds gathered toward the next hour.
+    bool initOk = false;
+
+    // What the clock shows on the main screen. Any of it may be absent.
+    Text ShowTime;
+    Node trans_oclockArrow;
+    Text ShowDay;
+    Text dayTxt;
+    Node Jiang;
+    Text Jiangcount;
+    MoneyPopup moneyPopup;
+    Ref<Scenery> scenery;
 };

@@ -35,6 +35,22 @@ public:
     static std::string NumShow(std::int64_t num);
 
     void Awake() override;
+    void Update() override;
+
+private:
+    bool TimeIsBlocked() const;
+
+    // Opens the question in place of any other.
+    void CreatEvent(const std::string& tex, const std::string& button, Align align, Action confirm, Action cancel = {});
+    void Abondon();
+    void AbondonConifrm();
+    void BuzhuConfirm();
+    void End();
+
+    Node Event_On;  // The open question.
+    Node windows;
+    Node events;
+    Node notices;
 };
 
 }  // namespace Old
