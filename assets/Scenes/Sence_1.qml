@@ -1,6 +1,8 @@
 import QtQuick
 import Kit
 import "../House"
+import "../Main"
+import "../Notices"
 
 // The game scene: its scripts in the order they wake, then its layers from back to front.
 Item {
@@ -20,10 +22,6 @@ Item {
 
         Script { objectName: "StartNew"; component: "StartNew" }
         Script { objectName: "ArchiveMgr"; component: "ArchiveMgr" }
-
-        Script { objectName: "Guide"; component: "Guide" }
-        Script { objectName: "Tongzhi"; component: "Tongzhi" }
-        Script { objectName: "Move"; component: "Move" }
 
         Script { objectName: "HouseManage"; component: "HouseManage" }
         Script { objectName: "LevelUp"; component: "LevelUp" }
@@ -60,7 +58,7 @@ Item {
 
         Layer { objectName: "WriteEff"; component: "WriteEff" }
 
-        Layer { objectName: "UI" }
+        MainScreen {}
 
         Layer {
             objectName: "UI2"
@@ -75,8 +73,8 @@ Item {
 
             Layer { objectName: "FansComment"; component: "FansComment" }
 
-            Layer { objectName: "ThinkandCom"; component: "ThinkandCom" }
-            Layer { objectName: "MessageText"; component: "MessageText" }
+            Thoughts {}
+            Ticker {}
         }
 
         Layer { objectName: "Menumanerge"; component: "Menumanerge" }
@@ -87,19 +85,15 @@ Item {
 
             Item { objectName: "Permanent" }
         }
-        Layer {
-            objectName: "EventandTongzhi"
-            component: "EventMake"
-
-            Layer { objectName: "Events" }
-            Layer { objectName: "Tongzhis" }
-        }
+        EventStage { objectName: "EventandTongzhi" }
+        Layer { objectName: "Tongzhis" }
         Layer { objectName: "EventManerge"; component: "Event" }
 
-        Layer { objectName: "MainMenu" }
+        TitleMenu {}
 
         Layer { objectName: "Panel" }
         Layer { objectName: "Tips" }
+        NpcDialog {}
     }
     Layer {
         objectName: "TopCanvas"
