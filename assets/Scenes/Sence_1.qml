@@ -74,7 +74,7 @@ Item {
             Layer { objectName: "FansComment"; component: "FansComment" }
 
             Thoughts {}
-            Ticker {}
+            Ticker { x: 72; y: 164; width: 396 }
         }
 
         Layer { objectName: "Menumanerge"; component: "Menumanerge" }
