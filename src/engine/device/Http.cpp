@@ -22,6 +22,7 @@ struct Call {
     Lifetime owner;
     std::function<void(const Http::Response&)> onReply;
     double deadline;
+    std::function<void(float)> onProgress;
     std::unique_ptr<QHttpMultiPart> form;
     std::unique_ptr<QNetworkReply> reply;  // Null for a refused address.
 
@@ -69,6 +70,12 @@ Http::Response ResponseOf(const Call& call) {
     return response;
 }
 
+void ReportProgress(const Call& call) {
+    if (!call.onProgress) return;
+    const float total = call.reply->header(QNetworkRequest::ContentLengthHeader).toFloat();
+    if (total > 0) Shielded([&] { call.onProgress(static_cast<float>(call.reply->bytesAvailable()) / total); });
+}
+
 // A headless game steps far faster than a network answers, so its frames take their real time while a call is out.
 void AwaitNetwork(float seconds) {
     QElapsedTimer waited;
@@ -82,7 +89,7 @@ void AwaitNetwork(float seconds) {
 }  // namespace
 
 void Http::Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply) {
-    Call& call = web->calls.emplace_back(Call{owner, std::move(onReply), Frame::Time() + request.timeoutSeconds});
+    Call& call = web->calls.emplace_back(Call{owner, std::move(onReply), Frame::Time() + request.timeoutSeconds, request.onProgress});
     const QUrl url(ToQt(request.url));
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) return;
 
@@ -112,7 +119,11 @@ void Steps::DeliverWebReplies(float seconds) {
     std::list<Call> over;
     for (auto call = web->calls.begin(); call != web->calls.end();) {
         const auto next = std::next(call);
-        if (call->IsOver()) over.splice(over.end(), web->calls, call);
+        if (call->IsOver()) {
+            over.splice(over.end(), web->calls, call);
+        } else {
+            ReportProgress(*call);
+        }
         call = next;
     }
     for (const Call& call : over) {

@@ -24,6 +24,7 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::vector<FormField> form;
+    std::function<void(float)> onProgress;  // Each frame of a download whose size is known: the share that has come.
 };
 
 struct Response {

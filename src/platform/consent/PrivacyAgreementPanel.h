@@ -1,9 +1,6 @@
 #pragma once
 
-#include "shell/panels/PanelBase.h"
+#include "platform/consent/AgreementPage.h"
 
 // The privacy policy.
-class PrivacyAgreementPanel : public PanelBase {
-public:
-    void OnOpenIng() override;
-};
+class PrivacyAgreementPanel : public AgreementPage {};

@@ -6,4 +6,9 @@
 class TapTapLoginPanel : public PanelBase {
 public:
     void OnOpenIng() override;
+
+private:
+    void ClosedBy();
+
+    Button btn_login = Bind("btn_login");
 };

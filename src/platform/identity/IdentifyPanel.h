@@ -6,4 +6,14 @@
 class IdentifyPanel : public PanelBase {
 public:
     void OnOpenIng() override;
+    void Clear() override;
+
+private:
+    void Confirm();
+
+    Button btn_confirm = Bind("btn_confirm");
+    Input input_name = Bind("input_name");
+    Input input_num = Bind("input_num");
+    Button btn_emptyClose = Bind("btn_emptyClose");
+    Button btn_close = Bind("btn_close");
 };

@@ -6,4 +6,17 @@
 class RealNamePanel : public PanelBase {
 public:
     void OnOpenIng() override;
+    // Forgets what was typed.
+    void Clear() override;
+
+private:
+    void OnSubmit();
+
+    Input inputField_name = Bind("inputField_name");
+    Input inputField_ID = Bind("inputField_ID");
+    Button btn_submit = Bind("btn_submit");
+    Button btn_clearNameField = Bind("btn_clearNameField");
+    Button btn_clearIdField = Bind("btn_clearIdField");
+    Toggle btn_agree = Bind("btn_agree");
+    Button btn_openAgreement = Bind("btn_openAgreement");
 };

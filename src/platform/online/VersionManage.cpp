@@ -1,26 +1,144 @@
 #include "platform/online/VersionManage.h"
 
+#include <map>
+
+#include "platform/ads/ADController.h"
+#include "platform/online/InternalFuncMgr.h"
+#include "platform/sdk/SDKManager.h"
+#include "platform/services/Device.h"
+#include "platform/services/JsonReply.h"
+#include "platform/services/Links.h"
+#include "platform/services/ServiceCall.h"
+#include "platform/services/Settings.h"
+#include "rewards/statistics/AchievementManager.h"
+#include "rules/manager/RoleManager.h"
+#include "shell/pools/ResourceManager.h"
+#include "shell/util/Arithmetic.h"
+#include "shell/util/TimeDateExp.h"
+
 REGISTER_COMPONENT(VersionManage);
 
-void VersionManage::JionQQ() {
-    engine::NotBuilt();
+namespace {
+
+constexpr const char* adLimitKey = "AdLimit";
+constexpr const char* adLimitDateKey = "AdLimitDate";
+constexpr const char* groupKeyKey = "QQInfo_Key";
+constexpr int defaultAdLimit = 100;
+
+std::string TextOf(const CloudObject* object, const char* field) {
+    return object ? object->Text(field).value_or("") : "";
 }
 
-bool VersionManage::CurVersionIsLowerThanTarget(std::string_view, std::string_view) {
-    engine::NotBuilt();
-    return false;
+// The preferences that a configuration document asks for; none when it lacks any of them.
+std::optional<std::map<std::string, std::string>> ReadOnlineConfig(const std::string& document) {
+    bool whole = true;
+    const auto text = [&](const std::string& path) {
+        const std::optional<std::string> value = JsonReply::Text(document, "/data/api/" + path);
+        whole = whole && value;
+        return value.value_or("");
+    };
+    std::map<std::string, std::string> values{
+        {groupKeyKey, text("group_now/group_key_android")},
+        {VersionManage::bigPostKey, text("rec_queue/rec_1/game_post_H")},
+        {VersionManage::smallPostKey, text("rec_queue/rec_1/game_icon")},
+        {VersionManage::postLinkKey, Links::StorePage(text("rec_queue/rec_1/game_tapid"))},
+        {VersionManage::bigPropagandaKey, text("rec_queue/rec_2/game_post_H")},
+        {VersionManage::smallPropagandaKey, text("rec_queue/rec_2/game_icon")},
+        {VersionManage::propagandaLinkKey, Links::StorePage(text("rec_queue/rec_2/game_tapid"))},
+    };
+    return whole ? std::optional(std::move(values)) : std::nullopt;
 }
 
-bool VersionManage::CurVersionIsHigherThanTarget(std::string_view, std::string_view) {
-    engine::NotBuilt();
-    return false;
+void LogDiagnosis(const std::string& document) {
+    for (const char* field : {"game_name", "extend/force_update_version_android", "extend/ban_version_android",
+                              "extend/Lastversion_version_android", "group_now/group_id", "group_now/group_name"}) {
+        const auto value = JsonReply::Text(document, std::string("/data/api/") + field);
+        if (value) Log::Info("在线配置 {}: {}", field, *value);
+    }
 }
 
-bool VersionManage::CurVersionEqualsToTarget(std::string_view, std::string_view) {
-    engine::NotBuilt();
-    return false;
+void OnOnlineConfig(const engine::Http::Response& response) {
+    if (!response.ok) return Log::Error("请求失败: {}", response.error);
+    const auto values = ReadOnlineConfig(response.body);
+    if (!values) return Log::Error("请求失败: malformed answer");
+    for (const auto& [key, value] : *values) Prefs::SetString(key, value);
+    LogDiagnosis(response.body);
 }
+
+}  // namespace
 
 void VersionManage::Awake() {
     S = this;
+}
+
+void VersionManage::Start() {
+    Button(Scene::Find("Canvas").Find("UI/OneKeyJionBtn")).OnClick(this, [this] { JionQQ(); });
+    Device::Current().KeepScreenOn();
+    SDKManager::Instance().GetTimeStampUrlInfo(this, HandleTimeStampInfo);
+    SDKManager::Instance().GetAdLimitInfo(this, [this](const CloudObject* info) { HandleAdLimitInfo(info); });
+    GetOnlineJsonSt();
+}
+
+void VersionManage::JionQQ() {
+    const std::string key = Prefs::GetString(groupKeyKey);
+    InternalFuncMgr::AndroidJoinQQGroup(key.empty() ? Settings::Current().chatGroup.key : key);
+    Log::Info("点击了加群");
+    AchievementManager::Instance().ChangeProcess(TaskType::ClickedAddGroup);
+}
+
+void VersionManage::HandleTimeStampInfo(const CloudObject* info) {
+    const Settings::Hosts& hosts = Settings::Current().hosts;
+    const auto address = [info](const char* field, const std::string& host, const char* path) {
+        return info || host.empty() ? TextOf(info, field) : host + path;
+    };
+    Prefs::SetString("TimeStamp_Pivate", address("PivateUrl", hosts.timeConfig, "/index.php/app/user/getKvdrsConf"));
+    Prefs::SetString("TimeStamp_Taobao",
+                     address("TaobaoUrl", hosts.shopTime, "/rest/api3.do?api=mtop.common.getTimestamp"));
+    Prefs::SetInt("TimeStampUrlNum", 2);
+}
+
+void VersionManage::HandleAdLimitInfo(const CloudObject* info) {
+    const std::int64_t limit = info ? info->Integer("AdLimitNum").value_or(defaultAdLimit) : defaultAdLimit;
+    if (!Prefs::Has(adLimitKey)) Prefs::SetInt(adLimitKey, Arithmetic::Saturate(limit));
+    RoleManager::Instance().SearchTimeStamp(this, SetAdLimit);
+}
+
+void VersionManage::SetAdLimit(std::int64_t timestamp) {
+    const std::string today = TimeDateExp::GetDateTime13(timestamp).DateText();
+    if (!Prefs::Has(ADController::adNumLeftKey) || Prefs::GetString(adLimitDateKey, today) != today) {
+        Prefs::SetInt(ADController::adNumLeftKey, Prefs::GetInt(adLimitKey));
+    }
+    Prefs::SetString(adLimitDateKey, today);
+}
+
+void VersionManage::HandlePostAndPropaganda(const CloudObject* info) {
+    for (const char* key : {bigPostKey, smallPostKey, postLinkKey, bigPropagandaKey, smallPropagandaKey}) {
+        Prefs::SetString(key, TextOf(info, key));
+    }
+    Prefs::SetString(propagandaLinkKey, TextOf(info, "PropagandaPushUrl"));
+}
+
+void VersionManage::HandleQQGroupInfo(const CloudObject* info) {
+    Prefs::SetString(groupKeyKey, info ? TextOf(info, "AddQQGroupKey_Android") : Settings::Current().chatGroup.key);
+}
+
+void VersionManage::GetOnlineJsonSt() {
+    const Settings& settings = Settings::Current();
+    if (settings.fail.onlineConfig) {
+        ServiceCall::Fail(this, "no connection", OnOnlineConfig);
+    } else if (settings.hosts.onlineConfig.empty()) {
+        ServiceCall::Answer(this, ResourceManager::GetText("Online/OnlineConfig.json").value_or(""), OnOnlineConfig);
+    } else {
+        ServiceCall::Send(this, {.url = settings.hosts.onlineConfig + "/items/api/8"}, OnOnlineConfig);
+    }
+}
+
+void VersionManage::Post(Lifetime owner, const std::string& url, const std::string& data, const std::string& referer,
+                         std::function<void(const std::string&)> onBody) {
+    const engine::Http::Request request{
+        .url = url,
+        .headers = {{"Referer", referer}, {"Content-Type", "application/x-www-form-urlencoded"}},
+        .body = data};
+    ServiceCall::Send(owner, request,
+                      [onBody = std::move(onBody)](const auto& response) { onBody(response.ok ? response.body : ""); });
 }

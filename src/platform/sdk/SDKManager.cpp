@@ -1,58 +1,70 @@
 #include "platform/sdk/SDKManager.h"
 
-#include "engine/core/Log.h"
-#include "shell/events/EventCenter.h"
+#include "engine/device/Desktop.h"
+#include "platform/sdk/TapADHandler.h"
+#include "platform/sdk/TapTapSdkHandler.h"
+#include "platform/services/CloudStore.h"
+#include "shell/startup/Game.h"
 
 SDKManager& SDKManager::Instance() {
     static SDKManager instance;
     return instance;
 }
 
+TapTapSdkHandler& SDKManager::Store() {
+    return *Game::Instance().node.GetOrAdd<TapTapSdkHandler>();
+}
+
+TapADHandler& SDKManager::Videos() {
+    return *Game::Instance().node.GetOrAdd<TapADHandler>();
+}
+
 void SDKManager::InitSDK() {
-    engine::NotBuilt();
-    EventCenter::Call<EventDef::OnEnterGame>();
+    Store();
+    Videos().InitAD();
 }
 
 void SDKManager::OnQuit() {
-    engine::NotBuilt();
+    engine::Desktop::Quit();
 }
 
 void SDKManager::TapTapLogin() {
-    engine::NotBuilt();
+    Store().Login();
 }
 
 void SDKManager::TapTapCheckLogin() {
-    engine::NotBuilt();
+    Store().CheckIfLoginAlready();
 }
 
 void SDKManager::TapTapRealName() {
-    engine::NotBuilt();
+    Store().StartRealName();
 }
 
-void SDKManager::WatchRewardAD(const std::string&, const std::string&) {
-    engine::NotBuilt();
+void SDKManager::WatchRewardAD(const std::string& ad_position, const std::string& ad_position_type) {
+    Log::Info("请求激励广告：{}{}", ad_position, ad_position_type);
+    Videos().ShowRewardAd();
 }
 
-void SDKManager::GetTimeStampUrlInfo(engine::Lifetime, CloudCallback) {
-    engine::NotBuilt();
+void SDKManager::GetTimeStampUrlInfo(Lifetime owner, CloudCallback callback) {
+    CloudStore::Query(owner, "TimeStampUrlInfo", std::move(callback));
 }
 
-void SDKManager::GetAdLimitInfo(engine::Lifetime, CloudCallback) {
-    engine::NotBuilt();
+void SDKManager::GetAdLimitInfo(Lifetime owner, CloudCallback callback) {
+    CloudStore::Query(owner, "AdLimitInfo", std::move(callback));
 }
 
-void SDKManager::GetPivateAntiAddictionApi(engine::Lifetime, CloudCallback) {
-    engine::NotBuilt();
+void SDKManager::GetPivateAntiAddictionApi(Lifetime owner, CloudCallback callback) {
+    CloudStore::Query(owner, "PivateAntiAddictionApi", std::move(callback));
 }
 
-void SDKManager::GetPostAndPropaganda(engine::Lifetime, CloudCallback) {
-    engine::NotBuilt();
+void SDKManager::GetPostAndPropaganda(Lifetime owner, CloudCallback callback) {
+    CloudStore::Query(owner, "PostAndPropaganda", std::move(callback));
 }
 
-void SDKManager::GetQQGroupInfo(engine::Lifetime, CloudCallback) {
-    engine::NotBuilt();
+void SDKManager::GetQQGroupInfo(Lifetime owner, CloudCallback callback) {
+    CloudStore::Query(owner, "QQGroupInfo", std::move(callback));
 }
 
-void SDKManager::GetGMCode(engine::Lifetime, CloudCallback) {
-    engine::NotBuilt();
+void SDKManager::GetGMCode(Lifetime owner, CloudCallback callback) {
+    CloudStore::Query(owner, "GMCode", std::move(callback));
 }

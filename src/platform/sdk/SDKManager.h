@@ -6,6 +6,9 @@
 #include "engine/core/Lifetime.h"
 #include "platform/services/CloudObject.h"
 
+class TapADHandler;
+class TapTapSdkHandler;
+
 // The one door to the store's login, the video provider and the cloud objects. Every answer comes in a later frame.
 class SDKManager {
 public:
@@ -35,4 +38,8 @@ public:
     void GetPostAndPropaganda(engine::Lifetime owner, CloudCallback callback);
     void GetQQGroupInfo(engine::Lifetime owner, CloudCallback callback);
     void GetGMCode(engine::Lifetime owner, CloudCallback callback);
+
+    // The two handlers, which live on the start-up object.
+    TapTapSdkHandler& Store();
+    TapADHandler& Videos();
 };

@@ -1,11 +1,49 @@
 #include "platform/services/TimeService.h"
 
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "platform/services/ServiceCall.h"
+#include "platform/services/Settings.h"
+#include "shell/util/CGameTime.h"
 
 namespace TimeService {
+namespace {
 
-void Ask(engine::Lifetime, Endpoint, std::function<void(const engine::Http::Response&)>, float) {
-    engine::NotBuilt();
+// Empty without a host.
+std::string AddressOf(Endpoint endpoint) {
+    const Settings::Hosts& hosts = Settings::Current().hosts;
+    const auto at = [](const std::string& host, const char* path) { return host.empty() ? host : host + path; };
+    switch (endpoint) {
+        case Endpoint::WebServer:
+            return at(hosts.web, "/timestamp.php");
+        case Endpoint::CheckTime:
+            return at(hosts.checkTime, "/checktime?otype=json");
+        case Endpoint::ApiServer:
+            return at(hosts.api, "/?s=App.Timestamp.currentTimestamp");
+    }
+    return "";
+}
+
+std::string DeviceClockPage() {
+    const DateTime now = CGameTime::Now();
+    return fmt::format(R"({{"time_long": "{}", "time_str": "{} {}"}})", CGameTime::GetTimeStampMiliSecond(),
+                       now.DateText(), now.TimeText());
+}
+
+}  // namespace
+
+void Ask(Lifetime owner, Endpoint endpoint, ServiceCall::Reply onReply, float timeoutSeconds) {
+    const Settings& settings = Settings::Current();
+    const bool anyHost = !settings.hosts.web.empty() || !settings.hosts.checkTime.empty() || !settings.hosts.api.empty();
+    const std::string address = AddressOf(endpoint);
+    if (settings.fail.serverTime) {
+        ServiceCall::Fail(owner, "the request timed out", std::move(onReply));
+    } else if (!address.empty()) {
+        ServiceCall::Send(owner, {.url = address, .timeoutSeconds = timeoutSeconds}, std::move(onReply));
+    } else if (!anyHost && endpoint == Endpoint::WebServer) {
+        ServiceCall::Answer(owner, DeviceClockPage(), std::move(onReply));
+    } else {
+        ServiceCall::Fail(owner, "no host is set", std::move(onReply));
+    }
 }
 
 }  // namespace TimeService

@@ -83,7 +83,6 @@ void PanelMgr::OpenRealNamePanel() {
 }
 
 void PanelMgr::OpenLoginPanel() {
-    if (!Scene::HasTemplate("UIPanel/TapTapLoginPanel")) return engine::NotBuilt();  // The panel's template.
     OpenPanel<TapTapLoginPanel>(PanelParentType::None);
 }
 

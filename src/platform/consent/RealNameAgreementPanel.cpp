@@ -1,0 +1,3 @@
+#include "platform/consent/RealNameAgreementPanel.h"
+
+REGISTER_COMPONENT(RealNameAgreementPanel);

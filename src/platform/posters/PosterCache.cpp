@@ -1,0 +1,43 @@
+#include "platform/posters/PosterCache.h"
+
+#include "platform/services/Links.h"
+#include "platform/services/ServiceCall.h"
+#include "shell/panels/PanelMgr.h"
+#include "shell/util/PathConstant.h"
+
+namespace PosterCache {
+namespace {
+
+constexpr float timeout = 3;
+
+// None for an address that does not end in a plain file name; its picture is shown but not kept.
+std::optional<std::string> CacheFile(const std::string& url) {
+    const std::optional<std::string> name = Links::FileName(url);
+    return name ? std::optional(PathConstant::GetGameCacheFolderPath() + "/" + *name) : std::nullopt;
+}
+
+void ReportFailure(const std::string& url, const std::string& error) {
+    const std::string message = "服务器时间请求超时，图片" + url + "请求失败:" + error;
+    Log::Error("{}", message);
+    PanelMgr::Instance().OpenFloatWindow(Text::Escape(message));
+}
+
+}  // namespace
+
+void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
+    const std::optional<std::string> file = CacheFile(url);
+    if (const auto cached = file ? Files::Read(*file) : std::nullopt; cached && image.SetBytes(*cached)) {
+        Log::Info("文件已存在，不用再去网络请求");
+        if (onShown) onShown();
+        return;
+    }
+    ServiceCall::Send(owner, {.url = url, .timeoutSeconds = timeout}, [=](const engine::Http::Response& response) {
+        if (!image) return;
+        if (!response.ok) return ReportFailure(url, response.error);
+        if (!image.SetBytes(response.body)) return ReportFailure(url, "not a picture");
+        if (file && Files::Write(*file, response.body)) Log::Info("已将图片存储到本地");
+        if (onShown) onShown();
+    });
+}
+
+}  // namespace PosterCache
