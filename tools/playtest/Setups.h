@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "writing/inspiration/LightChooseType.h"
+
+struct TheUpdateingBookItem;
+
 // The usual starting points of tests and gallery pages, reached by direct calls rather than by taps.
 namespace Setups {
 
@@ -27,5 +31,22 @@ void DismissNotices();
 
 // Lets game hours pass, one a frame, dismissing notices before each. They pass even under an open dialog.
 void PassHours(int hours);
+
+struct BookOptions {
+    int type = 0;
+    int theme = 10001;  // The role is given its card if need be.
+    int siteLevel = 0;  // The level's first site is taken, whatever the role's title.
+    std::string name = "长夜行舟";
+    bool prepared = true;  // It has its name, outline and a ready-made cast.
+};
+// A new draft with no hour worked, free of charge. Starts a role if there is none.
+void StartDraft(const BookOptions& options = {});
+// A serial with its first chapter out and no window open. Starts a role if there is none.
+TheUpdateingBookItem& StartSerial(const BookOptions& options = {});
+// Ends chapters at once, with all that follows from them, but no game time, cost or choice. The first score counts as
+// announced and the public score keeps up with the true one. Offers lie unsigned in the mailbox.
+void WriteChapters(int count, LightChooseType inspiration = LightChooseType::Middle);
+// Finishes the serial where it stands, and closes its notices and its reward.
+void FinishBook();
 
 }  // namespace Setups

@@ -40,7 +40,8 @@ void AddCharacter(RoleData::ThemeNovelData& novel, const std::string& entry) {
     character.set_nationality(static_cast<int>(Nationality::CN));
     character.set_familyid(CommonUtil::ToInt32(fields.at(3)));
     character.set_lastname(DataTable::GetClassifiedLastNameByNationality(Nationality::CN));
-    character.set_firstname(DataTable::GetClassifiedFirstNameByGenderAndNationality(character.gender(), Nationality::CN));
+    character.set_firstname(
+        DataTable::GetClassifiedFirstNameByGenderAndNationality(character.gender(), Nationality::CN));
     character.mutable_custdata()->set_gender(character.gender());
     RoleDataModel::FillAllAvailableCharacterCustData(*character.mutable_custdata());
 }

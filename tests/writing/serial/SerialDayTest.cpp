@@ -1,6 +1,6 @@
-#include "writing/sites/BookNet.h"
 #include "writing/hub/CloseCreat.h"
 #include "writing/hub/CreatBook.h"
+#include "writing/sites/BookNet.h"
 
 #include "writing/serial/SerialTest.h"
 
