@@ -14,17 +14,18 @@ Panel {
         width: 100; height: 40
         Box {
             anchors.fill: parent
-            radius: height / 2; outline: 2
-            color: idea.settled ? Theme.highlight : Theme.paper
+            radius: height / 2; color: Theme.paper
+            outline: idea.settled ? 4 : 2
+            outlineColor: idea.settled ? Theme.gold : Theme.ink
         }
         Label { objectName: "txt"; anchors.centerIn: parent; fit: false }
     }
 
     Frame {
-        x: 202; y: 280; width: 136; height: 56; radius: 28
+        x: 92; y: 262; width: 136; height: 56; radius: 28
 
-        Box { x: 54; y: 60; width: 16; height: 14; radius: 7; outline: 2; color: Theme.paper }
-        Box { x: 50; y: 78; width: 10; height: 9; radius: 5; outline: 2; color: Theme.paper }
+        Box { x: 124; y: 56; width: 16; height: 14; radius: 7; outline: 2; color: Theme.paper }
+        Box { x: 142; y: 72; width: 10; height: 9; radius: 5; outline: 2; color: Theme.paper }
         Sprite { objectName: "img_type"; x: 14; y: 7; width: 42; height: 42 }
         Sprite { x: 59; y: 19; width: 18; height: 18; source: "ICON/ui/plus" }
         Sprite { objectName: "img_fit"; x: 80; y: 7; width: 42; height: 42 }

@@ -14,12 +14,12 @@ Panel {
         Overlay {}
         Dialog {
             id: sheet
-            height: 420
+            height: 440
             closeName: "btn_closePage"
             Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 72; height: 72; source: "ICON/ui/contract" }
             Well {
-                y: 84; width: 432; height: 264
-                Label { id: terms; anchors { fill: parent; margins: 16 } size: 18; lineHeight: 1.3; wrap: true; fit: true }
+                y: 84; width: 432; height: 284
+                Label { id: terms; anchors { fill: parent; margins: 16 } lineHeight: 1.3; wrap: true; fit: true }
             }
         }
     }

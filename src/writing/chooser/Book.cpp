@@ -1,9 +1,16 @@
 #include "writing/chooser/Book.h"
 
-#include "engine/core/Log.h"
+#include "config/DataTable.h"
+#include "shell/util/CommonUtil.h"
 
 void Book::MakeDic() {
-    engine::NotBuilt();
+    const std::string folder = "ICON/item/";
+    for (const FitSetting& theme : DataTable::FitList()) {
+        FitSpriteDic[CommonUtil::ToInt32(theme.id)] = folder + theme.iconName;
+    }
+    for (const WriteTypeSetting& type : DataTable::WriteTypeList()) {
+        TypeSpriteDic[CommonUtil::ToInt32(type.id)] = folder + type.iconName;
+    }
 }
 
 std::string Book::FitSprite(int themeId) {

@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+// A book's details, honours and text.
+Panel {
+    component: "BookPanel"
+}
