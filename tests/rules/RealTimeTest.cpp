@@ -1,0 +1,58 @@
+#include "engine/core/WallClock.h"
+#include "rules/RulesTest.h"
+
+namespace {
+
+using RealTimeTest = RulesTest;
+
+TEST(TimeAnswerTest, EachServerHasItsOwnForm) {
+    constexpr std::int64_t time = 1'772'416'800'000;
+    const std::vector<std::tuple<int, std::string, std::int64_t>> answers{
+        {0, R"({"time_long": 1772416800000})", time},
+        {0, R"({"time_long": "1772416800000"})", time},
+        {1, R"(Output={"s":"o","t":1772416800};)", time},
+        {2, R"({"data":{"timestamp":1772416800}})", time},
+        {0, "<html>", -1},
+        {1, "no object", -1},
+        {1, R"({"t":9223372036854775807})", -1},
+        {2, R"({"timestamp":17)", -1},
+        {3, "{}", -1},
+    };
+    for (const auto& [index, answer, expected] : answers) {
+        EXPECT_EQ(RoleManager::AnalysisTimeStampFromWeb(index, answer), expected) << answer;
+    }
+}
+
+TEST_F(RealTimeTest, OfflineIncomeAccruesUpToTheBookcasesCapAndIsPaidOnce) {
+    Player::Wait(1);
+    const auto claimAfter = [this](int minutes, bool withVideo = false) {
+        Main::SetMoney(0);
+        engine::WallClock::Advance(minutes * 60);
+        rules.GetAllDingYueOffLineAward(Scene::Life(), {}, AwardType::Item, withVideo);
+        Player::Wait(0.1F);
+        return Main::Money();
+    };
+    Record().mutable_timedata()->set_lastgetofflinemoneytime(INT64_MAX);
+    EXPECT_EQ(claimAfter(90), 0) << "the first claim only starts the clock";
+    EXPECT_EQ(claimAfter(90), 90);
+    EXPECT_EQ(claimAfter(0), 0);
+    EXPECT_EQ(claimAfter(10, true), 30);
+    EXPECT_EQ(claimAfter(100'000), 1000);
+    EXPECT_EQ(claimAfter(-500), 0);
+}
+
+TEST_F(RealTimeTest, ASearchMayStartTheNextButDiesWithTheRole) {
+    Player::Wait(1);
+    int answers = 0;
+    const auto count = [&](std::int64_t) { ++answers; };
+    rules.SearchTimeStamp(Scene::Life(), [&](std::int64_t) { rules.SearchTimeStamp(Scene::Life(), count); });
+    Player::Wait(0.2F);
+    EXPECT_EQ(answers, 1);
+
+    rules.SearchTimeStamp(Lifetime::Forever(), count);
+    RoleDataModel::Clear();
+    Player::Wait(0.2F);
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace

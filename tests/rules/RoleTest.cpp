@@ -1,0 +1,154 @@
+#include "config/DataTable.h"
+#include "records/RecordFile.h"
+#include "rules/RulesTest.h"
+#include "shell/events/EventCenter.h"
+#include "shell/util/PathConstant.h"
+
+namespace {
+
+using RoleTest = RulesTest;
+
+int EnergyAfterHour(int from, RoleMod mode, int energy) {
+    Role::S->NowMod = mode;
+    Main::S->SetTime(from);
+    Player::Step();
+    Role::SetEnegy(energy);
+    Main::S->SetTime((from + 1) % 24);
+    Player::Step();
+    return Role::Enegy();
+}
+
+TEST_F(RoleTest, AnHourChangesEnergyByModeAndFurniture) {
+    constexpr RoleMod work{RoleType::Working, -3};
+    EXPECT_EQ(EnergyAfterHour(10, work, 30), 27);
+    EXPECT_EQ(EnergyAfterHour(10, work, 27), 25);
+    EXPECT_EQ(EnergyAfterHour(10, work, 19), 18);
+    EXPECT_EQ(EnergyAfterHour(23, work, 50), 50);
+
+    HouseManage::S->BedLevel = 2;  // 2 an hour.
+    HouseManage::S->TVlevel = 4;   // 1 an hour.
+    EXPECT_EQ(EnergyAfterHour(2, {RoleType::Sleep, 5}, 50), 57);
+    EXPECT_EQ(EnergyAfterHour(2, {RoleType::Sleep, 5}, 98), 100);
+    EXPECT_EQ(EnergyAfterHour(10, {RoleType::Rest, 2}, 50), 53);
+
+    TheUpdatingBook::UpWriting = true;
+    EXPECT_EQ(EnergyAfterHour(10, work, 1), 0);
+    EXPECT_FALSE(TheUpdatingBook::UpWriting);
+}
+
+TEST_F(RoleTest, OverspentInspirationIsGoneFromTheRecordToo) {
+    Role::SetLight(-5);
+    EXPECT_EQ(Role::Light(), 0);
+    EXPECT_EQ(Record().propertydata().curlight(), 0);
+}
+
+TEST_F(RoleTest, BonusesSpeedUpOnlyARestedTypist) {
+    HouseManage::S->DeskLevel = 1;  // 100 words.
+    Book().set_strategyid(10002);   // 30 per cent.
+    for (const auto& [energy, speed] : {std::pair{30, 1040}, {29, 490}, {20, 490}, {19, 280}}) {
+        Role::SetEnegy(energy);
+        EXPECT_EQ(Role::CurSpeed(), speed) << energy;
+    }
+}
+
+TEST_F(RoleTest, SkillsDriftToTheirTargetsWithinBounds) {
+    Record().mutable_propertydata()->set_fakeskill(0, 100);
+    const auto stepFrom = [this](int skill) {
+        Role::skill[0] = skill;
+        rules.LerpSkillToFakeSkill(0);
+        return Role::skill[0] - skill;
+    };
+    for (const auto& [gap, plain, persevering] :
+         {std::tuple{1, 1, 1}, {10, 1, 2}, {11, 2, 4}, {31, 3, 6}, {-11, -2, -4}}) {
+        TheUpdatingBook::S->TypeList = {};
+        EXPECT_EQ(stepFrom(100 - gap), plain) << gap;
+        TheUpdatingBook::S->TypeList = {StrategyFunctionType::ChiZhiYiHeng};
+        EXPECT_EQ(stepFrom(100 - gap), persevering) << gap;
+    }
+    rules.AddFakeSkill(0, 500, true);
+    EXPECT_EQ(rules.GetFakeSkillVal(0), 550);
+    Role::AddSkill(0, 1000);
+    EXPECT_EQ(Role::skill[0], 550);
+    Role::SubSkill(0, 1000);
+    EXPECT_EQ(Role::skill[0], 1);
+}
+
+TEST_F(RoleTest, ATitleNeedsMoreFansThanItsThreshold) {
+    EXPECT_EQ(rules.GetRoleTitleSettingIndex(500), 0);
+    EXPECT_EQ(rules.GetRoleTitleSettingIndex(501), 1);
+    EXPECT_EQ(rules.GetRoleTitleSettingIndex(INT64_MAX), 9);
+}
+
+TEST_F(RoleTest, TreasureGainsAddUpFromShardsToTheTop) {
+    RoleData::TreasureData& mask = *rules.AddNewTreasureBySettingId(30001, -1);  // 50, then 30 a level.
+    EXPECT_EQ(rules.AddNewTreasureBySettingId(30001, 0), nullptr);
+    for (const int money : {600, 650, 680, 710, 740, 770, 800, 800}) {
+        EXPECT_EQ(rules.GetInitMoney(), money);
+        rules.UpgradeTreasure(mask);
+    }
+    EXPECT_EQ(mask.extraeffects(0).nextlevelimproveval(), 0);
+}
+
+TEST_F(RoleTest, TreasureSumsFollowAReplacedAccountFile) {
+    rules.AddNewTreasureBySettingId(30001, 0);
+    EXPECT_EQ(rules.GetInitMoney(), 650);
+    ASSERT_TRUE(RecordFile::Write(PathConstant::GetPublicDataPath(), RoleData::PublicData()));
+    EventCenter::Call<EventDef::InitRole>(-1);
+    EXPECT_EQ(rules.GetInitMoney(), 600);
+}
+
+TEST_F(RoleTest, AnEmptyEffectTextIsNoEffect) {
+    const std::string folder = Files::DataDir() + "/res/DataTable";
+    Files::Write(folder + "/treasureSetting.json",
+                 R"([{"id": "1", "baseEffect": "1:3$2$2$2$2$2", "extraEffect": ""}])");
+    DataTable::LoadTableDataFrom(folder);
+    EXPECT_EQ(rules.AddNewTreasureBySettingId(1, 0)->extraeffects_size(), 0);
+}
+
+TEST_F(RoleTest, AMultipliedPlayIsPaidOnceAndClimbsTheLadderManyTimes) {
+    constexpr int game = 10001;  // 10 energy for 12 inspiration; the next level is at 60 and adds 3.
+    Role::SetEnegy(100);
+    Role::SetLight(0);
+    rules.PlayGame(game, rules.GetPlayGameProficientData(game), rules.GetPlayGameVipData(game), 6, 1);
+    EXPECT_EQ(Role::Enegy(), 90);
+    EXPECT_EQ(Role::Light(), 73);
+
+    const PlayGameData level = rules.GetPlayGameProficientData(game);
+    EXPECT_EQ(level.proficiencyLevel, "幼虫");
+    EXPECT_EQ(level.nextLevelNeedStrength, 200);
+    EXPECT_FALSE(level.fullStgrength);
+    EXPECT_TRUE(rules.GetPlayGameVipData(game).fullVip);
+    HouseManage::S->PatControl = 2;  // 20 per cent.
+    EXPECT_EQ(rules.CalcGameAward(game, {}, level).awardCount, 18U);
+}
+
+TEST_F(RoleTest, BuyingTheRentedHouseReturnsItsDepositOnce) {
+    Record().set_difficultyindex(1);
+    Main::SetMoney(0);
+    rules.HoldTheHouseById(10001);
+    rules.HoldTheHouseById(10001);
+    EXPECT_EQ(Main::Money(), 300);
+    EXPECT_FALSE(rules.JudgeIfRentingTheHouseById(10001));
+}
+
+TEST_F(RoleTest, AReleasedEncounterShowsNoBubble) {
+    RoleData::ActivityData& activity = *Record().mutable_curactivitydata();
+    int bubbles = 0;
+    EventCenter::AddListener<EventDef::OnRdmEncounterBtnShowOrHide>(Scene::Life(), [&](bool show) { bubbles += show; });
+    Main::S->ChangeTimeFlowStatus(GameTimeFlow::Flow);
+
+    rules.RevokeRdmEncounter();
+    EXPECT_EQ(activity.rdmencountershappend_size(), 0);
+    rules.ChargeRdmEncounterByRate(250, EncounterType::Park, false);
+    rules.RevokeRdmEncounter();
+    Player::Wait(4);
+    EXPECT_EQ(bubbles, 0);
+
+    rules.ChargeRdmEncounterByRate(100, EncounterType::Park, false);
+    rules.ChargeRdmEncounterByRate(100, EncounterType::Park, false);
+    Player::Wait(4);
+    EXPECT_EQ(bubbles, 1);
+    EXPECT_EQ(activity.additionalencounterrate(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "rewards/items/ItemManager.h"
+#include "rules/RulesTest.h"
+#include "rules/profile/RoleMessage.h"
+#include "rules/rename/RenamePanel.h"
+#include "rules/titles/TitlePanel.h"
+#include "shell/panels/PanelMgr.h"
+#include "shell/util/SettingIdConstant.h"
+
+namespace {
+
+using namespace Player;
+using WriterPanelsTest = RulesTest;
+
+void AskToBeCalled(const std::string& name) {
+    PanelMgr::Instance().OpenPanel<RenamePanel>(PanelParentType::None);
+    Wait(0.5F);
+    Tap("nameInputField");
+    Type("a");
+    Expect("名字不可用：包含非中文");
+    Key("backspace");
+    Type(name);
+    Expect("恭喜，名字可用！");
+    Tap("就叫这个");
+    Tap("确认更改");
+}
+
+TEST_F(WriterPanelsTest, ACouponPaysForANewName) {
+    ItemManager::Instance().GetItem(SettingIdConstant::item_freeAD_rename, 1, true);
+    AskToBeCalled("青灯客");
+    Wait(0.5F);
+    EXPECT_EQ(Role::Name, "青灯客");
+    EXPECT_EQ(ItemManager::Instance().FindItemCount(SettingIdConstant::item_freeAD_rename, true), 0U);
+    ExpectAbsent("更改笔名");
+}
+
+TEST_F(WriterPanelsTest, AVideoPaysForTheNameThatWasConfirmed) {
+    AskToBeCalled("青灯客");
+    Input(Scene::Find("nameInputField")).Set("");
+    WaitUntil([] { return Role::Name == "青灯客"; }, "the new name", 10);
+    ExpectAbsent("更改笔名");
+}
+
+TEST_F(WriterPanelsTest, ATitlesRewardIsClaimedOnce) {
+    rules.AddFans(1234.7);
+    Setups::DismissNotices();
+    Main::SetMoney(0);
+    PanelMgr::Instance().OpenPanel<TitlePanel>(PanelParentType::None);
+    Wait(0.5F);
+    Expect("粉丝要求：1234/3000");
+
+    Tap("btn_left");
+    ExpectAbsent("可领奖");
+    EXPECT_FALSE(CanTap("btn_getTaskAward"));
+    Tap("btn_right");
+    Tap("可领奖");
+    Until("已领取", 5);
+    EXPECT_EQ(Main::Money(), 600);
+    EXPECT_FALSE(Button(Scene::Find("btn_getTaskAward")).IsInteractable());
+}
+
+TEST_F(WriterPanelsTest, TheWealthRankingPlacesThePlayerByMoney) {
+    for (const auto& [money, place] : {std::pair{600, "place11"}, {100'000'000, "place4"}}) {
+        Main::SetMoney(money);
+        Scene::Find("Role").GetOrAdd<RoleMessage>()->CreatWin();
+        EXPECT_EQ(Text(Scene::Find(place).Find("txt_name")).Get(), Role::Name);
+        Tap("RoleMessage(Clone)/trans_content/btn_close");
+    }
+}
+
+}  // namespace
