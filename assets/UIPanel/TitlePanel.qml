@@ -53,12 +53,12 @@ Panel {
         }
 
         Sprite { y: 290; width: 56; height: 56; source: "ICON/ui/fans" }
-        Label { objectName: "txt_nextDes"; x: 68; y: 284; width: 364; height: 32 }
-        Bar {
-            objectName: "img_bar"
-            x: 68; y: 318; width: 364; height: 28; tint: Theme.gold
-            Title { objectName: "txt_fansNeed"; anchors.fill: parent; size: 18; centred: true }
+        Label { objectName: "txt_nextDes"; x: 68; y: 284; width: 164; height: 36 }
+        Title {
+            objectName: "txt_fansNeed"
+            x: 232; y: 284; width: 200; height: 36; size: 18; color: Theme.brown; horizontalAlignment: Text.AlignRight
         }
+        Bar { objectName: "img_bar"; x: 68; y: 322; width: 364; height: 22; tint: Theme.gold }
 
         Heading { y: 360; text: "读者会送来的红包" }
         Row {

@@ -25,7 +25,7 @@ Panel {
         Well {
             objectName: "role1"
             width: parent.width; height: 268
-            Label { objectName: "txt_profile"; x: 116; y: 8; width: 304; height: 252; size: 17; wrap: true; rich: true }
+            Label { objectName: "txt_profile"; x: 116; y: 8; width: 304; height: 252; size: 19; wrap: true; rich: true }
             Box {
                 x: 12; y: 88; width: 92; height: 92; radius: 46; color: Theme.ink
                 Sprite { objectName: "img_head"; anchors { fill: parent; margins: 2 } }

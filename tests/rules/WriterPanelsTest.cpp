@@ -53,7 +53,7 @@ TEST_F(WriterPanelsTest, ATitlesRewardIsClaimedOnce) {
     EXPECT_FALSE(CanTap("btn_getTaskAward"));
     Tap("btn_right");
     Tap("可领奖");
-    Until("已领取", 5);
+    Player::Until("已领取", 5);
     EXPECT_EQ(Main::Money(), 600);
     EXPECT_FALSE(Button(Scene::Find("btn_getTaskAward")).IsInteractable());
 }

@@ -52,6 +52,7 @@ bool LoadRecords(int index) {
     RoleDataModel::Clear();
     RoleDataModel::Instance().publicData = std::move(account);
     RoleDataModel::Instance().RoleInfo = std::move(role);
+    RoleManager::Instance().OnPublicDataLoaded();
     return true;
 }
 

@@ -123,7 +123,7 @@ void TitlePanel::RefreshAwardShow() {
     const TaskSetting* task = ShownTask();
     const auto awards = task ? TaskManager::Instance().GetTaskAwardData(*task) : std::vector<AwardData>{};
     trans_award.SetActive(!awards.empty());
-    obj_noAward.SetActive(awards.empty());
+    obj_noAward.SetActive(task == nullptr);
     if (!awards.empty()) {
         tmp_awardNumTxt.Set(UIUtil::ShowBigCount(awards.front().awardCount));
         OpenUIManager::SetIconImage(img_award, AwardType::Item, awards.front().awardId);

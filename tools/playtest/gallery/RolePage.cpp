@@ -25,6 +25,7 @@ GALLERY_PAGE(creation) {
 GALLERY_PAGE(writer) {
     Setups::StartRole({.gender = RoleCreat::female, .money = 52'000'000, .name = "今天也不想更新"});
     RoleManager::Instance().AddFans(12'345);
+    Player::Wait(10);  // For the tips about newly opened activities to go.
     Setups::DismissNotices();
 
     PanelMgr::Instance().OpenPanel<TitlePanel>(PanelParentType::None);
