@@ -13,7 +13,6 @@ REGISTER_COMPONENT(PenNameForm);
 namespace {
 
 constexpr size_t kLongestName = 7;
-constexpr size_t kLongestRandomName = 6;
 constexpr const char* kAgreedKey = "@2";  // 0 for agreed.
 
 }  // namespace
@@ -42,11 +41,7 @@ bool PenNameForm::CheckName(std::string_view name) {
 }
 
 void PenNameForm::RandomName() {
-    std::string name;
-    do {
-        name = RoleManager::Instance().RandomWriterName();
-    } while (Utf8::Length(name) > kLongestRandomName);
-    Pname.Set(name);
+    Pname.Set(RoleManager::Instance().RandomPenName());
 }
 
 void PenNameForm::RoleCreat() {
