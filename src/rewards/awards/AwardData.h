@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/util/GameEnums.h"
@@ -15,6 +17,10 @@ struct AwardData {
     AwardData() = default;
     AwardData(AwardType type, int id, std::uint64_t count, bool additional = false)
         : awardType(type), awardId(id), awardCount(count), isAdditional(additional) {}
+
+    // Reads a table's reward text: "kind|id|count" groups joined by "$". A group of another length is skipped, so "0"
+    // is no reward; a field that is no integer is logged and spoils the whole text.
+    static std::optional<std::vector<AwardData>> Parse(std::string_view text);
 
     // Adds a pooled cell to the grid for each reward whose count is not 0; and returns the grid's cells to the pool.
     static void ShowAwardView(const std::vector<AwardData>& awards, engine::Node grid, float scale = 1);

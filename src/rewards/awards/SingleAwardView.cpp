@@ -1,7 +1,43 @@
 #include "rewards/awards/SingleAwardView.h"
 
+#include "config/DataTable.h"
+#include "rewards/items/ItemRow.h"
+#include "shell/panels/PanelMgr.h"
+#include "shell/pools/OpenUIManager.h"
+#include "shell/util/PathConstant.h"
+
 REGISTER_COMPONENT(SingleAwardView);
 
-void SingleAwardView::InitView(float /*scale*/) {
-    engine::NotBuilt();
+void SingleAwardView::Awake() {
+    // The cell goes to and from its pool without being opened or closed, so it binds its tap once for life.
+    AddBtnListener(btn, [this] {
+        PanelMgr::Instance().OpenTips({.awardType = awardData.awardType, .awardId = awardData.awardId},
+                                      node.WorldPosition());
+    });
+}
+
+void SingleAwardView::InitView(float scale) {
+    node.SetScale(scale);
+    ShowIcon();
+    tmp_count.SetActive(awardData.awardCount != 1);
+    tmp_count.Set(std::to_string(awardData.awardCount));
+    tmp_additional.SetActive(awardData.isAdditional);
+    ShowThemeCard();
+}
+
+void SingleAwardView::ShowIcon() {
+    if (awardData.iconName.empty()) {
+        OpenUIManager::SetIconImage(img_icon, awardData.awardType, awardData.awardId);
+    } else {
+        img_icon.SetSprite(PathConstant::IconActivityPath + awardData.iconName);
+    }
+}
+
+void SingleAwardView::ShowThemeCard() {
+    const ItemSetting* item =
+        awardData.awardType == AwardType::Item ? DataTable::FindItemSetting(awardData.awardId) : nullptr;
+    const FitSetting* theme = item ? ItemRow::Theme(*item) : nullptr;
+    txt_name.Set(theme ? theme->themeName : "");
+    img_iconBg.SetActive(theme != nullptr);
+    if (theme) img_iconBg.SetSprite(ItemRow::ThemeFrame(*theme));
 }

@@ -9,5 +9,18 @@ public:
     void SetAwardData(const AwardData& award) { awardData = award; }
     void InitView(float scale = 1);
 
+    void Awake() override;
+
     AwardData awardData;
+
+private:
+    void ShowIcon();
+    void ShowThemeCard();
+
+    Image img_icon = Bind("img_icon");
+    Image img_iconBg = Bind("img_iconBg");
+    Text tmp_count = Bind("tmp_count");
+    Node tmp_additional = Bind("tmp_additional");
+    Text txt_name = Bind("txt_name");
+    Button btn = Bind("btn");
 };

@@ -11,6 +11,7 @@ struct FitSetting;
 
 namespace RoleData {
 class ItemData;
+class ItemModel;
 class ThemeData;
 }  // namespace RoleData
 
@@ -35,6 +36,9 @@ class ItemManager {
 public:
     static ItemManager& Instance();
 
+    // Null while its record is not loaded.
+    RoleData::ItemModel* Inventory(bool isPublic);
+
     // Gaining and losing; false when it cannot be done. Gaining item 10001 adds money as well.
     bool GetItem(int settingId, std::uint64_t count, bool isPublic);
     bool LoseItem(int settingId, std::uint64_t count, bool isPublic);
@@ -47,6 +51,11 @@ public:
     RoleData::ItemData* AddANewItem(int settingId, std::uint64_t count, bool isPublic);
     RoleData::ItemData* AddANewItem(int settingId, std::uint64_t count, const std::string& obtainedTime,
                                     const std::string& message);
+    // The stack that gains top up and losses start with: the newest, unless an older one holds less.
+    RoleData::ItemData* FindOveryLayNotFullItemBySettingId(int settingId, bool isPublic);
+    // What does not fit overflows into new stacks; what the stack lacks comes from the others, newest first.
+    void AddItemCount(RoleData::ItemData& stack, std::uint64_t count, bool isPublic);
+    void DecreaseItemCount(RoleData::ItemData& stack, std::uint64_t count, bool isPublic);
     void RemoveAItem(std::uint64_t onlyId, bool isPublic);
 
     // Looking. A finder answers the oldest match, or null.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -30,6 +31,8 @@ public:
     const RoleData::AchievementData& roleAchievement() const;
     const RoleData::AchievementData& publicAchievement() const;
 
-    // How far the statistic behind a task has come.
-    float GetTaskProcess(TaskType type, const TaskSetting& setting, bool isPublic);
+    // How far the statistic behind a task has come; -1, logged, for a type that has none.
+    float GetTaskProcess(TaskType type, const TaskSetting& setting, bool isPublic) const;
+    // The same at full precision, and silent.
+    std::optional<double> FindStatistic(TaskType type, const TaskSetting& setting, bool isPublic) const;
 };

@@ -7,6 +7,7 @@
 #include "rewards/statistics/TaskType.h"
 
 struct TaskSetting;
+enum class RedPointType;
 
 namespace RoleData {
 class TaskData;
@@ -40,5 +41,6 @@ public:
 
     // A task's red dot is lit while its reward waits.
     void InitTaskRedPoint(const RoleData::TaskData& tasks);
+    static RedPointType GetTaskRedPointType(TaskBigType bigType);
     void RedPointStatusChange(TaskBigType bigType, int taskId, bool on);
 };

@@ -1,0 +1,36 @@
+import QtQuick
+import Kit
+
+// One reward: a framed icon with its count. A theme card shows as a small card with its name.
+View {
+    id: cell
+
+    readonly property bool card: cardFrame.visible
+
+    component: "SingleAwardView"
+    width: 76
+    height: 76
+
+    Box { visible: !cell.card; anchors.fill: parent; radius: 13; color: Theme.paper; outline: 2 }
+    Sprite { id: cardFrame; objectName: "img_iconBg"; visible: false; anchors.centerIn: parent; width: 66; height: 88 }
+    Sprite {
+        objectName: "img_icon"
+        anchors { centerIn: parent; verticalCenterOffset: cell.card ? -10 : 0 }
+        width: cell.card ? 46 : 60; height: width
+    }
+    Label { objectName: "txt_name"; x: 10; y: 57; width: 56; height: 20; size: 15; centred: true }
+    Box {
+        visible: count.visible
+        x: cell.width - width + 3; y: cell.card ? -10 : cell.height - 19
+        width: Math.max(22, count.contentWidth + 12); height: 22
+        radius: 11; color: Theme.brown
+    }
+    Title {
+        id: count
+        objectName: "tmp_count"
+        x: 2; y: cell.card ? -10 : cell.height - 19; width: cell.width - (contentWidth < 10 ? 7 : 5); height: 22
+        size: 18; color: Theme.white; horizontalAlignment: Text.AlignRight
+    }
+    Badge { objectName: "tmp_additional"; visible: false; x: -6; y: -10; width: 44; height: 22; size: 15; tone: "red"; text: "额外" }
+    TapArea { objectName: "btn"; anchors.fill: parent }
+}
