@@ -19,6 +19,7 @@ Item {
         Script { objectName: "Main"; component: "Main" }
         Script { objectName: "Role"; component: "Role" }
         Script { objectName: "Rank"; component: "Rank" }
+        Script { objectName: "RoleMessage"; component: "RoleMessage" }
 
         Script { objectName: "StartNew"; component: "StartNew" }
         Script { objectName: "ArchiveMgr"; component: "ArchiveMgr" }

@@ -61,7 +61,7 @@ TEST_F(WriterPanelsTest, ATitlesRewardIsClaimedOnce) {
 TEST_F(WriterPanelsTest, TheWealthRankingPlacesThePlayerByMoney) {
     for (const auto& [money, place] : {std::pair{600, "place11"}, {100'000'000, "place4"}}) {
         Main::SetMoney(money);
-        Scene::Find("Role").GetOrAdd<RoleMessage>()->CreatWin();
+        Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
         EXPECT_EQ(Text(Scene::Find(place).Find("txt_name")).Get(), Role::Name);
         Tap("RoleMessage(Clone)/trans_content/btn_close");
     }

@@ -43,7 +43,7 @@ GALLERY_PAGE(writer) {
     Gallery::Shot("rename");
     Player::Tap("btn_close");
 
-    Scene::Find("Role").GetOrAdd<RoleMessage>()->CreatWin();
+    Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
     Player::Wait(1);
     Gallery::Shot("profile");
 }
