@@ -2,14 +2,14 @@
 
 #include "config/DataTable.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/PathConstant.h"
 
 void Book::MakeDic() {
-    const std::string folder = "ICON/item/";
     for (const FitSetting& theme : DataTable::FitList()) {
-        FitSpriteDic[CommonUtil::ToInt32(theme.id)] = folder + theme.iconName;
+        FitSpriteDic[CommonUtil::ToInt32(theme.id)] = PathConstant::IconItemPath + theme.iconName;
     }
     for (const WriteTypeSetting& type : DataTable::WriteTypeList()) {
-        TypeSpriteDic[CommonUtil::ToInt32(type.id)] = folder + type.iconName;
+        TypeSpriteDic[CommonUtil::ToInt32(type.id)] = PathConstant::IconItemPath + type.iconName;
     }
 }
 
