@@ -8,6 +8,7 @@
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "home/state/HouseManage.h"
+#include "platform/sdk/SDKManager.h"
 #include "playtest/Player.h"
 #include "records/RoleDataModel.h"
 #include "rules/creation/RoleCreat.h"
@@ -31,7 +32,7 @@ void FinishTutorial() {
 
 void Launch() {
     if (Scene::Name() == Game::gameScene) return;
-    Prefs::SetInt("VerifyAntiAddiction", 1);
+    Prefs::SetInt(SDKManager::verifiedKey, 1);
     Scene::Load("Start");
     Player::WaitUntil([] { return Scene::Name() == Game::gameScene; }, "the title");
     Player::Wait(0.1F);
@@ -76,6 +77,12 @@ void PassHours(int hours) {
         Main::S->TimeTick(Main::sleepTime);
         Player::Step(0);
     }
+}
+
+void WatchVideo() {
+    Player::WaitUntil([] { return bool(Scene::Find("VideoCard")); }, "a video", 1);
+    Player::WaitUntil([] { return !Scene::Find("VideoCard"); }, "the video's end");
+    Player::Wait(0.1F);
 }
 
 }  // namespace Setups

@@ -49,4 +49,7 @@ void WriteChapters(int count, LightChooseType inspiration = LightChooseType::Mid
 // Finishes the serial where it stands, and closes its notices and its reward.
 void FinishBook();
 
+// Sits through the rewarded video that is on screen, until its reward has been paid.
+void WatchVideo();
+
 }  // namespace Setups

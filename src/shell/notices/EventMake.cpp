@@ -8,14 +8,6 @@
 
 REGISTER_COMPONENT(EventMake);
 
-namespace {
-
-// By EventIndex.
-constexpr std::array sceneTemplates{"Events/E_Scoer", "Events/E_Sale", "Events/E_Tv", "Events/E_Movie",
-                                    "Events/E_Jiang"};
-
-}  // namespace
-
 void EventMake::Awake() {
     S = this;
     // The dialog lies on a higher layer than the event scenes, so that it can speak over any open panel.
@@ -46,11 +38,11 @@ void EventMake::CreatTongzhi(const Pages& TongzhiMale, const Pages& TongzhiFemal
 }
 
 Node EventMake::CreatEvent(int index) {
-    if (index < 0 || index >= std::ssize(sceneTemplates)) {
+    if (index < 0 || index >= std::ssize(Events)) {
         Log::Error("没有编号为{}的事件场景", index);
         return {};
     }
-    const Node scene = Node::Instantiate(sceneTemplates[index], trans_events);
+    const Node scene = Node::Instantiate(Events[index], trans_events);
     scene.Stretch();
     return scene;
 }

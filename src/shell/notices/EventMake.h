@@ -46,6 +46,9 @@ public:
     void Update() override;
 
     Ref<Tong> TongzhiPre;
+    // The scenes' templates, by EventIndex.
+    std::array<const char*, 5> Events{"Events/E_Scoer", "Events/E_Sale", "Events/E_Tv", "Events/E_Movie",
+                                      "Events/E_Jiang"};
     // Bevent[EventIndex::moviePremiere] is set while a premiere is still to be announced.
     std::array<bool, 5> Bevent{};
     // Days and months, saved with the role.

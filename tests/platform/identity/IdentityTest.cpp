@@ -39,8 +39,9 @@ TEST(ResidentNumber, NeedsAProvinceARealDateAndItsCheckCharacter) {
     using namespace RealNameAuthentication;
     EXPECT_TRUE(CheckIDCard18("11010519491231002X"));  // The standard's own example.
     EXPECT_TRUE(CheckIDCard18("11010519491231002x"));
-    for (const std::string& bad : {std::string("110105194912310021"), std::string("1101051949123100"),
-                                   std::string("11010519491231A02X"), Number("19900230"), Number("19900101", "100000")}) {
+    for (const std::string& bad :
+         {std::string("110105194912310021"), std::string("1101051949123100"), std::string("11010519491231A02X"),
+          Number("19900230"), Number("19900101", "100000")}) {
         EXPECT_FALSE(CheckIDCard18(bad)) << bad;
     }
     EXPECT_TRUE(CheckIDCard15("110000850101000"));
@@ -161,7 +162,8 @@ TEST_F(RealName, TheFifthAttemptEndsTheGameUnsent) {
 TEST_F(RealName, TheCloudChoosesTheVersionsButNotTheHost) {
     Settings::Current().hosts.verification = "https://verify.example";
     auto& api = Settings::Current().cloudObjects["PivateAntiAddictionApi"].fields;
-    api = {{"LocalBlock", 1}, {"OnlineBlock", "2"}, {"BlockGameVersion", "0.1"}, {"Url_AccessToken", server.Url() + "/"}};
+    api = {
+        {"LocalBlock", 1}, {"OnlineBlock", "2"}, {"BlockGameVersion", "0.1"}, {"Url_AccessToken", server.Url() + "/"}};
     OpenForm();
     EXPECT_EQ(Standing(), 1);
 

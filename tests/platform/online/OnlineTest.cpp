@@ -19,9 +19,17 @@ using Reply = LoopbackServer::Reply;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* goodConfig = R"({"data": {"api": {"group_now": {"group_key_android": "key"}, "rec_queue": {
-    "rec_1": {"game_tapid": "1&x=$(y)", "game_icon": "small", "game_post_H": "big"},
-    "rec_2": {"game_tapid": "2", "game_icon": "", "game_post_H": ""}}}}})";
+constexpr const char *goodConfig = R"({"data": {"api": {"group_now": {"group_key_android": "key"}, "rec_queue": {
+    "rec_1": {"game_tapid": "1&x=$(y)",
+                     "game_icon" : "small", "game_post_H" : "big"
+}
+, "rec_2" : {
+    "game_tapid" : "2", "game_icon" : "", "game_post_H" : ""
+}
+}
+}
+}
+})";
 
 // A server whose answer is picked by the first segment of the path.
 Reply ByPath(const LoopbackServer::Request& request) {
