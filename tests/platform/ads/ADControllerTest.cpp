@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/WallClock.h"
 #include "flow/clock/OldEvent.h"
 #include "home/state/LevelUp.h"
 #include "platform/online/VersionManage.h"

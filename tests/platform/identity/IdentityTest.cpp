@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Version.h"
+#include "engine/core/WallClock.h"
 #include "engine/device/Desktop.h"
 #include "platform/identity/AntiAddictionHandle.h"
 #include "platform/identity/IdentifyPanel.h"

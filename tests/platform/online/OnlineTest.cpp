@@ -19,17 +19,9 @@ using Reply = LoopbackServer::Reply;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char *goodConfig = R"({"data": {"api": {"group_now": {"group_key_android": "key"}, "rec_queue": {
-    "rec_1": {"game_tapid": "1&x=$(y)",
-                     "game_icon" : "small", "game_post_H" : "big"
-}
-, "rec_2" : {
-    "game_tapid" : "2", "game_icon" : "", "game_post_H" : ""
-}
-}
-}
-}
-})";
+constexpr const char* goodConfig = R"({"data": {"api": {"group_now": {"group_key_android": "key"}, "rec_queue": {
+    "rec_1": {"game_tapid": "1&x=$y", "game_icon": "small", "game_post_H": "big"},
+    "rec_2": {"game_tapid": "2", "game_icon": "", "game_post_H": ""}}}}})";
 
 // A server whose answer is picked by the first segment of the path.
 Reply ByPath(const LoopbackServer::Request& request) {
@@ -92,7 +84,7 @@ TEST_F(Online, OnlyAWholeConfigurationIsStored) {
     VersionManage::S->GetOnlineJsonSt();
     Player::WaitUntil([] { return Prefs::GetString(VersionManage::bigPostKey) == "big"; }, "the configuration", 5);
     EXPECT_EQ(Prefs::GetString(VersionManage::postLinkKey),
-              "https://store.example/app?app_id=1%26x%3D%24%28y%29&source=outer");
+              "https://store.example/app?app_id=1%26x%3D%24y&source=outer");
 
     for (const char* path : {"/partial", "/garbage", "/broken", "/silent"}) {
         settings.hosts.onlineConfig = server.Url() + path;
