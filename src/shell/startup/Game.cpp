@@ -83,6 +83,8 @@ void Game::OnEnterGame() {
     Log::Info("初始化进入游戏load scene1");
     PanelMgr::RequireLogin();
     Scene::Load(gameScene);
+    // The title itself opens no dialog, so nothing else would bring up the login.
+    Timer::NextFrame(this, [] { PanelMgr::Instance(); });
 }
 
 void Game::ReportStartFailure(const std::string& reason) {
