@@ -53,13 +53,13 @@ Item {
             Bar {
                 objectName: "img_energyBar"
                 property bool low: false
-                x: 16; y: 10; width: 100; height: 24
+                x: 16; y: 10; width: 88; height: 24
                 fill: 1; tint: low ? "#F08A4B" : Theme.green
             }
-            Title { objectName: "txtmesh_strength"; x: 30; y: 10; width: 66; height: 24; size: 17; centred: true; text: "100%" }
+            Title { objectName: "txtmesh_strength"; x: 28; y: 10; width: 66; height: 24; size: 17; centred: true; text: "100%" }
             Sprite { y: 6; width: 32; height: 32; source: "ICON/property/energy" }
         }
-        PlusButton { objectName: "btn_AddstrengthIcon"; x: 428; y: 58 }
+        PlusButton { objectName: "btn_AddstrengthIcon"; x: 430; y: 58 }
         Button {
             objectName: "btn_timeSpeed"
             x: 472; y: 59; width: 52; height: Theme.touch

@@ -1,0 +1,163 @@
+#include "flow/mainscreen/MainPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "config/DataTable.h"
+#include "engine/core/WallClock.h"
+#include "flow/clock/Main.h"
+#include "flow/mainscreen/ActivityUnlockTip.h"
+#include "home/state/LevelUp.h"
+#include "playtest/Player.h"
+#include "playtest/Setups.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "shell/events/EventCenter.h"
+#include "shell/util/CGameTime.h"
+#include "shell/util/CommonUtil.h"
+
+namespace {
+
+using enum TheMessageType;
+
+class MainScreen : public testing::Test {
+protected:
+    void SetUp() override { Setups::StartRole(); }
+
+    static void Send(const MainPanelMessage& message) { EventCenter::Call<EventDef::MainPanel>(message); }
+    static Node Widget(const char* name) { return MainPanel::S->node.Require(name); }
+    static std::string TextOf(const char* name) { return Text(Widget(name)).Get(); }
+    static float FillOf(const char* name) { return Image(Widget(name)).Fill(); }
+
+    static void OfferEncounter() {
+        model().GetActivityData().set_rdmencounterid(CommonUtil::ToInt32(DataTable::FindRdmEncounterList()[0]->id));
+        EventCenter::Call<EventDef::OnRdmEncounterBtnShowOrHide>(true);
+    }
+    static RoleDataModel& model() { return RoleDataModel::Instance(); }
+};
+
+TEST_F(MainScreen, ShowsValuesUntilThePlayerLeaves) {
+    Send({.type = ChangeMoney, .moneyNum = 1234567});
+    Send({.type = ChangeEnergy, .energyNum = 31});
+    EXPECT_FALSE(Widget("img_energyBar").Flag("low"));
+    Send({.type = ChangeEnergy, .energyNum = 30});
+    EXPECT_TRUE(Widget("img_energyBar").Flag("low"));
+    EXPECT_EQ(TextOf("txtmesh_strength"), "30%");
+
+    EventCenter::Call<EventDef::QuitMainPanel>();
+    Send({.type = ChangeMoney, .moneyNum = 1});
+    EXPECT_EQ(TextOf("tmp_money"), "123.4万");
+}
+
+TEST_F(MainScreen, SpeedCyclesByDayAndIsRefusedAtNight) {
+    for (const char* label : {"X2", "X4", "X1"}) {
+        Player::Tap("btn_timeSpeed");
+        EXPECT_EQ(TextOf("txtmesh_timeSpeed"), label);
+    }
+    Setups::PassHours(22 - Main::TimeShow());
+    Setups::DismissNotices();
+    Player::Tap("btn_timeSpeed");
+    Player::Expect("夜晚中，无法加速");
+    EXPECT_EQ(model().GetRoleInfo().timedata().gametimescale(), 2);
+}
+
+TEST_F(MainScreen, EitherHalfOfTheSwitchTogglesTheSchedule) {
+    Player::Tap("btn_commonWork");
+    Player::Expect("作息时间：06:00-24:00");
+    EXPECT_EQ(TextOf("txt_sleepTime"), "24:00");
+    EXPECT_EQ(model().GetRoleInfo().timedata().worktype(), static_cast<int>(WorkType::Hard));
+    Player::Tap("btn_commonWork");
+    EXPECT_EQ(Main::S->GetWorkType(), WorkType::Common);
+}
+
+TEST_F(MainScreen, PlanningCountsUpToItsTotal) {
+    MainPanel::curGouSiTotalTime = 3;
+    Send({.type = PreGouSi});
+    EXPECT_FLOAT_EQ(FillOf("img_preGouSiProcess"), 1.0F / 3);
+    for (int hour = 0; hour < 4; ++hour) Send({.type = GouSi});
+    EXPECT_EQ(MainPanel::curGouSiTime, 3);
+    EXPECT_EQ(FillOf("img_gouSiProcess"), 1);
+}
+
+TEST_F(MainScreen, WritingBarsCrawlThroughBothHalves) {
+    model().GetBookData().set_finishedgousi(true);
+    for (const TheMessageType type : {Writing, PreWrite}) {
+        Send({.type = type, .totalZiShu = 1000, .nowZiShu = 400, .writeSpeed = 200});
+    }
+    Player::Wait(Main::sleepTime / 4);
+    EXPECT_NEAR(FillOf("img_writeProcess1"), 0.9, 0.02);
+    EXPECT_EQ(FillOf("img_writeProcess2"), 0);
+    EXPECT_EQ(TextOf("txt_writeStatus"), "第一更");
+
+    Send({.type = Writing, .totalZiShu = 1000, .nowZiShu = 600, .writeSpeed = 200});
+    Player::Step();
+    EXPECT_EQ(FillOf("img_writeProcess1"), 1);
+    EXPECT_EQ(TextOf("txt_writeStatus"), "第二更");
+
+    Send({.type = StopPreWrite, .totalZiShu = 1, .nowZiShu = 1});
+    EXPECT_EQ(FillOf("img_writeProcess1"), 0);
+}
+
+TEST_F(MainScreen, LotteryIsReadyOnANewDayEvenWithNoDrawsStored) {
+    RoleData::PublicData& account = model().GetPublicData();
+    account.mutable_goldfingerdata()->set_unlocked(true);
+    account.mutable_goldfingerdata()->set_lotterytimesremain(0);
+    account.mutable_timedata()->set_lastresetgoldfingerlotterydaytime(CGameTime::Now().DateText());
+    const auto labels = [] {
+        Player::Step();
+        return TextOf("txt_gflRemainTimes") + " " + TextOf("tmp_gflColdDown");
+    };
+
+    EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
+    EXPECT_EQ(labels(), "0 耗尽");
+    WallClock::Advance(24 * 3600);
+    EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
+    EXPECT_EQ(labels(), "20 就绪");
+    EventCenter::Call<EventDef::OnGFLotteryColdDownAndRemainTimesRefreshed>(125.5F);
+    EXPECT_EQ(labels(), "0 02:05");
+    EventCenter::Call<EventDef::OnGFLotteryColdDownAndRemainTimesRefreshed>();
+    EXPECT_EQ(labels(), "? 未联网");
+}
+
+TEST_F(MainScreen, AnEncounterExpiresWhetherOrNotItsBubbleShows) {
+    for (const bool disabled : {true, false}) {
+        model().GetActivityData().set_rdmencounterdisable(disabled);
+        OfferEncounter();
+        EXPECT_EQ(Widget("btn_rdmE").IsActive(), !disabled);
+        for (int second = 0; second < 22; ++second) {
+            EXPECT_TRUE(second > 19 || model().GetActivityData().rdmencounterid() != 0);
+            Setups::DismissNotices();
+            Player::Wait(1);
+        }
+        EXPECT_EQ(model().GetActivityData().rdmencounterid(), 0);
+        EXPECT_FALSE(Widget("btn_rdmE").IsActive());
+    }
+}
+
+TEST_F(MainScreen, PassingTwoThresholdsAtOnceAnnouncesTheHigherOnce) {
+    const ActivitySetting& activity = *DataTable::FindActivitySetting(10001);
+    RoleData::RecordData& records = model().GetRecordData();
+    records.clear_streampushdata();
+    for (const int threshold : {5000, 1000, 9000}) {
+        RoleData::ActivityPushData& entry = *records.add_streampushdata();
+        entry.set_activityid(10001);
+        entry.set_val(threshold);
+    }
+    Role::Fans = 6000;
+    EXPECT_EQ(ActivityUnlockTip::Take(ActivityClassifyType::Stream),
+              "你的粉丝数已达到5000，新的行动[" + activity.name + "]已解锁！");
+    EXPECT_EQ(ActivityUnlockTip::Take(ActivityClassifyType::Stream), std::nullopt);
+}
+
+TEST_F(MainScreen, ADeliveryOffersToBeSpedUp) {
+    LevelUp::S->JiajuCurUpIdList = {10035};
+    LevelUp::S->JiajuCurUpMaxJinduList = {40};
+    LevelUp::S->JiajuJindu = 10;
+    Send({.type = FurnitureProcess, .process = 0.25F});
+    Player::Tap("obj_jiaJuProcess");
+    Player::Expect("1天6小时");
+    Player::Tap("继续等待");
+    Send({.type = FurnitureProcess, .process = 0});
+    EXPECT_FALSE(Widget("obj_jiaJuProcess").IsActive());
+}
+
+}  // namespace

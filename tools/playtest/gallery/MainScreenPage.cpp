@@ -1,0 +1,81 @@
+#include "config/DataTable.h"
+#include "flow/clock/Main.h"
+#include "home/state/LevelUp.h"
+#include "playtest/Gallery.h"
+#include "playtest/Player.h"
+#include "playtest/Setups.h"
+#include "records/RoleDataModel.h"
+#include "rules/manager/RoleManager.h"
+#include "shell/events/EventCenter.h"
+#include "shell/util/CGameTime.h"
+
+namespace {
+
+void Send(const MainPanelMessage& message) {
+    EventCenter::Call<EventDef::MainPanel>(message);
+}
+
+// Everything that comes and goes along the edges, at once.
+void CrowdTheScreen() {
+    RoleDataModel& model = RoleDataModel::Instance();
+    model.GetPublicData().mutable_goldfingerdata()->set_unlocked(true);
+    EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
+    EventCenter::Call<EventDef::OnRdmEncounterBtnShowOrHide>(true);
+    Player::Wait(1);
+
+    LevelUp::S->JiajuCurUpIdList = {10035, 10031};
+    LevelUp::S->HouseLevel = true;
+    Send({.type = TheMessageType::FurnitureProcess, .process = 0.7F});
+    Send({.type = TheMessageType::HouseProcess, .process = 0.4F});
+    Send({.type = TheMessageType::ChangeEnergy, .energyNum = 28});
+    EventCenter::Call<EventDef::PushTipOnOpenCellPhoneBtn>("你有一封新邮件，快来看看吧！");
+}
+
+}  // namespace
+
+GALLERY_PAGE(title) {
+    Setups::Launch();
+    Gallery::Shot("menu");
+    Player::Tap("btn_ageFitTips");
+    Gallery::Shot("age-notice");
+}
+
+GALLERY_PAGE(comic) {
+    Setups::Launch();
+    Player::Tap("开始游戏");
+    for (const char* page : {"1", "2", "3", "4"}) {
+        for (int picture = 0; picture < 3; ++picture) Player::TapAt({0, 0});
+        Gallery::Shot(page);
+        Player::Wait(2);
+    }
+}
+
+GALLERY_PAGE(mainscreen) {
+    Setups::StartRole();
+    Gallery::Shot("first-day");
+}
+
+GALLERY_PAGE(mainscreen_crowded) {
+    Setups::StartRole({.gender = 1, .money = 123456789, .name = "江南烟雨小楼"});
+    RoleManager::Instance().AddFans(2345678);
+    Main::Moon = 12;
+    Main::Day = 28;
+    Main::S->UpdateDay();
+    Setups::PassHours(10);
+    Setups::DismissNotices();
+    Player::Tap("btn_hardWork");
+    Player::Wait(2);
+    CrowdTheScreen();
+    Gallery::Shot("evening");
+}
+
+GALLERY_PAGE(offline) {
+    Setups::StartRole();
+    RoleDataModel& model = RoleDataModel::Instance();
+    model.GetBookData().add_finishbookdatalist();
+    model.GetRoleInfo().mutable_timedata()->set_lastgetofflinemoneytime(CGameTime::GetTimeStamp() - 2 * 3600);
+    RoleManager::Instance().InitOfflineAlert();
+    Gallery::Shot("bubble");
+    Player::Tap("OfflineDingYueAlert(Clone)");
+    Gallery::Shot("claim");
+}
