@@ -43,7 +43,8 @@ bool HasBookToEarnFrom() {
 }  // namespace
 
 std::int64_t OfflineDingYueAlert::Cap() {
-    const FurnitureSetting* row = DataTable::FindFurnitureByNameAndLevel("Bookcase", HouseManage::S->GetBookCaseLevel());
+    const FurnitureSetting* row =
+        DataTable::FindFurnitureByNameAndLevel("Bookcase", HouseManage::S->GetBookCaseLevel());
     return row ? CommonUtil::SplitCfgOneDepth(row->buff).front() : 0;
 }
 
@@ -100,8 +101,8 @@ void OfflineDingYueAlert::OnTap() {
 }
 
 void OfflineDingYueAlert::OnTryConnectNet() {
-    RoleManager::Instance().SearchTimeStamp(this, [](std::int64_t) {
-        engine::NotBuilt();
+    RoleManager::Instance().SearchTimeStamp(this, [](std::int64_t milliseconds) {
+        RoleManager::Instance().AccrueOfflineMoney(milliseconds / 1000);
         RoleManager::Instance().InitOfflineAlert();
     });
 }
