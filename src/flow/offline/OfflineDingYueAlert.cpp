@@ -1,12 +1,9 @@
 #include "flow/offline/OfflineDingYueAlert.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "config/DataTable.h"
 #include "flow/mainscreen/MainPanel.h"
 #include "flow/offline/OfflineEarnGetPanel.h"
-#include "home/state/HouseManage.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/display/UIUtil.h"
@@ -14,7 +11,6 @@
 #include "shell/pools/ObjectPoolManager.h"
 #include "shell/util/Arithmetic.h"
 #include "shell/util/CGameTime.h"
-#include "shell/util/CommonUtil.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 REGISTER_COMPONENT(OfflineDingYueAlert);
@@ -22,7 +18,6 @@ REGISTER_COMPONENT(OfflineDingYueAlert);
 namespace {
 
 constexpr float refreshSeconds = 60;
-constexpr std::int64_t neverSettled = std::numeric_limits<std::int64_t>::max();
 // The bubble keeps this near the middle of the screen, clear of the side buttons.
 constexpr float farthestFromCentre = 144;
 
@@ -41,12 +36,6 @@ bool HasBookToEarnFrom() {
 }
 
 }  // namespace
-
-std::int64_t OfflineDingYueAlert::Cap() {
-    const FurnitureSetting* row =
-        DataTable::FindFurnitureByNameAndLevel("Bookcase", HouseManage::S->GetBookCaseLevel());
-    return row ? CommonUtil::SplitCfgOneDepth(row->buff).front() : 0;
-}
 
 void OfflineDingYueAlert::Awake() {
     Button(node).OnClick(this, [this] { OnTap(); });
@@ -70,7 +59,7 @@ void OfflineDingYueAlert::Init() {
     if (storedLight > 0) {
         RefreshOfflineEarnLightShow();
         PanelMgr::Instance().OpenPanel<OfflineEarnGetPanel>(PanelParentType::None, storedLight, true);
-    } else if (Stored().lastgetofflinemoneytime() == neverSettled) {
+    } else if (Stored().lastgetofflinemoneytime() == RoleManager::neverAccrued) {
         txt_earnVal.Set("点击联网");
     } else {
         RefreshOfflineEarnMoneyShow();
@@ -118,7 +107,7 @@ void OfflineDingYueAlert::RefreshOfflineEarnLightShow() {
 }
 
 void OfflineDingYueAlert::ShowAmount(std::int64_t amount) {
-    curEarnValue = std::max<std::int64_t>(0, std::min(amount, Cap()));
+    curEarnValue = std::max<std::int64_t>(0, std::min(amount, RoleManager::Instance().OfflineCap()));
     txt_earnVal.Set(UIUtil::ShowBigCount(curEarnValue));
     initOk = true;
 }

@@ -10,9 +10,6 @@ class OfflineDingYueAlert : public Component {
 public:
     static constexpr const char* templatePath = "Main/OfflineDingYueAlert";
 
-    // The most that the bookcase stores.
-    static std::int64_t Cap();
-
     // Places the bubble and shows the amount, or returns it to its pool while there is nothing to earn from.
     void Init();
 

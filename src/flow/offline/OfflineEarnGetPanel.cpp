@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "flow/offline/OfflineDingYueAlert.h"
 #include "platform/ads/ADController.h"
 #include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
@@ -23,7 +22,7 @@ void OfflineEarnGetPanel::Init(std::int64_t amount, bool isForced) {
     for (const char* icon : {"icon_money_small", "icon_money_big"}) Bind(icon).SetActive(!forced);
     for (const char* icon : {"icon_light_small", "icon_light_big"}) Bind(icon).SetActive(forced);
     txt_totalEarnMoney.Set(UIUtil::ShowBigCount(amount) +
-                           (forced ? "灵感" : fmt::format("/{}元", OfflineDingYueAlert::Cap())));
+                           (forced ? "灵感" : fmt::format("/{}元", RoleManager::Instance().OfflineCap())));
 
     const std::uint64_t coupons = ItemManager::Instance().FindItemCount(static_cast<int>(coupon), true);
     txt_freeAdCount.Set(fmt::format("免广告次数：{}", coupons));

@@ -99,6 +99,8 @@ public:
     std::string GetTimeStampUrl(int index);
 
     // Offline income. A rate of 0 stands for that of the current title; the bookcase caps what is stored.
+    static constexpr std::int64_t neverAccrued = INT64_MAX;  // The time of the last accrual, before the first.
+    std::int64_t OfflineCap();
     std::int64_t CalcOffLineMoney(int minute, float titleOfflineParam);
     float CalcOffLineLight(int minute, float titleOfflineParam);
     void AddStoredOfflineMoney(std::int64_t money);

@@ -1,4 +1,3 @@
-#include <limits>
 #include "flow/clock/Main.h"
 #include "flow/offline/OfflineDingYueAlert.h"
 #include "flow/saves/ArchiveMgr.h"
@@ -15,17 +14,10 @@ using namespace RuleContext;
 
 namespace {
 
-constexpr std::int64_t neverAccrued = std::numeric_limits<std::int64_t>::max();
 constexpr int videoMultiple = 3;
 
 RoleData::TimeData& TimeRecord() {
     return *RoleRecord().mutable_timedata();
-}
-
-// Without a bookcase there is nowhere to store anything.
-std::int64_t BookcaseCap() {
-    const auto* bookcase = DataTable::FindFurnitureByNameAndLevel("Bookcase", HouseManage::S->GetBookCaseLevel());
-    return CommonUtil::ToInt64(Utf8::Split(OrBlank(bookcase).buff, '|').front());
 }
 
 // Once an accrual has run, it is the title's inspiration column that sets the money rate.
@@ -57,13 +49,19 @@ float RoleManager::CalcOffLineLight(int minute, float titleOfflineParam) {
     return titleOfflineParam * 0.01F * static_cast<float>(minute);
 }
 
+// Without a bookcase there is nowhere to store anything.
+std::int64_t RoleManager::OfflineCap() {
+    const auto* bookcase = DataTable::FindFurnitureByNameAndLevel("Bookcase", HouseManage::S->GetBookCaseLevel());
+    return CommonUtil::ToInt64(Utf8::Split(OrBlank(bookcase).buff, '|').front());
+}
+
 void RoleManager::AddStoredOfflineMoney(std::int64_t money) {
-    TimeRecord().set_storedofflinemoney(std::min(TimeRecord().storedofflinemoney() + money, BookcaseCap()));
+    TimeRecord().set_storedofflinemoney(std::min(TimeRecord().storedofflinemoney() + money, OfflineCap()));
 }
 
 void RoleManager::AddStoredOfflineLight(int light) {
     const std::int64_t sum = std::int64_t{TimeRecord().storedofflinelight()} + light;
-    TimeRecord().set_storedofflinelight(Arithmetic::Saturate(std::min(sum, BookcaseCap())));
+    TimeRecord().set_storedofflinelight(Arithmetic::Saturate(std::min(sum, OfflineCap())));
 }
 
 void RoleManager::AccrueOfflineMoney(std::int64_t serverSeconds) {

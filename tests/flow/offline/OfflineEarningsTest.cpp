@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "flow/clock/Main.h"
-#include "flow/offline/OfflineDingYueAlert.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
@@ -30,7 +27,7 @@ protected:
 TEST_F(OfflineEarnings, NeedABookAndStopAtTheBookcasesCap) {
     EXPECT_FALSE(Scene::Find(bubble));
     ComeBackToAFinishedBook(CGameTime::GetTimeStamp() - 100 * 24 * 3600);
-    const std::int64_t cap = OfflineDingYueAlert::Cap();
+    const std::int64_t cap = RoleManager::Instance().OfflineCap();
     const std::int64_t before = Main::Money();
 
     Player::Tap(bubble);
@@ -43,7 +40,7 @@ TEST_F(OfflineEarnings, NeedABookAndStopAtTheBookcasesCap) {
 }
 
 TEST_F(OfflineEarnings, BeginWithTheFirstServerTime) {
-    ComeBackToAFinishedBook(std::numeric_limits<std::int64_t>::max());
+    ComeBackToAFinishedBook(RoleManager::neverAccrued);
     Player::Tap("点击联网");
     Player::ExpectAbsent("点击联网");
     EXPECT_LE(Times().lastgetofflinemoneytime(), CGameTime::GetTimeStamp());
