@@ -201,7 +201,7 @@ void Role::JiaLight() {
 
 void Role::FindTexts() {
     LightShow = Scene::Find("LightTmp");
-    FansShow = Scene::Find("Fansnumber");
+    FansShow = Scene::Find("Canvas/UI").Find("rolePage/Fans/Fansnumber");  // Its page may be hidden.
     PS = Scene::Find("PS");
 }
 
