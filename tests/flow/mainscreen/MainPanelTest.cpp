@@ -109,7 +109,7 @@ TEST_F(MainScreen, LotteryIsReadyOnANewDayEvenWithNoDrawsStored) {
 
     EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
     EXPECT_EQ(labels(), "0 耗尽");
-    WallClock::Advance(24 * 3600);
+    engine::WallClock::Advance(24 * 3600);
     EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
     EXPECT_EQ(labels(), "20 就绪");
     EventCenter::Call<EventDef::OnGFLotteryColdDownAndRemainTimesRefreshed>(125.5F);
