@@ -97,6 +97,20 @@ TEST_F(MainScreen, WritingBarsCrawlThroughBothHalves) {
     EXPECT_EQ(FillOf("img_writeProcess1"), 0);
 }
 
+TEST_F(MainScreen, ADraftBringsItsButtonAndItsPage) {
+    EXPECT_FALSE(Player::CanTap("btn_Draft"));
+    Setups::StartDraft();
+    EXPECT_TRUE(Player::CanTap("btn_createNew"));
+    Player::ExpectAbsent("码字速度");
+
+    Player::Tap("btn_Draft");
+    Player::Expect("构思中");
+    Player::Tap("btn_roleTag");
+    Player::Expect("码字速度");
+    Player::Tap("btn_bookTag");
+    Player::ExpectAbsent("码字速度");
+}
+
 TEST_F(MainScreen, LotteryIsReadyOnANewDayEvenWithNoDrawsStored) {
     RoleData::PublicData& account = model().GetPublicData();
     account.mutable_goldfingerdata()->set_unlocked(true);

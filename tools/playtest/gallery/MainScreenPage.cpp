@@ -55,6 +55,16 @@ GALLERY_PAGE(mainscreen) {
     Gallery::Shot("first-day");
 }
 
+GALLERY_PAGE(mainscreen_writing) {
+    Setups::StartDraft();
+    Player::Tap("btn_Draft");
+    Setups::PassHours(5);
+    Player::Wait(1);
+    Gallery::Shot("draft");
+    Player::Tap("btn_roleTag");
+    Gallery::Shot("role-page");
+}
+
 GALLERY_PAGE(mainscreen_crowded) {
     Setups::StartRole({.gender = 1, .money = 123456789, .name = "江南烟雨小楼"});
     RoleManager::Instance().AddFans(2345678);
@@ -66,6 +76,7 @@ GALLERY_PAGE(mainscreen_crowded) {
     Player::Tap("btn_hardWork");
     Player::Wait(2);
     CrowdTheScreen();
+    Player::Wait(0.3F);
     Gallery::Shot("evening");
 }
 
