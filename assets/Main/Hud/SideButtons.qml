@@ -21,15 +21,15 @@ Item {
             RedDot { objectName: "obj_newComerTaskGreenPoint"; anchors.margins: 0; color: Theme.green; visible: false }
         }
         SideButton {
-            objectName: "obj_jiaJuProcess"; source: "Main/Hud/truck"; visible: false
+            objectName: "obj_jiaJuProcess"; source: "Main/Hud/truck"; text: "送货"; height: 72; visible: false
 
-            Bar { objectName: "img_jiaJuProcess"; x: 1; y: 41; width: 54; height: 21; tint: Theme.green; text: "送货" }
+            Bar { objectName: "img_jiaJuProcess"; x: 3; y: 60; width: 50; height: 12; tint: Theme.green }
             Badge { x: 36; y: -4; width: 22; height: 22; size: 15; tone: "gold"; labelName: "txt_jiaJuCount" }
         }
         SideButton {
-            objectName: "obj_houseProcess"; source: "ICON/ui/house"; visible: false
+            objectName: "obj_houseProcess"; source: "ICON/ui/house"; text: "搬家"; height: 72; visible: false
 
-            Bar { objectName: "img_houseProcess"; x: 1; y: 41; width: 54; height: 21; tint: Theme.green; text: "搬家" }
+            Bar { objectName: "img_houseProcess"; x: 3; y: 60; width: 50; height: 12; tint: Theme.green }
         }
     }
     Column {

@@ -1,9 +1,11 @@
 #include "flow/offline/OfflineDingYueAlert.h"
 
 #include <algorithm>
+#include <array>
 
 #include "flow/mainscreen/MainPanel.h"
 #include "flow/offline/OfflineEarnGetPanel.h"
+#include "home/state/HouseManage.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/display/UIUtil.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr float refreshSeconds = 60;
 // The bubble keeps this near the middle of the screen, clear of the side buttons.
-constexpr float farthestFromCentre = 144;
+constexpr float farthestFromCentre = 180;
+// All bookcases are drawn on one canvas; this is how far up it each reaches, from the cartons to the tallest.
+constexpr std::array bookcaseHeights = {0.46F, 0.77F, 0.9F, 0.97F};
 
 const RoleData::TimeData& Stored() {
     return RoleDataModel::Instance().GetRoleInfo().timedata();
@@ -81,7 +85,9 @@ void OfflineDingYueAlert::Update() {
 void OfflineDingYueAlert::StandOverBookcase() {
     const auto shelf = bookcase.WorldRect();
     const float x = std::clamp(shelf.Centre().x, -farthestFromCentre, farthestFromCentre);
-    node.SetWorldPosition({x, shelf.top + node.Size().y / 2});
+    const int model = std::clamp<int>(HouseManage::S->GetBookCaseLevel() + 1, 0, bookcaseHeights.size() - 1);
+    const float top = shelf.bottom + (shelf.top - shelf.bottom) * bookcaseHeights[model];
+    node.SetWorldPosition({x, top + node.Size().y / 2});
 }
 
 void OfflineDingYueAlert::OnTap() {
