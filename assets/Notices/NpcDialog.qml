@@ -21,7 +21,7 @@ Panel {
 
         Item {
             objectName: "Dialog"
-            x: 16; y: 668; width: 508; height: 244
+            x: 16; y: 708; width: 508; height: 228
 
             Item {
                 objectName: "npc"
@@ -38,13 +38,13 @@ Panel {
 
                 Box { anchors { fill: parent; margins: 10 } radius: 16; color: Theme.paper; outline: 1.5; outlineColor: Theme.track }
                 Repeater {
-                    model: 5
-                    Rectangle { required property int index; x: 32; y: 69 + index * 34; width: 444; height: 1.5; color: Theme.track }
+                    model: 4
+                    Rectangle { required property int index; x: 32; y: 70 + index * 34; width: 444; height: 1.5; color: Theme.track }
                 }
             }
             Label {
                 objectName: "txt_page"
-                x: 32; y: 38; width: 444; height: 174
+                x: 32; y: 38; width: 444; height: 140
                 size: 23; wrap: true; fit: true
                 lineHeightMode: Text.FixedHeight; lineHeight: 34
                 verticalAlignment: Text.AlignTop
@@ -57,13 +57,13 @@ Panel {
             }
             Figure {
                 objectName: "obj_more"
-                x: 452; y: 206; width: 28; height: 28
+                x: 452; y: 182; width: 28; height: 28
                 autoplay: "bob"
 
                 Sprite { id: arrow; width: 28; height: 28; source: "ICON/ui/arrow_down" }
+                Label { x: -width - 4; height: 28; size: Theme.small; color: Theme.muted; text: "轻点继续" }
                 Clip { name: "bob"; duration: 0.8; Sway { target: arrow; property: "y"; values: [-4, 2, -4] } }
             }
         }
-        Label { y: 922; width: parent.width; height: 28; size: Theme.small; color: Theme.cream; centred: true; text: "轻点屏幕继续" }
     }
 }

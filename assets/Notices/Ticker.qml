@@ -5,7 +5,7 @@ import Kit
 View {
     objectName: "MessageText"
     component: "MessageText"
-    x: 12; y: 112; width: 516; height: 36
+    x: 76; y: 190; width: 388; height: 36
 
     Box {
         objectName: "obj_background"

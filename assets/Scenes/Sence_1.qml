@@ -75,7 +75,7 @@ Item {
             Layer { objectName: "FansComment"; component: "FansComment" }
 
             Thoughts {}
-            Ticker { x: 72; y: 164; width: 396 }
+            Ticker {}
         }
 
         Layer { objectName: "Menumanerge"; component: "Menumanerge" }

@@ -12,9 +12,10 @@ constexpr float speed = 160;  // Units a second.
 constexpr float narrowCharacter = 15;
 constexpr float wideCharacter = 25;
 
-float CrossingDistance(const std::string& text) {
-    float distance = engine::screenSize.x;
-    for (const char32_t character : Utf8::CodePoints(text)) distance += character < 128 ? narrowCharacter : wideCharacter;
+float CrossingDistance(const std::string& text, float stripWidth) {
+    float distance = stripWidth;
+    for (const char32_t character : Utf8::CodePoints(text))
+        distance += character < 128 ? narrowCharacter : wideCharacter;
     return distance;
 }
 
@@ -28,7 +29,7 @@ void MessageText::CreatMessage(const std::string& text) {
     const Node line = Node::Instantiate(lineTemplate, trans_txtParent);
     line.Stretch();
     Text(line.Require("txt_line")).Set(text);
-    lines.push_back({line, CrossingDistance(text)});
+    lines.push_back({line, CrossingDistance(text, trans_txtParent.Size().x)});
 }
 
 void MessageText::Update() {

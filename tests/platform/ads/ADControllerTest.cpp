@@ -147,7 +147,7 @@ TEST_F(Videos, AFailedLoadCoolsDownAndAnUnverifiedOrOfflineVideoEarnsNothing) {
     SDKManager::Instance().Videos().LoadRewardAd();
     Player::Until("激励广告加载失败", 1);
     Settings::Current().fail = {.adReward = true};
-    Player::Wait(2.4F);
+    Player::Wait(2.3F);
     Ask();
     Player::Expect("广告冷却中，请3秒后尝试");
     Player::Wait(3);

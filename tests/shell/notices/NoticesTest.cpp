@@ -158,7 +158,7 @@ TEST_F(Notices, OneToastAtATimeAndTickerLinesInTurn) {
     Player::ExpectAbsent("提示乙");
 
     const Node lines = Scene::Find("MessageText/trans_txtParent");
-    Player::Wait(4.5F);
+    Player::Wait(3.5F);
     EXPECT_EQ(lines.ChildCount(), 1);
     Player::Expect("新闻乙");
     Tongzhi::S->CreatTongzhi("提示丙");
@@ -176,6 +176,25 @@ TEST_F(Notices, LowEnergyIsRemarkedOnceEachWay) {
     Role::SetEnegy(31);
     Player::Step();
     EXPECT_EQ(count("效率回升"), 1);
+}
+
+TEST(Carousel, SnapsToTheNextCardAndWrapsBothWays) {
+    const Node carousel = Node::Instantiate("Notices/Carousel");
+    carousel.SetName("carousel");
+    carousel.SetWorldPosition({0, 0});
+    const Node row = carousel.Find("trans_grid");
+    row.SetWidth(3 * 375);
+    for (const float place : {-1.0F, 0.0F, 1.0F}) Node::Create("card", row).SetPosition({place * 375, 0});
+
+    const auto cardAfterDrag = [&](float right) {
+        Player::Drag("carousel", right, 0);
+        Player::Wait(0.6F);
+        const std::vector<Node> cards = row.Children();
+        return std::ranges::find_if(cards, [](Node card) { return std::abs(card.WorldPosition().x) < 2; }) -
+               cards.begin();
+    };
+    for (const int expected : {1, 2, 0, 1}) EXPECT_EQ(cardAfterDrag(-100), expected);
+    for (const int expected : {0, 2, 1, 0}) EXPECT_EQ(cardAfterDrag(100), expected);
 }
 
 TEST_F(Notices, SparksReachTheirTargetAndTheEffectReturnsToItsPool) {
