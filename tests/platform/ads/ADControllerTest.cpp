@@ -145,7 +145,8 @@ TEST_F(Videos, AnEmptyQuotaRefusesCouponsUntilAStartOnTheNextDay) {
 TEST_F(Videos, AFailedLoadCoolsDownAndAnUnverifiedOrOfflineVideoEarnsNothing) {
     Settings::Current().fail.adLoad = true;
     SDKManager::Instance().Videos().LoadRewardAd();
-    Player::Until("激励广告加载失败", 1);
+    Player::Wait(0.05F);
+    Player::Expect("激励广告加载失败");
     Settings::Current().fail = {.adReward = true};
     Player::Wait(2.3F);
     Ask();
