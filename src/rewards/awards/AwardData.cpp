@@ -4,6 +4,7 @@
 
 #include "rewards/awards/SingleAwardView.h"
 #include "shell/display/UIUtil.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/pools/ObjectPoolManager.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
@@ -39,4 +40,8 @@ void AwardData::ShowAwardView(const std::vector<AwardData>& awards, Node grid, f
 
 void AwardData::ClearAwardView(Node grid) {
     UIUtil::ClearChildren(grid, ObjectPoolSingle::SingleAward, true);
+}
+
+void AwardData::ShowTips(Node at) const {
+    PanelMgr::Instance().OpenTips({.awardType = awardType, .awardId = awardId}, at.WorldPosition());
 }

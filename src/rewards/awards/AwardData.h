@@ -26,6 +26,9 @@ struct AwardData {
     static void ShowAwardView(const std::vector<AwardData>& awards, engine::Node grid, float scale = 1);
     static void ClearAwardView(engine::Node grid);
 
+    // Opens the tooltip that says what it is, at a node.
+    void ShowTips(engine::Node at) const;
+
     AwardType awardType = AwardType::None;
     int awardId = 0;
     std::uint64_t awardCount = 0;

@@ -2,19 +2,10 @@
 
 #include "config/DataTable.h"
 #include "rewards/items/ItemRow.h"
-#include "shell/panels/PanelMgr.h"
 #include "shell/pools/OpenUIManager.h"
 #include "shell/util/PathConstant.h"
 
 REGISTER_COMPONENT(SingleAwardView);
-
-void SingleAwardView::Awake() {
-    // The cell goes to and from its pool without being opened or closed, so it binds its tap once for life.
-    AddBtnListener(btn, [this] {
-        PanelMgr::Instance().OpenTips({.awardType = awardData.awardType, .awardId = awardData.awardId},
-                                      node.WorldPosition());
-    });
-}
 
 void SingleAwardView::InitView(float scale) {
     node.SetScale(scale);
@@ -23,6 +14,7 @@ void SingleAwardView::InitView(float scale) {
     tmp_count.Set(std::to_string(awardData.awardCount));
     tmp_additional.SetActive(awardData.isAdditional);
     ShowThemeCard();
+    AddBtnListener(btn, [this] { awardData.ShowTips(node); });
 }
 
 void SingleAwardView::ShowIcon() {

@@ -9,8 +9,6 @@ public:
     void SetAwardData(const AwardData& award) { awardData = award; }
     void InitView(float scale = 1);
 
-    void Awake() override;
-
     AwardData awardData;
 
 private:

@@ -23,4 +23,9 @@ protected:
     Node obj_redPoint = Bind("obj_redPoint");
     bool viewdFromKnapsack = false;
     bool fromPublicKnapsack = false;
+
+private:
+    void OnClick();
+
+    Text txt_itemName = node.Find("txt_itemName");  // A tile may do without.
 };

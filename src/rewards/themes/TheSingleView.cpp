@@ -1,7 +1,14 @@
 #include "rewards/themes/TheSingleView.h"
 
+#include "shell/audio/AuditionManage.h"
+
 REGISTER_COMPONENT(TheSingleView);
 
 void TheSingleView::InitView() {
-    engine::NotBuilt();
+    const Button btn = node;
+    btn.RemoveAllListeners();
+    btn.OnClick(this, [this] {
+        AuditionManage::Instance().PlayEffect(AudioEffectType::hit);
+        awardData.ShowTips(node);
+    });
 }
