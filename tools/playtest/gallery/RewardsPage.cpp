@@ -62,8 +62,10 @@ GALLERY_PAGE(knapsack) {
 GALLERY_PAGE(rewardCells) {
     Setups::StartRole();
     PanelMgr& panels = PanelMgr::Instance();
-    PanelBase* tips = panels.OpenPanel<ItemTipsPanel>(
-        PanelParentType::None, *ItemManager::Instance().AddANewItem(SettingIdConstant::item_cola, 3, false));
+    auto* tips =
+        Node::Instantiate("UIPanel/ItemTipsPanel", panels.GetPanelParent(PanelParentType::None)).Get<ItemTipsPanel>();
+    tips->Init(*ItemManager::Instance().AddANewItem(SettingIdConstant::item_cola, 3, false));
+    tips->OpenInPlace();
     Gallery::Shot("item-tips");
     tips->Closed();
 

@@ -1,0 +1,146 @@
+#include <limits>
+
+#include "RewardsTest.h"
+#include "flow/saves/ArchiveMgr.h"
+#include "flow/tutorial/NewGuideManager.h"
+#include "playtest/Process.h"
+#include "rewards/tasks/TaskManager.h"
+#include "shell/events/EventCenter.h"
+#include "shell/redpoints/RedPointManager.h"
+
+using namespace Player;
+using enum TaskStatusType;
+using testing::ElementsAre;
+using TasksTest = RewardsTest;
+
+namespace {
+
+TaskSetting TaskOf(TaskType type, const std::string& param) {
+    TaskSetting task;
+    task.type = std::to_string(static_cast<int>(type));
+    task.param = param;
+    task.targetNum = param;
+    return task;
+}
+
+}  // namespace
+
+TEST_F(TasksTest, EachRuleIsMetExactlyAtItsGoal) {
+    struct Case {
+        TaskType reported;
+        std::vector<ProcessValue> reports;  // The last one meets the goal.
+        std::string param;
+        TaskType judged = reported;
+    };
+    using enum TaskType;
+    const std::vector<Case> cases{
+        {HighestChapter, {11, 9, 12}, "12"},
+        {WeekRank, {15, 20, 11, 10}, "10"},
+        {HighestAward, {30, 2, 1}, "2"},
+        {MovieNum, {1, 1}, "2"},
+        {HighestMoneyNum, {500000, -200000, 300000}, "800000"},
+        {FansNum, {100.4, 100.6}, "101"},
+        {BuyFurnitureTimes, {FurnitureType::Bed, FurnitureType::TV, FurnitureType::Bed}, "3"},
+        {HigestScore, {"1|7.2", "1|7.3"}, "7.3"},
+        {HigestScore, {"3|9", "2|6.0", "2|7.25"}, "2|7.3", HighestScoreInDifferentNet},
+        {ChooseThemeTimes, {1, 1}, "2", ChooseThemeKind},
+        {ActivityNum, {"杂志投稿", "逛公园", "杂志投稿"}, "10001|2"},
+        {StudyNum, {"人物观察课", "爆款拆书课", "评书节奏课", "大纲推演课"}, "1", AccomplishAllStudyKind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.judged));
+        const TaskSetting task = TaskOf(c.judged, c.param);
+        for (const ProcessValue& value : c.reports) {
+            EXPECT_FALSE(TaskRow::IsMet(task, false));
+            Report(c.reported, value);
+        }
+        EXPECT_TRUE(TaskRow::IsMet(task, false));
+        EXPECT_TRUE(TaskRow::IsMet(task, true));
+    }
+    EXPECT_THAT(AchievementManager::Instance().roleAchievement().buyfurniturenum(), ElementsAre("Bed|2", "TV|1"));
+    EXPECT_EQ(TaskManager::Instance().GetTaskProcess(TaskOf(ChooseThemeKind, "5")).cur, 2);
+    EXPECT_FALSE(TaskRow::IsMet(TaskOf(HighestMoneyNum, "很多"), false));
+}
+
+TEST_F(TasksTest, ATaskCompletesItsPrerequisitesExceptForNewcomers) {
+    TaskManager::Instance().AccomplishTask(20013, false);
+    EXPECT_EQ(Status(20011), Accomplished);
+    EXPECT_EQ(Status(20014), UnAccomplished);
+    Report(TaskType::ChangeWorkStatus);
+    EXPECT_EQ(Status(10001), Accomplished);
+    EXPECT_EQ(Status(10003), UnAccomplished);
+}
+
+TEST_F(TasksTest, AFanTaskOnlyStartsAnOfflineClockThatNeverRan) {
+    RoleData::TimeData& time = *RoleDataModel::Instance().GetRoleInfo().mutable_timedata();
+    Wait(1);
+    time.set_lastgetofflinemoneytime(std::numeric_limits<std::int64_t>::max());
+    Report(TaskType::FansNum, 600.0);
+    Wait(1);
+    EXPECT_EQ(time.storedofflinemoney(), 0);
+    EXPECT_LT(time.lastgetofflinemoneytime(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(TasksTest, AClaimPaysOnceAndTheSuccessorTakesTheRow) {
+    Report(TaskType::HighestChapter, 30);
+    EXPECT_TRUE(RedPointManager::Instance().IsOn(RedPointType::AllTaskBtn));
+    const std::int64_t before = Main::Money();
+    Tap("btn_commonTask");
+    Expect("普通任务存档之间进度不共享。");
+    ExpectAbsent("日更不辍");
+
+    const Button claim = Scene::Find("trans_showPanel").Require("btn_getReward");
+    Tap(claim);
+    Expect("日更不辍");
+    for (int tap = 0; tap < 5; ++tap) claim.Click();
+    EventCenter::Call<EventDef::GetTaskReward>(Task(20011));
+    Expect("百章长跑");
+    EXPECT_EQ(Main::Money(), before + 400 + 1200);
+    EXPECT_FALSE(RedPointManager::Instance().IsOn(RedPointType::AllTaskBtn));
+}
+
+TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLast) {
+    using enum TaskType;
+    const std::vector<std::pair<TaskType, ProcessValue>> deeds{
+        {UpLoadBookTimes, {}},
+        {ActivityGetPropertyTimes, "逛公园"},
+        {ActivityGetItemTimes, "杂志投稿"},
+        {ChangeWorkStatus, {}},
+        {StudyNum, "爆款拆书课"},
+        {HighestChapter, 5},
+        {SignTime, 1},
+        {BuyFurnitureTimes, FurnitureType::Pad},
+        {ShangJiaTimes, 1},
+        {FansNum, 1000.0},
+    };
+    for (const auto& [type, value] : deeds) {
+        Tap("btn_newComerTask");
+        EXPECT_FALSE(CanTap("btn_getAward"));
+        if (type == ChangeWorkStatus) {
+            Tap("btn_go");
+            EXPECT_TRUE(NewGuideManager::ReadyToClickGoToWorkType);
+        } else {
+            Tap("btn_close");
+        }
+        Report(type, value);
+        Tap("btn_newComerTask");
+        Tap("btn_getAward");
+    }
+    EXPECT_FALSE(CanTap("btn_newComerTask"));
+}
+
+TEST(TaskSlots, AchievementsAreSharedAndARolesItemsAreNot) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        ItemManager::Instance().GetItem(SettingIdConstant::item_cola, 1, false);
+        AchievementManager::Instance().ChangeProcess(TaskType::StartBookTimes);
+        Tap("btn_commonTask");
+        Tap("btn_achieve");
+        Tap("btn_getReward");
+        ArchiveMgr::S->AutoSave("测试");
+    }));
+    Setups::StartRole({.slot = 1});
+    EXPECT_EQ(TaskRow::Status(*DataTable::FindTaskSetting(30011)), GotAward);
+    EXPECT_GE(ItemManager::Instance().FindItemCount(SettingIdConstant::item_goldFinger, true), 1U);
+    EXPECT_EQ(ItemManager::Instance().FindItemCount(SettingIdConstant::item_cola, false), 0U);
+}
