@@ -5,15 +5,15 @@ import Kit
 View {
     component: "PackSelfChooseSingleView"
     width: 102
-    height: 160
+    height: 156
 
     Card { objectName: "btn_choose"; anchors.fill: parent; selected: tick.visible }
-    Sprite { objectName: "img_iconBg"; x: 6; y: 8; width: 90; height: 120 }
-    Sprite { objectName: "img_icon"; x: 19; y: 22; width: 64; height: 64 }
-    Label { objectName: "txt_itemName"; x: 14; y: 95; width: 74; height: 26; size: Theme.small; centred: true }
+    Sprite { objectName: "img_iconBg"; x: 6; y: 6; width: 90; height: 90 }
+    Sprite { objectName: "img_icon"; x: 19; y: 19; width: 64; height: 64 }
+    Label { objectName: "txt_itemName"; x: 4; y: 98; width: 94; height: 26; size: 18; centred: true }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 129
+        y: 125
         Title { size: 20; color: Theme.brown; text: "×" }
         Title { objectName: "tmp_itemNum"; size: 20; color: Theme.brown }
     }

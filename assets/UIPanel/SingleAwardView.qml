@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// One reward: a framed icon with its count. A theme card shows as a small card with its name.
+// One reward: a framed icon with its count. A theme card has the frame of its rarity, and its name.
 View {
     id: cell
 
@@ -12,13 +12,14 @@ View {
     height: 76
 
     Box { visible: !cell.card; anchors.fill: parent; radius: 13; color: Theme.paper; outline: 2 }
-    Sprite { id: cardFrame; objectName: "img_iconBg"; visible: false; anchors.centerIn: parent; width: 66; height: 88 }
+    Sprite { id: cardFrame; objectName: "img_iconBg"; visible: false; anchors { fill: parent; margins: -2 } }
     Sprite {
         objectName: "img_icon"
-        anchors { centerIn: parent; verticalCenterOffset: cell.card ? -10 : 0 }
-        width: cell.card ? 46 : 60; height: width
+        anchors { centerIn: parent; verticalCenterOffset: cell.card ? -3 : 0 }
+        width: cell.card ? 54 : 60; height: width
     }
-    Label { objectName: "txt_name"; x: 10; y: 57; width: 56; height: 20; size: 15; centred: true }
+    Box { visible: cell.card; y: 62; width: 76; height: 22; radius: 8; color: Theme.paper; outline: 2 }
+    Label { objectName: "txt_name"; x: 4; y: 62; width: 68; height: 22; size: 15; centred: true }
     Box {
         visible: count.visible
         x: cell.width - width + 3; y: cell.card ? -10 : cell.height - 19

@@ -7,15 +7,10 @@ ListRow {
     height: 132
 
     ItemCell { x: 12; y: 24; iconName: "img_taskIcon" }
-    Label { objectName: "txt_taskName"; x: 108; y: 12; width: 168; height: 30; size: 22 }
-    Label { objectName: "txt_detail"; x: 108; y: 44; width: 168; height: 44; size: Theme.small; color: Theme.muted; wrap: true; fit: true }
-    Bar {
-        objectName: "img_processBar"
-        x: 108; y: 94; width: 168; height: 24
-        tint: fill < 1 ? "#6CC7CE" : Theme.green
-
-        Title { objectName: "txt_process"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } size: Theme.small; centred: true }
-    }
+    Label { objectName: "txt_taskName"; x: 108; y: 10; width: 168; height: 30; size: 22 }
+    Label { objectName: "txt_detail"; x: 108; y: 40; width: 168; height: 44; size: Theme.small; color: Theme.muted; wrap: true; fit: true }
+    Bar { objectName: "img_processBar"; x: 108; y: 88; width: 168; height: 16; tint: fill < 1 ? Theme.teal : Theme.green }
+    Title { objectName: "txt_process"; x: 108; y: 105; width: 168; height: 22; size: 17; color: Theme.brown; centred: true }
     Row {
         objectName: "trans_awards"
         x: 354 - width / 2; y: 4

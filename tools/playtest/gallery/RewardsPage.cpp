@@ -66,6 +66,7 @@ GALLERY_PAGE(rewardCells) {
         Node::Instantiate("UIPanel/ItemTipsPanel", panels.GetPanelParent(PanelParentType::None)).Get<ItemTipsPanel>();
     tips->Init(*ItemManager::Instance().AddANewItem(SettingIdConstant::item_cola, 3, false));
     tips->OpenInPlace();
+    Wait(0.5F);
     Gallery::Shot("item-tips");
     tips->Closed();
 
