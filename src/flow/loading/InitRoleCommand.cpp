@@ -19,6 +19,7 @@
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
 #include "shell/util/RandomManager.h"
@@ -108,6 +109,13 @@ void InitMovieData() {
     }
 }
 
+void ShowSerialCard() {
+    const TheUpdateingBookItem* serial = TheUpdatingBook::Running();
+    if (!serial) return;
+    UploadingShow::S->CreatUpload(serial);
+    UploadingShow::S->Hot.Set(Arithmetic::Format(serial->Hot, "#0.0") + "°");
+}
+
 void PrepareRecords(bool isNewRole) {
     RoleManager& rules = RoleManager::Instance();
     RecordRepairs::CheckPublicData();
@@ -126,6 +134,7 @@ void PrepareRecords(bool isNewRole) {
 }
 
 void SetUpScene(bool isNewRole) {
+    ShowSerialCard();
     EventCenter::Call<EventDef::InitUI>();
     GrantFirstThemes(isNewRole);
     HouseManage::S->InitJiaJuList();

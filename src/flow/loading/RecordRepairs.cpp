@@ -106,12 +106,19 @@ void CheckDeliveries(RoleData::JiaJuData& furniture) {
 }
 
 void CheckProperties(RoleData::RoleInfo& role) {
-    if (role.has_propertydata()) return;
+    const bool existed = role.has_propertydata();
     RoleData::PropertyData& properties = *role.mutable_propertydata();
+    properties.set_gendertype(std::clamp(properties.gendertype(), 0, 1));
+    if (existed) return;
     const int maxEnergy = RoleManager::Instance().GetMaxEnergyLimit();
     properties.set_maxenergy(maxEnergy);
     properties.set_curenergy(maxEnergy);
     properties.set_curlight(defaultLight);
+}
+
+// The landlord asks again about a term that does not exist.
+void CheckRent(RoleData::RentData& rent) {
+    if (rent.rentpaytype() < 0 || rent.rentpaytype() > static_cast<int>(RentPayType::Year)) rent.clear_rentpaytype();
 }
 
 void CheckDeeds(const RoleData::HouseData& houses) {
@@ -196,7 +203,7 @@ void CheckIfRoleDataInit(bool isNewRole) {
     RoleData::RoleInfo& role = model.GetRoleInfo();
     role.mutable_alltaskdata();
     role.mutable_curactivitydata();
-    role.mutable_rentdata();
+    CheckRent(*role.mutable_rentdata());
     role.mutable_newguidedata();
     CheckInventory(*role.mutable_itemmodel());
     CheckTimeData(role);

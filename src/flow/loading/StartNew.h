@@ -7,17 +7,19 @@ class StartNew : public Component {
 public:
     static inline Ref<StartNew> S;
 
-    // The buttons: continue the newest slot; a new game in the first slot, by way of the comic; the slot list.
+    // The buttons: continue the newest slot; a new game in the first free slot; the slot list.
     void GoaheadGame();
     void CheckSaves();
     void ManageSave();
 
-    // Makes the slot the one in play and opens character creation.
+    // Opens the comic, which ends in CreatNew: that makes the slot the one in play and opens character creation.
+    void BeginNewGame(int archiveNum);
     void CreatNew(int archiveNum);
-    // Restores the writer, the clock, the house, the draft and the serial from the focused slot's state files.
+
+    // Continues a slot. When its files are missing or damaged the player is told, and nothing changes.
+    bool EnterArchive(int archiveNum);
+    // One step of that: restores the writer, the clock, the house, the draft and the serial of the slot in play.
     void LoadSaves();
-    // Deletes those files.
-    void DeleteFile();
 
     void Awake() override;
 };

@@ -7,28 +7,46 @@
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMsg.h"
 
-// Keeps the six save slots and the monthly backup.
+// Keeps the six save slots and the monthly backup. Slots count from 0 here, and from 1 on the screen.
 class ArchiveMgr : public Component {
 public:
     static constexpr int slotCount = 6;
-
+    static constexpr const char* deleteEvent = "DeletArchiveEvent";  // Of EventMgr, with the slot.
     static inline Ref<ArchiveMgr> S;
 
-    // Saving. A failure is shown to the player, with `savePlace` naming the moment, such as "购买家具后".
+    // Saving. A failure leaves the old save as it was and is shown to the player, with `savePlace` naming the moment,
+    // such as "购买家具后".
     bool SaveArchive(int archiveNum, const std::string& savePlace, bool isAuto);
     // Into the slot in play.
     void AutoSave(const std::string& savePlace);
     // Returns to the title once the save has succeeded.
     void QuitAndSave();
-    // Writes the backup.
-    void SaveRestoredArchive();
 
-    // Points every reader and writer of state files at a slot.
-    void FocusArchive(int archiveNum);
+    // Writes the backup; and copies it into the slot that the player knows as `shownNumber`, after which the game
+    // quits. False, with the reason shown, when nothing was restored.
+    void SaveRestoredArchive();
+    bool RestoreArchive(int shownNumber);
+
     void DeltArchive(int archiveNum);
 
+    // Reads the summaries again; RefreshTitle also has the title and the slot list follow.
+    void UpdateArchiveMsg();
+    void RefreshTitle();
+    // The slot saved last, the lowest on a tie; and the first that a new game may take.
+    std::optional<int> NewestSlot() const;
+    std::optional<int> FirstFreeSlot() const;
+    static bool IsSlot(int archiveNum) { return archiveNum >= 0 && archiveNum < slotCount; }
+
     void Awake() override;
+    void Start() override;
 
     int OpenArchiveNum = 0;                                        // The slot in play.
-    std::array<std::optional<ArchiveMsg>, slotCount> archiveMsgs;  // None for an empty slot.
+    std::array<std::optional<ArchiveMsg>, slotCount> archiveMsgs;  // None for an empty or damaged slot.
+    std::array<bool, slotCount> damaged{};                         // Its summary cannot be read.
+
+private:
+    bool IsFree(int archiveNum) const { return !archiveMsgs.at(archiveNum) && !damaged.at(archiveNum); }
+    void CheckOldArchive();
+    void WarnOfDamage() const;
+    Routine DoRestoreArchive(int shownNumber);
 };

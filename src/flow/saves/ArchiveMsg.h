@@ -13,4 +13,7 @@ struct ArchiveMsg {
     std::string playTime;  // The game date, such as 1年3月5日.
     std::string title;     // The author title.
     std::string version;
+
+    // The moment of the save as local date and time.
+    std::string SaveTimeText() const;
 };

@@ -10,5 +10,23 @@ enum class ArichiveOpenType {
 // The list of the six save slots.
 class ArchivePanel : public PanelBase {
 public:
-    void Init(ArichiveOpenType type);
+    static inline Ref<ArchivePanel> Instance;  // The list opened last.
+
+    void Init(ArichiveOpenType type) { openType = type; }
+    void OnOpenIng() override;
+    void Clear() override;
+
+    // Builds the rows anew.
+    void UpdateArchive();
+
+private:
+    void OnSlotClick(int index);
+    void OnChooseArchivePlaceToStart(int index);
+
+    Node content = Bind("Content");
+    Node obj_gameButtons = Bind("obj_gameButtons");
+    Node txt_hint = Bind("txt_hint");
+    Button btn_saveAndQuit = Bind("btn_saveAndQuit");
+    std::array<Button, 3> closeButtons{Bind("EmptyClose"), Bind("btn_back"), Bind("btn_backGame")};
+    ArichiveOpenType openType = ArichiveOpenType::OnGameStart;
 };

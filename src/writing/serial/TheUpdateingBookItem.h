@@ -42,6 +42,11 @@ struct TheUpdateingBookItem {
     // The true score, 0 to 10, which `GoalScoer` follows. Setting it raises RefreshNewBookRank.
     double Scoer() const { return trueScore; }
     void SetScoer(double value);
+    // Sets both as a save holds them, raising nothing.
+    void Restore(double savedUsers, double savedScore) {
+        users = savedUsers;
+        trueScore = savedScore;
+    }
 
     // What the book is.
     std::string Name;

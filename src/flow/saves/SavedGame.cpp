@@ -1,0 +1,124 @@
+#include "flow/saves/SavedGame.h"
+
+#include <algorithm>
+
+#include "config/DataTable.h"
+#include "flow/clock/Main.h"
+#include "flow/saves/StateJson.h"
+#include "home/activities/LightandStudy.h"
+#include "home/state/HouseManage.h"
+#include "home/state/LevelUp.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "shell/guides/Guide.h"
+#include "shell/notices/EventMake.h"
+#include "shell/util/Arithmetic.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+namespace {
+
+RoleSaves CapturePerson() {
+    const TheUpdatingBook& desk = *TheUpdatingBook::S;
+    std::vector<int> strategies;
+    for (const auto type : desk.TypeList) strategies.push_back(static_cast<int>(type));
+    return {.Name = Role::Name,
+            .Light = Role::Light(),
+            .Fans = Arithmetic::Truncate(Role::Fans),
+            .Money = Main::Money(),
+            .Skills = Role::skill,
+            .Speed = Role::Speed,
+            .Day = Main::Day,
+            .Moon = Main::Moon,
+            .Guides = Guide::S->Guides,
+            .Age = Role::S->Age,
+            .Higest = Role::S->HighestDingyue,
+            .Level = LightandStudy::S->Level,
+            .Enegy = Role::Enegy(),
+            .Days = EventMake::S->Days,
+            .Moons = EventMake::S->Moon,
+            .Celus = {desk.Celues.begin(), desk.Celues.end()},
+            .Type = strategies,
+            .Houre = Main::TimeShow()};
+}
+
+HouseSaves CaptureHouse() {
+    const HouseManage& house = *HouseManage::S;
+    const LevelUp& work = *LevelUp::S;
+    return {.HouseLevel = house.HouseLevel,
+            .DeskLevel = house.DeskLevel,
+            .BedLevel = house.BedLevel,
+            .BookcaseLevel = house.BookCase,
+            .AircontrolLevel = house.AirControl,
+            .TVLevel = house.TVlevel,
+            .HouseJindu = work.HouseJindu,
+            .JiajuJindu = work.JiajuJindu,
+            .Up = work.JiajuUPlist,
+            .HL = work.HouseLevel,
+            .JL = work.JiajuUp,
+            .WorkTimeNoticeControl = house.WorkTimeNoticeControl,
+            .FansLetterBoxControl = house.FansLetterBoxControl,
+            .PatControl = house.PatControl,
+            .RewardShowBoxControl = house.RewardShowBoxControl};
+}
+
+CaogaoSaves CaptureDraft() {
+    const TheCreating& live = *TheCreating::S;
+    CaogaoSaves draft{.TTt = live.TTN[TheCreating::kTheme],
+                      .TTa = live.TTN[TheCreating::kType],
+                      .EndNum = live.TheEndNum,
+                      .Process = live.PPS};
+    std::ranges::transform(live.TheCreatNum, draft.NowNum.begin(), Arithmetic::Truncate);
+    return draft;
+}
+
+// None for a missing or empty file.
+template <class State>
+std::optional<State> ParseFile(const SlotFolder::Contents& files, const char* name, State (*read)(std::string_view)) {
+    const auto file = files.find(name);
+    if (file == files.end() || file->second.empty()) return std::nullopt;
+    try {
+        return read(file->second);
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("{}：{}", name, error.what()));
+    }
+}
+
+void Check(bool sound, const char* file) {
+    if (!sound) throw SaveError(fmt::format("{}：内容有误", file));
+}
+
+bool IsKnownBook(int typeId, int themeId) {
+    return DataTable::FindWriteTypeSetting(typeId) && DataTable::FindFitSetting(themeId);
+}
+
+}  // namespace
+
+SavedGame SavedGame::Capture() {
+    SavedGame game{CapturePerson(), CaptureHouse(), {}, {}};
+    if (TheCreating::Drafting) game.draft = CaptureDraft();
+    if (const TheUpdateingBookItem* book = TheUpdatingBook::Running()) game.serial = *book;
+    return game;
+}
+
+std::optional<SavedGame> SavedGame::Parse(const SlotFolder::Contents& files) {
+    using namespace SlotFolder;
+    const std::optional<RoleSaves> person = ParseFile(files, personFile, StateJson::ReadPerson);
+    if (!person) return std::nullopt;
+    const SavedGame game{*person, ParseFile(files, houseFile, StateJson::ReadHouse),
+                         ParseFile(files, draftFile, StateJson::ReadDraft),
+                         ParseFile(files, serialFile, StateJson::ReadSerial)};
+    Check(!game.house || DataTable::FindHouseSettingByLevel(game.house->HouseLevel), houseFile);
+    Check(!game.draft || IsKnownBook(game.draft->TTa, game.draft->TTt), draftFile);
+    Check(!game.serial || IsKnownBook(game.serial->TypeId, game.serial->ThemeId), serialFile);
+    Check(!files.contains(recordFile) || RoleData::RoleInfo().ParseFromString(files.at(recordFile)), recordFile);
+    return game;
+}
+
+SlotFolder::Contents SavedGame::ToFiles() const {
+    SlotFolder::Contents files{{SlotFolder::personFile, StateJson::Write(person)}};
+    if (house) files[SlotFolder::houseFile] = StateJson::Write(*house);
+    if (draft) files[SlotFolder::draftFile] = StateJson::Write(*draft);
+    if (serial) files[SlotFolder::serialFile] = StateJson::Write(*serial);
+    return files;
+}

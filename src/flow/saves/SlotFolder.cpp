@@ -1,0 +1,62 @@
+#include "flow/saves/SlotFolder.h"
+
+#include "engine/Engine.h"
+#include "shell/util/PathConstant.h"
+
+namespace SlotFolder {
+namespace {
+
+constexpr std::int64_t largestFile = 64 << 20;
+
+std::string StagingFolder() {
+    return PathConstant::GetArchiveParentFolderPath() + "/staging";
+}
+
+}  // namespace
+
+void Require(bool succeeded) {
+    if (!succeeded) throw SaveError(Files::LastError());
+}
+
+std::string ReadFile(const std::string& path) {
+    if (Files::Size(path) > largestFile) throw SaveError("文件过大");
+    std::optional<std::string> bytes = Files::Read(path);
+    Require(bytes.has_value());
+    return std::move(*bytes);
+}
+
+Contents Read(const std::string& folder) {
+    Contents contents;
+    const auto take = [&](const char* name) {
+        const std::string path = folder + "/" + name;
+        if (Files::Exists(path)) contents[name] = ReadFile(path);
+    };
+    for (const char* name : stateFiles) take(name);
+    take(summaryFile);
+    take(recordFile);
+    return contents;
+}
+
+std::string Stage(const Contents& contents) {
+    const std::string staging = StagingFolder();
+    Require(Files::Remove(staging));
+    for (const auto& [name, bytes] : contents) Require(Files::Write(fmt::format("{}/{}", staging, name), bytes));
+    return staging;
+}
+
+void Commit(const std::string& folder) {
+    Require(Files::ReplaceFolder(StagingFolder(), folder));
+}
+
+void Replace(const std::string& folder, const Contents& contents) {
+    Stage(contents);
+    Commit(folder);
+}
+
+void Empty(const std::string& folder) {
+    // The summary goes first: without it the slot counts as empty.
+    Require(Files::Remove(folder + "/" + summaryFile));
+    for (const char* name : stateFiles) Require(Files::Remove(folder + "/" + name));
+}
+
+}  // namespace SlotFolder

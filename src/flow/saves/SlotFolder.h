@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+// A save could not be read or written. The message is for the player.
+struct SaveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The files of a save slot or of the backup. A folder is only ever replaced as a whole, so that it holds either the
+// old save or the new one, whatever happens. Failures throw SaveError.
+namespace SlotFolder {
+
+inline constexpr const char* summaryFile = "ArchiveMsg.json";
+inline constexpr const char* personFile = "JsonPerson.json";
+inline constexpr const char* houseFile = "HouseFile.json";
+inline constexpr const char* draftFile = "DraftFile.json";
+inline constexpr const char* serialFile = "UpdateFile.json";
+inline constexpr const char* finishedFile = "FinshLits.json";
+inline constexpr const char* recordFile = "RoleDataModel";
+// Only first-generation saves have these.
+inline constexpr const char* themeFile = "ThemeFile.json";
+inline constexpr const char* scoreFile = "ScoerFile.json";
+
+inline constexpr std::array stateFiles{personFile, houseFile, themeFile, draftFile, serialFile, finishedFile, scoreFile};
+
+// File contents by name.
+using Contents = std::map<std::string, std::string>;
+
+// Those of the files above that the folder holds.
+Contents Read(const std::string& folder);
+std::string ReadFile(const std::string& path);
+// Throws the file system's last error unless the operation succeeded.
+void Require(bool succeeded);
+
+// Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`.
+std::string Stage(const Contents& contents);
+void Commit(const std::string& folder);
+void Replace(const std::string& folder, const Contents& contents);
+
+// Deletes the summary and the state files. The record stays until the slot is written again.
+void Empty(const std::string& folder);
+
+}  // namespace SlotFolder
