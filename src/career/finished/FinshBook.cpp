@@ -10,11 +10,6 @@ void FinshBook::SetFinsh(const TheUpdateingBookItem&) {
     engine::NotBuilt();
 }
 
-bool FinshBook::SaveFinsh() {
-    engine::NotBuilt();
-    return true;
-}
-
 void FinshBook::Creat() {
     engine::NotBuilt();
 }

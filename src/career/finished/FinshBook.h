@@ -18,8 +18,6 @@ public:
 
     // Adds a row for the serial being finished.
     void SetFinsh(const TheUpdateingBookItem& book);
-    // Replaces the file at `FinshPath`. False when it could not be written.
-    bool SaveFinsh();
 
     // The viewer opens on the newest book.
     void Creat();
@@ -29,8 +27,5 @@ public:
     // The editor's notice that the five years are over.
     void CreatEE();
 
-    std::vector<FinshedBooks> F_books;  // Oldest first.
-    // Set by the save manager before each save.
-    std::string FinshPath;
-    std::string ScoerPath;
+    std::vector<FinshedBooks> F_books;  // Oldest first. Every save writes it to "FinshLits.json".
 };

@@ -30,15 +30,17 @@ void SetDamagedAccountAside() {
 bool CheckAccount() {
     RoleData::PublicData account;
     if (RecordFile::Read(PathConstant::GetPublicDataPath(), account) != RecordFile::ReadResult::Failed) return true;
-    PanelMgr::Instance().OpenCommonHint("公共数据（成就、金手指等）已损坏，无法读取。\n重置后才能继续游戏，各存档不受影响。",
-                                        "警告", SetDamagedAccountAside, {}, "重置");
+    PanelMgr::Instance().OpenCommonHint(
+        "公共数据（成就、金手指等）已损坏，无法读取。\n重置后才能继续游戏，各存档不受影响。", "警告",
+        SetDamagedAccountAside, {}, "重置");
     return false;
 }
 
 // None, with the reason shown, when the slot cannot be played.
 std::optional<SavedGame> ReadSlot(int archiveNum) {
     try {
-        std::optional<SavedGame> game = SavedGame::Parse(SlotFolder::Read(PathConstant::GetArchiveSavePath(archiveNum)));
+        std::optional<SavedGame> game =
+            SavedGame::Parse(SlotFolder::Read(PathConstant::GetArchiveSavePath(archiveNum)));
         if (!game) Tongzhi::S->CreatTongzhi("没有存档");
         return game;
     } catch (const SaveError& error) {

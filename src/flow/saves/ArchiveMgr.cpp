@@ -40,8 +40,8 @@ void Warn(const std::string& text) {
 void ReportFailure(const std::string& what, const std::exception& error) {
     constexpr int alignLeft = 1;
     Log::Error("{}{}", what, error.what());
-    PanelMgr::Instance().OpenTipsHint("警告", what + Text::Escape(error.what()) + "\n请反馈给游戏制作组人员以获取帮助！",
-                                      true, alignLeft);
+    PanelMgr::Instance().OpenTipsHint(
+        "警告", what + Text::Escape(error.what()) + "\n请反馈给游戏制作组人员以获取帮助！", true, alignLeft);
 }
 
 ArchiveMsg MakeSummary(int archiveNum) {
@@ -116,7 +116,8 @@ void ArchiveMgr::WarnOfDamage() const {
     for (int i = 0; i < slotCount; ++i) {
         if (damaged[i]) numbers.push_back(std::to_string(i + 1));
     }
-    if (!numbers.empty()) Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。", Utf8::Join(numbers, "、")));
+    if (!numbers.empty())
+        Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。", Utf8::Join(numbers, "、")));
 }
 
 std::optional<int> ArchiveMgr::NewestSlot() const {

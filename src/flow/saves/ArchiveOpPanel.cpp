@@ -24,9 +24,8 @@ void ArchiveOpPanel::OnOpenIng() {
 }
 
 void ArchiveOpPanel::AskToDelete() const {
-    PanelMgr::Instance().OpenPanel<OpNoticePanel>(
-        PanelParentType::None, "是否删除存档:" + Text::Escape(archiveMsg.roleName) + "?", ArchiveMgr::deleteEvent,
-        archiveNum);
+    PanelMgr::Instance().OpenPanel<OpNoticePanel>(PanelParentType::None, "是否删除存档:" + archiveMsg.roleName + "?",
+                                                  ArchiveMgr::deleteEvent, archiveNum);
 }
 
 void ArchiveOpPanel::Enter() {

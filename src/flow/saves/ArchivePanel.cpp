@@ -41,7 +41,8 @@ void ArchivePanel::OnSlotClick(int index) {
     if (const std::optional<ArchiveMsg>& summary = ArchiveMgr::S->archiveMsgs.at(index)) {
         panels.OpenPanel<ArchiveOpPanel>(PanelParentType::None, *summary, index);
     } else if (ArchiveMgr::S->damaged.at(index)) {
-        panels.OpenPanel<OpNoticePanel>(PanelParentType::None, "该存档已损坏，是否删除?", ArchiveMgr::deleteEvent, index);
+        panels.OpenPanel<OpNoticePanel>(PanelParentType::None, "该存档已损坏，是否删除?", ArchiveMgr::deleteEvent,
+                                        index);
     } else {
         panels.OpenCommonHint("确定在该位置开新档进行游戏吗？", "新建存档",
                               WhileOpen().Guard([this, index] { OnChooseArchivePlaceToStart(index); }));

@@ -56,7 +56,8 @@ void DownloadArchivePanel::RestingButton::Tick(float seconds) {
 
 void DownloadArchivePanel::OnOpenIng() {
     PanelBase::OnOpenIng();
-    for (const Input field : {input_uploadName, input_uploadNum, input_downloadName, input_downloadNum, input_restoreNum}) {
+    for (const Input field :
+         {input_uploadName, input_uploadNum, input_downloadName, input_downloadNum, input_restoreNum}) {
         field.Set("");
     }
     for (const Button button : closeButtons) AddBtnListener(button, [this] { Close(); });
@@ -131,7 +132,8 @@ void DownloadArchivePanel::OnArchiveRestored() {
     }
     restore.Rest();
     const int shownNumber = TypedSlot(input_restoreNum) + 1;
-    SaveTransfer::AskServerDay(WhileOpen(), [this, shownNumber](const std::string& day) { RestoreOn(day, shownNumber); });
+    SaveTransfer::AskServerDay(WhileOpen(),
+                               [this, shownNumber](const std::string& day) { RestoreOn(day, shownNumber); });
 }
 
 void DownloadArchivePanel::RestoreOn(const std::string& day, int shownNumber) {

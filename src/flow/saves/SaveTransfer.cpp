@@ -26,7 +26,6 @@ constexpr auto server = FileService::Server::SaveTransfer;
 constexpr const char* accountFile = "PublicData";
 constexpr std::array requiredFiles{summaryFile, personFile, houseFile, recordFile};
 constexpr std::array optionalFiles{draftFile, serialFile, finishedFile, themeFile};
-constexpr int notFound = 404;
 constexpr float serverDayTimeout = 3;
 
 ServerPath RolePath(const std::string& roleName) {
@@ -59,7 +58,8 @@ std::vector<std::string> Pack(int archiveNum, const std::string& folder) {
 void UploadAccount(Lifetime owner, const std::string& roleName, const Done& onDone) {
     const std::string path = PathConstant::GetPublicDataPath();
     if (!Files::Exists(path)) return onDone(true);
-    FileService::Upload(owner, server, {path}, RolePath(roleName), [onDone](const Response& reply) { onDone(reply.ok); });
+    FileService::Upload(owner, server, {path}, RolePath(roleName),
+                        [onDone](const Response& reply) { onDone(reply.ok); });
 }
 
 // The files of one download, gathered in memory.
@@ -145,7 +145,7 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
             } else {
                 Log::Error("downloadfile {}", reply.error);
                 PanelMgr::Instance().OpenFloatWindow("下载存档出错" + Text::Escape(reply.error));
-                arrivals->broken |= reply.status != notFound;
+                arrivals->broken |= reply.status != FileService::notFound;
             }
             if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
         });

@@ -25,7 +25,8 @@ inline constexpr const char* recordFile = "RoleDataModel";
 inline constexpr const char* themeFile = "ThemeFile.json";
 inline constexpr const char* scoreFile = "ScoerFile.json";
 
-inline constexpr std::array stateFiles{personFile, houseFile, themeFile, draftFile, serialFile, finishedFile, scoreFile};
+inline constexpr std::array stateFiles{personFile, houseFile,    themeFile, draftFile,
+                                       serialFile, finishedFile, scoreFile};
 
 // File contents by name.
 using Contents = std::map<std::string, std::string>;

@@ -172,7 +172,8 @@ HouseSaves ReadHouse(std::string_view text) {
 
 CaogaoSaves ReadDraft(std::string_view text) {
     const Fields file(text);
-    CaogaoSaves draft{.TTt = file.Int("TTt", 0, anyInt), .TTa = file.Int("TTa", 0, anyInt), .Process = file.Int("Process")};
+    CaogaoSaves draft{
+        .TTt = file.Int("TTt", 0, anyInt), .TTa = file.Int("TTa", 0, anyInt), .Process = file.Int("Process")};
     Fill(draft.EndNum, file.Ints("EndNum"));
     Fill(draft.NowNum, file.Ints("NowNum"));
     return draft;

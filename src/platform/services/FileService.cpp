@@ -73,7 +73,7 @@ void Download(Lifetime owner, Server server, const ServerPath& file, Reply onRep
     } else if (std::optional<std::string> bytes = Files::Read(LocalPath(file))) {
         ServiceCall::Answer(owner, std::move(*bytes), std::move(onReply));
     } else {
-        ServiceCall::Fail(owner, "no such file", std::move(onReply));
+        ServiceCall::Fail(owner, "no such file", std::move(onReply), notFound);
     }
 }
 

@@ -11,6 +11,9 @@
 // a segment that is no plain name fails the request.
 namespace FileService {
 
+// The status of a download whose file the server does not have.
+inline constexpr int notFound = 404;
+
 enum class Server { SaveTransfer, AvatarUpload };
 
 using ServerPath = std::vector<std::string>;

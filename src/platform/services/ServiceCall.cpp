@@ -22,8 +22,8 @@ void Answer(Lifetime owner, std::string body, Reply onReply) {
     Deliver(owner, {.ok = true, .status = 200, .body = std::move(body)}, std::move(onReply));
 }
 
-void Fail(Lifetime owner, std::string error, Reply onReply) {
-    Deliver(owner, {.error = std::move(error)}, std::move(onReply));
+void Fail(Lifetime owner, std::string error, Reply onReply, int status) {
+    Deliver(owner, {.status = status, .error = std::move(error)}, std::move(onReply));
 }
 
 }  // namespace ServiceCall

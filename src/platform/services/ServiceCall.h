@@ -15,6 +15,6 @@ void Send(engine::Lifetime owner, const engine::Http::Request& request, Reply on
 
 // A stand-in's answers, which come on the next frame as a server's would.
 void Answer(engine::Lifetime owner, std::string body, Reply onReply);
-void Fail(engine::Lifetime owner, std::string error, Reply onReply);
+void Fail(engine::Lifetime owner, std::string error, Reply onReply, int status = 0);
 
 }  // namespace ServiceCall

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "flow/clock/Main.h"
+#include "flow/loading/StartNew.h"
+#include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/SlotFolder.h"
+#include "flow/title/MainMenuPanel.h"
+#include "playtest/Player.h"
+#include "playtest/Setups.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "shell/panels/PanelMgr.h"
+#include "shell/util/PathConstant.h"
+
+// Steps that the tests of the clock, the loader and the saves share.
+namespace FlowTest {
+
+inline RoleData::RoleInfo& Record() {
+    return RoleDataModel::Instance().GetRoleInfo();
+}
+
+inline std::string SlotFile(int slot, const char* name) {
+    return PathConstant::GetFileSavePathByIndex(slot, name);
+}
+
+inline SlotFolder::Contents SlotFiles(int slot) {
+    return SlotFolder::Read(PathConstant::GetArchiveSavePath(slot));
+}
+
+inline bool OnTitle() {
+    return MainMenuPanel::S && !RoleDataModel::Instance().InitOk;
+}
+
+inline void CloseDialogs() {
+    PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+}
+
+inline void SaveAndQuit() {
+    ArchiveMgr::S->QuitAndSave();
+    Player::Wait(0.1F);
+}
+
+// Passes the midnight that ends that day.
+inline void EndDay(int day) {
+    Main::Day = day;
+    Main::S->SetTime(23);
+    Setups::PassHours(1);
+}
+
+}  // namespace FlowTest

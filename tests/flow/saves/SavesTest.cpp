@@ -1,0 +1,219 @@
+#include <nlohmann/json.hpp>
+
+#include "../FlowTest.h"
+#include "flow/saves/SavedGame.h"
+#include "home/state/HouseManage.h"
+#include "playtest/Process.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+using namespace FlowTest;
+using namespace SlotFolder;
+using nlohmann::json;
+using testing::HasSubstr;
+
+namespace {
+
+// Saves and quits by taps in one launch, and expects the same game in the next.
+void ExpectToSurviveARestart(void (*play)(), const std::string& shown) {
+    EXPECT_TRUE(Process::RunApart([play] {
+        play();
+        Player::Wait(0.1F);
+        Player::Key("escape");
+        Player::Tap("保存并退出");
+        Player::Expect("继续游戏");
+    }));
+    const Contents saved = SlotFiles(0);
+    RoleData::RoleInfo record;
+    ASSERT_TRUE(record.ParseFromString(saved.at(recordFile)));
+
+    Setups::Launch();
+    StartNew::S->GoaheadGame();
+    for (const auto& [name, text] : SavedGame::Capture().ToFiles()) EXPECT_EQ(text, saved.at(name));
+    EXPECT_EQ(Record().bookdata().SerializeAsString(), record.bookdata().SerializeAsString());
+    EXPECT_EQ(Record().itemmodel().SerializeAsString(), record.itemmodel().SerializeAsString());
+    Player::Step();
+    Player::Expect(shown);
+    Setups::PassHours(24);
+}
+
+void Edit(const char* file, const std::function<void(json&)>& change) {
+    json content = json::parse(ReadFile(SlotFile(0, file)));
+    change(content);
+    Files::Write(SlotFile(0, file), content.dump());
+}
+
+void ReloadTitle() {
+    RoleDataModel::Clear();
+    Scene::Load(Scene::Name());
+    Player::Wait(0.1F);
+}
+
+}  // namespace
+
+TEST(Saves, AGameWithoutABookSurvivesARestart) {
+    ExpectToSurviveARestart(
+        [] {
+            Setups::StartRole({.gender = 1, .money = 4321});
+            Setups::PassHours(29);
+        },
+        "4321");
+    EXPECT_THAT(SlotFiles(0)[personFile], HasSubstr(R"({"Name":"\u58A8\u5C0F\u767D","Sex":0,)"));
+}
+
+TEST(Saves, ADraftSurvivesARestart) {
+    ExpectToSurviveARestart(
+        [] {
+            Setups::StartDraft();
+            TheCreating::S->PPS = 4;
+        },
+        "50%");
+}
+
+TEST(Saves, AChapterInProgressSurvivesARestart) {
+    ExpectToSurviveARestart(
+        [] {
+            TheUpdateingBookItem& book = Setups::StartSerial();
+            Setups::WriteChapters(3);
+            Setups::DismissNotices();
+            book.NowZiShu = 700;
+        },
+        "长夜行舟");
+}
+
+TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
+    Setups::StartDraft();
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    const Contents old = SlotFiles(0);
+    TheCreating::Drafting = false;
+    Main::SetMoney(77);
+    for (int allowed = 0;; ++allowed) {
+        Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
+        const bool saved = ArchiveMgr::S->SaveArchive(0, "测试后", false);
+        Files::SetGate({});
+        if (saved) break;
+        ASSERT_EQ(SlotFiles(0), old) << allowed;
+        EXPECT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+        Player::Expect("测试后手动存档失败，原因：");
+        CloseDialogs();
+    }
+    const SavedGame game = SavedGame::Parse(SlotFiles(0)).value();
+    EXPECT_EQ(game.person.Money, 77);
+    EXPECT_FALSE(game.draft);
+
+    Files::SetGate([](const std::string&) { return false; });
+    SaveAndQuit();
+    Files::SetGate({});
+    EXPECT_FALSE(OnTitle());
+}
+
+TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
+    Setups::StartSerial();
+    ArchiveMgr::S->SaveArchive(1, "", true);
+    SaveAndQuit();
+    const Contents sound = SlotFiles(0);
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {personFile, "{}"},
+        {personFile, std::string(100'000, '[')},
+        {houseFile, "\xff\xfe"},
+        {serialFile, sound.at(serialFile).substr(0, 80)},
+        {draftFile, R"({"TTt":5,"TTa":0,"EndNum":[1,1,1,1],"NowNum":[1,1,1,1],"Process":1})"},
+        {recordFile, "\xff\xff\xff"},
+        {personFile, ""},
+    };
+    for (const auto& [file, bytes] : damages) {
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+        Files::Write(SlotFile(0, file), bytes);
+        EXPECT_FALSE(StartNew::S->EnterArchive(0)) << file;
+        Player::Expect(bytes.empty() ? "没有存档" : "警告");
+        EXPECT_TRUE(OnTitle());
+        EXPECT_EQ(Role::Name, "");
+        EXPECT_EQ(SlotFiles(0)[file], bytes);
+        CloseDialogs();
+    }
+    Files::Write(SlotFile(0, summaryFile), "{}");
+    ReloadTitle();
+    Player::Expect("第1个存档已损坏");
+    EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 2);
+    Player::Tap("btn_ok");
+    Player::Tap("继续游戏");
+    EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 1);
+    EXPECT_TRUE(TheUpdatingBook::Running());
+}
+
+TEST(Saves, ADamagedAccountIsSetAsideOnlyWhenThePlayerAgrees) {
+    Setups::StartRole();
+    SaveAndQuit();
+    Files::Write(PathConstant::GetPublicDataPath(), "\xff\xff\xff");
+    Player::Tap("继续游戏");
+    EXPECT_TRUE(OnTitle());
+    EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), "\xff\xff\xff");
+    Player::Tap("btn_ok");
+    Player::Tap("继续游戏");
+    EXPECT_FALSE(OnTitle());
+}
+
+TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
+    Setups::StartSerial();
+    SaveAndQuit();
+    Edit(personFile, [](json& person) {
+        person.update({{"Name", nullptr}, {"Money", "9223372036854775807"}, {"Day", 99}, {"Skills", {0, -5, "7", 1}}});
+        person.erase("Houre");
+    });
+    Edit(houseFile, [](json& house) {
+        house.update({{"DeskLevel", 99}, {"TVLevel", -3}, {"PatControl", "x"}, {"WorkTimeNoticeControl", 50}});
+        house.update({{"Up", {"Bed", "Bed", "?"}}, {"JL", "T"}});
+    });
+    Edit(serialFile, [](json& book) { book.update({{"Name", "<b>"}, {"Hot", "1e300"}, {"Chapter", 1e30}}); });
+    StartNew::S->GoaheadGame();
+    Player::Expect("已重置您的小说名字");
+    EXPECT_EQ(Role::Name, "小说家");
+    EXPECT_EQ(Role::skill, (Role::Skills{1, 1, 7, 1}));
+    EXPECT_EQ(Main::TimeShow(), 8);
+    EXPECT_LT(HouseManage::S->DeskLevel, 5);
+    EXPECT_EQ(HouseManage::S->TVlevel, 3);
+    Main::AddMoney(5);
+    EXPECT_GT(Main::Money(), 0);
+    CloseDialogs();
+    Setups::PassHours(20);
+}
+
+TEST(Saves, AFirstGenerationSaveMovesOnlyIntoAFreeSlot) {
+    Setups::StartRole();
+    for (int slot = 0; slot < ArchiveMgr::slotCount; ++slot) ArchiveMgr::S->SaveArchive(slot, "", true);
+    Role::Name = "前辈";
+    const std::string oldFile = PathConstant::GetFileInPersistentPath(personFile);
+    Files::Write(oldFile, SavedGame::Capture().ToFiles().at(personFile));
+    ReloadTitle();
+    EXPECT_TRUE(Files::Exists(oldFile));
+    ArchiveMgr::S->DeltArchive(4);
+    ReloadTitle();
+    EXPECT_FALSE(Files::Exists(oldFile));
+    EXPECT_EQ(ArchiveMgr::S->archiveMsgs[1].value().roleName, "墨小白");
+    EXPECT_EQ(ArchiveMgr::S->archiveMsgs[4].value().roleName, "前辈");
+}
+
+TEST(Saves, TheListDeletesEntersAndBegins) {
+    Setups::StartRole({.money = 1'234'567, .slot = 2});
+    ArchiveMgr::S->SaveArchive(4, "", true);
+    SaveAndQuit();
+    EXPECT_EQ(ArchiveMgr::S->NewestSlot(), 2);
+    Player::Tap("btn_manageSave");
+    Player::Expect("资产:1,234,567.00");
+    Player::Tap("Content/2");
+    Player::Tap("DelBtn");
+    Player::Tap("SurBtn");
+    EXPECT_TRUE(Scene::Find("Content/4/Left/recentSave"));
+    Player::Tap("Content/4");
+    Player::Tap("LoadBtn");
+    EXPECT_EQ(Main::Money(), 1'234'567);
+    EXPECT_TRUE(Main::TimeFlow);
+
+    SaveAndQuit();
+    Player::Tap("btn_manageSave");
+    Player::Tap("Content/1");
+    Player::Tap("btn_ok");
+    Player::Tap("btn_skip");
+    Player::WaitUntil([] { return static_cast<bool>(Scene::Find("RoleCreat(Clone)")); }, "character creation");
+    EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 1);
+}

@@ -1,0 +1,67 @@
+#include "flow/clock/Main.h"
+#include "flow/clock/OldEvent.h"
+#include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/ArchivePanel.h"
+#include "playtest/Gallery.h"
+#include "playtest/Player.h"
+#include "playtest/Setups.h"
+#include "rules/role/Role.h"
+#include "shell/panels/PanelMgr.h"
+#include "shell/startup/Game.h"
+#include "shell/util/PathConstant.h"
+
+namespace {
+
+void SaveAs(int slot, const std::string& name, double fans, std::int64_t money) {
+    Role::Name = name;
+    Role::Fans = fans;
+    Main::S->RestoreMoney(money);
+    ArchiveMgr::S->SaveArchive(slot, "", true);
+    Player::Wait(1);
+}
+
+}  // namespace
+
+GALLERY_PAGE(saves) {
+    Setups::StartRole();
+    Role::S->Age = 24;
+    Main::Moon = 12;
+    Main::Day = 28;
+    SaveAs(1, "江南烟雨旧书生", 9e7, 98'765'432'100);
+    Role::S->Age = 21;
+    SaveAs(3, "三更半夜", 30000, 1'234'567);
+    SaveAs(0, "墨小白", 10, 600);
+    PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, ArichiveOpenType::OnGameSave);
+    Player::Wait(0.5F);
+    Gallery::Shot("in-game");
+
+    Files::Write(PathConstant::GetFileSavePathByIndex(5, "ArchiveMsg.json"), "?");
+    Player::Tap("btn_saveAndQuit");
+    Player::Tap("btn_ok");
+    Player::Tap("btn_manageSave");
+    Gallery::Shot("title");
+    Player::Tap("Content/1");
+    Gallery::Shot("slot");
+    Player::Tap("ArchiveOpPanel/trans_content/btn_close");
+    Player::Tap("btn_back");
+
+    Game::Instance().ableToDownload = true;
+    Player::Tap("btn_downloadArchive");
+    Player::Wait(3);
+    Gallery::Shot("transfer");
+    Player::Tap("btn_close");
+    Player::Tap("btn_restoreArchive");
+    Gallery::Shot("restore");
+}
+
+GALLERY_PAGE(clock) {
+    Setups::StartRole();
+    for (const auto& [hours, name] : {std::pair{10, "dusk"}, {5, "night"}, {7, "dawn"}}) {
+        Setups::PassHours(hours);
+        Player::Wait(Main::sleepTime * 0.9F);
+        Gallery::Shot(name);
+    }
+    Old::Event::S->AskLose();
+    Player::Wait(0.5F);
+    Gallery::Shot("bankrupt");
+}
