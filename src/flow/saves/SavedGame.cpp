@@ -37,7 +37,7 @@ RoleSaves CapturePerson() {
             .Enegy = Role::Enegy(),
             .Days = EventMake::S->Days,
             .Moons = EventMake::S->Moon,
-            .Celus = {desk.Celues.begin(), desk.Celues.end()},
+            .Celus = std::vector<bool>(desk.Celues.begin(), desk.Celues.end()),
             .Type = strategies,
             .Houre = Main::TimeShow()};
 }
