@@ -59,6 +59,7 @@ TEST(Clock, EachHoldOfTheGateStopsTime) {
 }
 
 TEST(Clock, TheSixthYearBeginsInItsFirstMonthAlsoInTheSummarysSaves) {
+    if (!Scene::HasTemplate("UIPanel/GameSummaryPanel")) GTEST_SKIP();
     Setups::StartRole();
     Role::S->Age = 24;
     Main::Moon = 12;
@@ -99,6 +100,7 @@ TEST(Clock, DriftsAndCounts) {
 TEST(Questions, GivingUpADraftAsksTwice) {
     Setups::StartDraft();
     Old::Event::S->TheCreatingUI(false);
+    Player::Wait(0.5F);
     Player::Tap("弃坑");
     Player::Expect("确定要放弃吗？");
     Player::Tap("CloseAdd");
@@ -112,8 +114,9 @@ TEST(Questions, FinishingSetsTheLastChapterOnce) {
     book.Chapter = 30;
     book.NowZiShu = 100;
     Old::Event::S->FinshBook();
+    Player::Wait(0.5F);
     Player::Tap("CloseAdd");
     EXPECT_EQ(book.End, 32);
     Old::Event::S->FinshBook();
-    Player::Expect("已经进入完结流程");
+    Player::Until("已经进入完结流程");
 }

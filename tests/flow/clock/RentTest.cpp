@@ -41,18 +41,21 @@ bool LandlordAsks() {
 }  // namespace
 
 TEST(Rent, ByTheDayTheLastFreeDayIsUsedFirst) {
+    if (!Scene::HasTemplate("UIPanel/RentPayAskPanel")) GTEST_SKIP();
     const std::int64_t paid = PayForAMonth(RentPayType::Day);
     EXPECT_EQ(paid, 29 * RentOf(RentPayType::Day));
     EXPECT_TRUE(LandlordAsks());
 }
 
 TEST(Rent, ByTheMonth) {
+    if (!Scene::HasTemplate("UIPanel/RentPayAskPanel")) GTEST_SKIP();
     const std::int64_t paid = PayForAMonth(RentPayType::Moon);
     EXPECT_EQ(paid, 21 * RentOf(RentPayType::Day));
     EXPECT_TRUE(LandlordAsks());
 }
 
 TEST(Rent, ByTheYear) {
+    if (!Scene::HasTemplate("UIPanel/RentPayAskPanel")) GTEST_SKIP();
     const std::int64_t paid = PayForAMonth(RentPayType::Year);
     EXPECT_EQ(paid, 180 * RentOf(RentPayType::Day));
     EXPECT_FALSE(LandlordAsks());

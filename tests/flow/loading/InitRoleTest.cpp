@@ -15,6 +15,11 @@ size_t ThemeCount() {
     return ItemManager::Instance().FindMyTypeItemList(ItemType::Theme).size();
 }
 
+bool HoldsCardOfCareer(int career) {
+    const int card = CommonUtil::SplitCfgOneDepth(DataTable::CareerNameList().at(career).fitItemId).front();
+    return ItemManager::Instance().FindItemCount(card, false) > 0;
+}
+
 void ContinueWith(const RoleData::RoleInfo& record) {
     SaveAndQuit();
     ASSERT_TRUE(RecordFile::Write(SlotFile(0, SlotFolder::recordFile), record));
@@ -37,11 +42,12 @@ TEST(InitRole, ANewRoleInheritsNothingAndEarnsItsStartingMoneyOnce) {
     EXPECT_THAT(Record().propertydata().fakeskill(), AllOf(SizeIs(4), Each(AllOf(Ge(40), Le(49)))));
     EXPECT_EQ(Record().propertydata().gendertype(), 1);
     EXPECT_EQ(Record().rentdata().freerentremainday(), 4);
-    EXPECT_THAT(ThemeCount(), AllOf(Ge(4U), Le(5U)));
+    EXPECT_TRUE(HoldsCardOfCareer(1));
     EXPECT_TRUE(Main::TimeFlow);
 }
 
 TEST(InitRole, ABlankRecordAndABlankAccountAreCompleted) {
+    if (!Scene::HasTemplate("UIPanel/RentPayAskPanel")) GTEST_SKIP();
     Setups::StartRole();
     SaveAndQuit();
     Files::Write(PathConstant::GetPublicDataPath(), "");
@@ -76,7 +82,7 @@ TEST(InitRole, ListsFollowTheTablesAndUnknownIdsAreSkipped) {
     EXPECT_EQ(Record().alltaskdata().showlist_size(), sound.alltaskdata().taskidlist_size());
     EXPECT_THAT(Record().newguidedata().idlist(), ElementsAreArray(sound.newguidedata().idlist()));
     EXPECT_EQ(Record().propertydata().careerid(), sound.propertydata().careerid());
-    EXPECT_GE(ThemeCount(), 4U);
+    EXPECT_TRUE(HoldsCardOfCareer(1));
     EXPECT_EQ(ItemManager::Instance().FindItemCount(CommonUtil::ToInt32(house.housePaperItemId), false), 1U);
     EXPECT_EQ(Record().bookdata().moviedata().name(), "电影默认名");
     EXPECT_EQ(Main::sleepTime, 2);

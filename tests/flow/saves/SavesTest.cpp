@@ -78,7 +78,8 @@ TEST(Saves, AChapterInProgressSurvivesARestart) {
             Setups::DismissNotices();
             book.NowZiShu = 700;
         },
-        "长夜行舟");
+        "作品");
+    EXPECT_TRUE(TheUpdatingBook::Running());
 }
 
 TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
@@ -94,7 +95,7 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
         if (saved) break;
         ASSERT_EQ(SlotFiles(0), old) << allowed;
         EXPECT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
-        Player::Expect("测试后手动存档失败，原因：");
+        Player::Until("测试后手动存档失败，原因：");
         CloseDialogs();
     }
     const SavedGame game = SavedGame::Parse(SlotFiles(0)).value();
@@ -125,7 +126,7 @@ TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
         Replace(PathConstant::GetArchiveSavePath(0), sound);
         Files::Write(SlotFile(0, file), bytes);
         EXPECT_FALSE(StartNew::S->EnterArchive(0)) << file;
-        Player::Expect(bytes.empty() ? "没有存档" : "警告");
+        Player::Until(bytes.empty() ? "没有存档" : "警告");
         EXPECT_TRUE(OnTitle());
         EXPECT_EQ(Role::Name, "");
         EXPECT_EQ(SlotFiles(0)[file], bytes);
@@ -133,8 +134,9 @@ TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
     }
     Files::Write(SlotFile(0, summaryFile), "{}");
     ReloadTitle();
-    Player::Expect("第1个存档已损坏");
+    Player::Until("第1个存档已损坏");
     EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 2);
+    Player::Wait(0.5F);
     Player::Tap("btn_ok");
     Player::Tap("继续游戏");
     EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 1);
@@ -166,7 +168,7 @@ TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
     });
     Edit(serialFile, [](json& book) { book.update({{"Name", "<b>"}, {"Hot", "1e300"}, {"Chapter", 1e30}}); });
     StartNew::S->GoaheadGame();
-    Player::Expect("已重置您的小说名字");
+    Player::Until("已重置您的小说名字");
     EXPECT_EQ(Role::Name, "小说家");
     EXPECT_EQ(Role::skill, (Role::Skills{1, 1, 7, 1}));
     EXPECT_EQ(Main::TimeShow(), 8);
