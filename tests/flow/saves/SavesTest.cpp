@@ -109,7 +109,7 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
 }
 
 TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
-    Setups::StartSerial();
+    Setups::StartSerial().NowZiShu = 0;
     ArchiveMgr::S->SaveArchive(1, "", true);
     SaveAndQuit();
     const Contents sound = SlotFiles(0);
@@ -156,7 +156,7 @@ TEST(Saves, ADamagedAccountIsSetAsideOnlyWhenThePlayerAgrees) {
 }
 
 TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
-    Setups::StartSerial();
+    Setups::StartSerial().NowZiShu = 0;
     SaveAndQuit();
     Edit(personFile, [](json& person) {
         person.update({{"Name", nullptr}, {"Money", "9223372036854775807"}, {"Day", 99}, {"Skills", {0, -5, "7", 1}}});
