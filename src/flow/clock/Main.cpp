@@ -23,8 +23,6 @@ namespace {
 constexpr std::int64_t sceneMoney = 600;
 constexpr int ageBeforeFirstYear = 19;
 constexpr int morningHour = 8;
-constexpr int petRestHour = 12;
-constexpr int petIdleHour = 18;
 constexpr int lastDayWithoutCountdown = 15;
 
 // By RoleType.
@@ -192,9 +190,9 @@ void Main::ApplyNightRule() {
 void Main::UpdatePet() const {
     HouseManage& house = *HouseManage::S;
     if (house.PatControl == 0) return;
-    if (time == petIdleHour) {
+    if (time == HouseManage::petIdleHour) {
         house.PetIdle();
-    } else if (time == petRestHour) {
+    } else if (time == HouseManage::petRestHour) {
         house.PetStartRest();
     } else if (time == RoleSleepTime % hoursPerDay) {
         house.PetSleepShow(true);

@@ -53,11 +53,7 @@ void StartThinking(int hoursLeft) {
         writer.Play(thinkingClip, true);
         writer.Seek(writer.Duration(thinkingClip) - static_cast<float>(hoursLeft));
     }
-    if (const Node seated = HouseManage::S->obj_sitMan) {
-        const Vec2 place = seated.WorldPosition();
-        seated.SetParent(HouseManage::S->trans_afterTable);
-        seated.SetWorldPosition(place);
-    }
+    HouseManage::S->SeatWriter(false);
 }
 
 }  // namespace

@@ -12,4 +12,5 @@ public:
     // Opens the window on a page: 0 has the houses and 2 the beds.
     void CreatBuyWin(int checkIndex);
     void CloseBuyWin();
+    void RefreshHouses() {}
 };

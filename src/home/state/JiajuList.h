@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,19 @@ struct Jia {
     std::string Buff;
     std::string Sales;  // Its price when the lists were built.
 };
+
+// The furniture table, sorted by kind.
+struct JiajuList {
+    struct Kind {
+        std::vector<Jia> pieces;  // In table order.
+        int highestLevel = 0;
+    };
+
+    // An empty kind when the table has none such.
+    const Kind& Of(JiajuType type) const;
+
+    std::map<JiajuType, Kind> kinds;
+};
+
+// The kind of a furniture name such as "Bed"; None for an unknown one.
+JiajuType FurnitureTypeOf(const std::string& name);

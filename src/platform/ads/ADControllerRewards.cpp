@@ -17,18 +17,13 @@ void StartActivity() {
 }
 
 void FinishMove() {
-    LevelUp& works = *LevelUp::S;
-    if (works.HouseLevel) {
-        works.houseIsaccelerating = true;
-        works.HouseJindu = works.HouseMaxJindu;
-    }
+    LevelUp::S->RushMove();
     EventCenter::Call<EventDef::OnHouseAccelerating>();
     EventCenter::Call<EventDef::OnAdHintClosed>();
 }
 
 void FinishDelivery() {
-    LevelUp& works = *LevelUp::S;
-    if (!works.JiajuCurUpMaxJinduList.empty()) works.JiajuJindu = works.JiajuCurUpMaxJinduList.front();
+    LevelUp::S->RushDelivery();
     BuyWinOpen::S->CloseBuyWin();
     EventCenter::Call<EventDef::OnAdHintClosed>();
 }

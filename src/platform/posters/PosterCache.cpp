@@ -24,13 +24,19 @@ void ReportFailure(const std::string& url, const std::string& error) {
 
 }  // namespace
 
-void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
+bool ShowCached(const std::string& url, Image image) {
     const std::optional<std::string> file = CacheFile(url);
-    if (const auto cached = file ? Files::Read(*file) : std::nullopt; cached && image.SetBytes(*cached)) {
+    const auto cached = file ? Files::Read(*file) : std::nullopt;
+    return cached && image.SetBytes(*cached);
+}
+
+void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
+    if (ShowCached(url, image)) {
         Log::Info("文件已存在，不用再去网络请求");
         if (onShown) onShown();
         return;
     }
+    const std::optional<std::string> file = CacheFile(url);
     ServiceCall::Send(owner, {.url = url, .timeoutSeconds = timeout}, [=](const engine::Http::Response& response) {
         if (!image) return;
         if (!response.ok) return ReportFailure(url, response.error);

@@ -263,6 +263,9 @@ public:
     bool JudgeIfRentingTheHouseById(int id);
     void HoldTheHouseById(int id);  // Records the purchase and grants the deed; the caller has taken the money.
     void ReturnHouseDepositById(int id);
+    // Its two halves: pay the deposit back and answer the amount; and have the landlord say so.
+    int RefundHouseDeposit(int id);
+    void AnnounceDepositRefund(int deposit);
     bool CheckIfIsRepayingTheHouseLoan();  // Drops a loan that has no balance left.
     void CleanUpLoanData();                // Drops the loan, with the landlord's congratulations.
 

@@ -60,11 +60,19 @@ void RoleManager::HoldTheHouseById(int id) {
 }
 
 void RoleManager::ReturnHouseDepositById(int id) {
+    AnnounceDepositRefund(RefundHouseDeposit(id));
+}
+
+int RoleManager::RefundHouseDeposit(int id) {
     const float price = CommonUtil::ToFloat(OrBlank(DataTable::FindHouseSetting(id)).depositPrice);
     const int deposit = Arithmetic::Truncate(GetCurDifficultyPriceMultiFix() * price);
+    Main::AddMoney(deposit);
+    return deposit;
+}
+
+void RoleManager::AnnounceDepositRefund(int deposit) {
     LandlordSays({fmt::format("这是你之前交的押金，阿姨现在退给你，一共{}元！", deposit)},
                  {fmt::format("这是你之前交的押金，叔叔现在退给你，一共{}元！", deposit)});
-    Main::AddMoney(deposit);
 }
 
 bool RoleManager::CheckIfIsRepayingTheHouseLoan() {
