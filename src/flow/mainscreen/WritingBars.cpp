@@ -44,7 +44,8 @@ bool Crawl(Image bar, Image preview, float step) {
     return true;
 }
 
-// The writer leans back from the desk. The clip ends on the flash of an idea, so it starts as late as the planning allows.
+// The writer leans back from the desk. The clip ends on the flash of an idea, so it starts as late as the planning
+// allows.
 void StartThinking(int hoursLeft) {
     AuditionManage::Instance().SetMuteByGouse(true);
     if (!HouseManage::S) return;

@@ -26,11 +26,8 @@ const std::vector<Places> apartment{
     {{-20.7F, 8.4F}, {82.1F, 60.0F}},
 };
 const std::vector<Places> mansion{
-    {{0, 16.0F}, {58.6F, 62.7F}},
-    {{-15.1F, 10.1F}, {74.6F, 69.7F}},
-    {{-19.3F, 6.7F}, {77.5F, 67.6F}},
-    {{-24.6F, 23.0F}, {81.6F, 56.0F}},
-    {{0, 0}, {56.7F, 76.5F}},
+    {{0, 16.0F}, {58.6F, 62.7F}},      {{-15.1F, 10.1F}, {74.6F, 69.7F}}, {{-19.3F, 6.7F}, {77.5F, 67.6F}},
+    {{-24.6F, 23.0F}, {81.6F, 56.0F}}, {{0, 0}, {56.7F, 76.5F}},
 };
 const std::map<int, std::vector<Places>> houses{{1, basement}, {3, studio}, {5, apartment}, {7, mansion}, {9, mansion}};
 
