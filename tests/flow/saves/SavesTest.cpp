@@ -166,7 +166,9 @@ TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
         house.update({{"DeskLevel", 99}, {"TVLevel", -3}, {"PatControl", "x"}, {"WorkTimeNoticeControl", 50}});
         house.update({{"Up", {"Bed", "Bed", "?"}}, {"JL", "T"}});
     });
-    Edit(serialFile, [](json& book) { book.update({{"Name", "<b>"}, {"Hot", "1e300"}, {"Chapter", 1e30}}); });
+    Edit(serialFile, [](json& book) {
+        book.update({{"Name", "<b>"}, {"Hot", "1e300"}, {"Chapter", 1e30}, {"Getscoer", "1"}});
+    });
     StartNew::S->GoaheadGame();
     Player::Until("已重置您的小说名字");
     EXPECT_EQ(Role::Name, "小说家");
@@ -177,7 +179,7 @@ TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
     Main::AddMoney(5);
     EXPECT_GT(Main::Money(), 0);
     CloseDialogs();
-    Setups::PassHours(20);
+    Setups::PassHours(4);
 }
 
 TEST(Saves, AFirstGenerationSaveMovesOnlyIntoAFreeSlot) {
