@@ -183,10 +183,13 @@ bool Key(const std::string& name) {
                                                                 {"return", Qt::Key_Return},
                                                                 {"backspace", Qt::Key_Backspace},
                                                                 {"select-all", Qt::ControlModifier | Qt::Key_A}};
-    const auto key = keys.find(name);
-    if (key == keys.end()) return false;
-    QKeyEvent event(QEvent::KeyPress, key->second.key(), key->second.keyboardModifiers());
-    QCoreApplication::sendEvent(&Stage::Instance().Window(), &event);
+    const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
+    if (!letter && !keys.contains(name)) return false;
+    const QKeyCombination key = letter ? static_cast<Qt::Key>(Qt::Key_A + name[0] - 'a') : keys.at(name);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key.key(), key.keyboardModifiers());
+        QCoreApplication::sendEvent(&Stage::Instance().Window(), &event);
+    }
     return true;
 }
 

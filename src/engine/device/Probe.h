@@ -33,7 +33,7 @@ void MoveTo(Vec2 worldPosition);
 void Release(Vec2 worldPosition);
 // Commits text to the field being edited, as an input method does, replacing what is selected. False with no field.
 bool Type(const std::string& text);
-// "escape", "return", "backspace" or "select-all". False for any other name.
+// "escape", "return", "backspace", "select-all" or a small letter. False for any other name.
 bool Key(const std::string& name);
 
 // Draws the screen into a PNG file.

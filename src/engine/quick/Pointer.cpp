@@ -90,6 +90,12 @@ void Pointer::Wheel(QPointF point, qreal distance) {
     if (scroll && scroll->property("bounded").toBool()) scroll->JumpTo(scroll->Offset() - distance);
 }
 
+void Pointer::EndFrame() {
+    wentDown = wentUp = false;
+    keysDown.clear();
+    keysUp.clear();
+}
+
 void Pointer::LetGo(bool tapped) {
     if (!std::exchange(holding, false) || !touched) return;
     touched->setProperty("pressed", false);

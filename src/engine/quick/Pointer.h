@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <set>
 
 #include "engine/quick/ScrollArea.h"
 
@@ -19,13 +20,15 @@ public:
     void Move(QPointF point);
     void Release(QPointF point);
     void Wheel(QPointF point, qreal distance);
-    void EndFrame() { wentDown = wentUp = backWentDown = false; }
+    void EndFrame();
 
     QPointF position;
     bool down = false;
     bool wentDown = false;
     bool wentUp = false;
-    bool backWentDown = false;
+    // The keys of this frame, by Qt's codes, which for letters are the capitals.
+    std::set<int> keysDown;
+    std::set<int> keysUp;
 
 private:
     void LetGo(bool tapped);

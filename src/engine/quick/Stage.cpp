@@ -42,13 +42,17 @@ protected:
         Pointer::Instance().Wheel(OnStage(event), event->angleDelta().y() / 8.0 * wheelUnitsPerDegree);
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape) {
-            Pointer::Instance().backWentDown |= !event->isAutoRepeat();
+        InputArea* field = InputArea::Focused();
+        if (!field || event->key() == Qt::Key_Escape) {
+            if (!event->isAutoRepeat()) Pointer::Instance().keysDown.insert(event->key());
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             InputArea::EndEditing();
-        } else if (InputArea* field = InputArea::Focused()) {
+        } else {
             QCoreApplication::sendEvent(field->editor, event);
         }
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!InputArea::Focused() && !event->isAutoRepeat()) Pointer::Instance().keysUp.insert(event->key());
     }
 
 private:

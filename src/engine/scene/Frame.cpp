@@ -70,7 +70,15 @@ Vec2 PointerPosition() {
 }
 
 bool BackWentDown() {
-    return Pointer::Instance().backWentDown;
+    return Pointer::Instance().keysDown.contains(Qt::Key_Escape);
+}
+
+bool KeyWentDown(char letter) {
+    return Pointer::Instance().keysDown.contains(letter);
+}
+
+bool KeyWentUp(char letter) {
+    return Pointer::Instance().keysUp.contains(letter);
 }
 
 }  // namespace engine::Frame

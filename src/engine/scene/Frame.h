@@ -23,5 +23,8 @@ Vec2 PointerPosition();  // In the world.
 
 // The back key (Escape).
 bool BackWentDown();
+// A letter key, 'A' to 'Z', outside a text field. Only developer scenes listen to these.
+bool KeyWentDown(char letter);
+bool KeyWentUp(char letter);
 
 }  // namespace engine::Frame

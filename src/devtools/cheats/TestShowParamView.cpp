@@ -1,0 +1,7 @@
+#include "devtools/cheats/TestShowParamView.h"
+
+REGISTER_COMPONENT(TestShowParamView);
+
+void TestShowParamView::Init(const std::string& line) {
+    txt.Set(line);
+}
