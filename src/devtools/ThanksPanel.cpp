@@ -43,7 +43,8 @@ void ThanksPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     trans_Scroll.SetProgress(0);
     inputF_code.Set("");
-    AddBtnListener(btn_emptyClose, [this] { Close(); }, false);
+    AddBtnListener(
+        btn_emptyClose, [this] { Close(); }, false);
     AddBtnListener(btn_close, [this] { Close(); });
     AddBtnListener(btn_send, [this] { SendTheCode(); });
 }

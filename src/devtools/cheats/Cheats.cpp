@@ -108,7 +108,8 @@ void OnGetFreeAD() {
 void OnClearFreeAD() {
     using enum FreeADItemType;
     ItemManager& items = ItemManager::Instance();
-    for (const FreeADItemType coupon : {None, Study, Work, Logistics, ThemeStar, Rent, Light, Strategy, Rename, GFLottery}) {
+    for (const FreeADItemType coupon :
+         {None, Study, Work, Logistics, ThemeStar, Rent, Light, Strategy, Rename, GFLottery}) {
         for (const bool isPublic : {true, false}) {
             const std::uint64_t held = items.FindItemCount(static_cast<int>(coupon), isPublic);
             if (held > 0) items.LoseItem(static_cast<int>(coupon), held, isPublic);
@@ -133,7 +134,7 @@ void OnJiaJuUp() {
 
 void OnColdDownAndRemainTimesCharge() {
     RoleData::PublicData& account = RoleDataModel::Instance().GetPublicData();
-    account.mutable_publictimedata()->set_lastdrawgoldfingerlotterysecondtime(0);
+    account.mutable_timedata()->set_lastdrawgoldfingerlotterysecondtime(0);
     account.mutable_goldfingerdata()->set_lotterytimesremain(20);
     RoleManager::Instance().SearchTimeStamp(Scene::Life(), [](std::int64_t) { ResetActivityTimes(); });
 }

@@ -21,8 +21,10 @@ void AddLine(Node column, const char* label, int gain) {
 void TestPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     AddBtnListener(btn_close, [this] { Close(); });
-    EventCenter::AddListener<EventDef::ShowTestDingYue>(WhileOpen(), [this](int gain) { AddLine(grid_testDingYue, "订阅", gain); });
-    EventCenter::AddListener<EventDef::ShowTestFans>(WhileOpen(), [this](int gain) { AddLine(grid_testFans, "粉丝", gain); });
+    EventCenter::AddListener<EventDef::ShowTestDingYue>(WhileOpen(),
+                                                        [this](int gain) { AddLine(grid_testDingYue, "订阅", gain); });
+    EventCenter::AddListener<EventDef::ShowTestFans>(WhileOpen(),
+                                                     [this](int gain) { AddLine(grid_testFans, "粉丝", gain); });
 }
 
 void TestPanel::Clear() {

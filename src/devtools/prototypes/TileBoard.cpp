@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* tilePictures[] = {"bed_0", "bed_1", "bed_2", "bed_3", "bed_4", "bookcase_2", "letter_box_2", "money", "desk_1", "pet_2"};
+constexpr const char* tilePictures[] = {"bed_0",      "bed_1",        "bed_2", "bed_3",  "bed_4",
+                                        "bookcase_2", "letter_box_2", "money", "desk_1", "pet_2"};
 constexpr size_t tilesPerPicture = 8;
 constexpr size_t mostTurns = 3;
 

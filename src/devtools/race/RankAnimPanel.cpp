@@ -39,7 +39,8 @@ void RankAnimPanel::Move(std::span<const RankAnimData> group) {
         const RankBarPlace place = PlaceOf(shown, index++);
         const auto bar = std::ranges::find(leaving, entry.name, [](const auto& each) { return each->data.name; });
         if (bar == leaving.end()) {
-            curShowSingleList.push_back(PanelMgr::Instance().OpenSingle<RankAnimSingle>(trans_singlePrent, entry, place));
+            curShowSingleList.push_back(
+                PanelMgr::Instance().OpenSingle<RankAnimSingle>(trans_singlePrent, entry, place));
             continue;
         }
         (*bar)->RefreshData(entry);

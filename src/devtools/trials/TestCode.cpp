@@ -6,7 +6,8 @@ REGISTER_COMPONENT(TestCode);
 
 void TestCode::Start() {
     const Rect rect = node.WorldRect();
-    for (const Vec2 corner : {Vec2{rect.left, rect.bottom}, {rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}}) {
+    for (const Vec2 corner :
+         {Vec2{rect.left, rect.bottom}, {rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}}) {
         Log::Info("x={}y={}", corner.x, corner.y);
     }
 }

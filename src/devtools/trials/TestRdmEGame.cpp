@@ -21,10 +21,14 @@ struct BlockLook {
 
 BlockLook LookOf(QTEresult status) {
     switch (status) {
-        case QTEresult::Good: return {Color::Rgb(0x3AE75A), "好结果！"};
-        case QTEresult::Double: return {Color::Rgb(0x5D96FA), "好结果，双倍奖励！"};
-        case QTEresult::Trible: return {Color::Rgb(0xF3BE48), "好结果，三倍奖励！"};
-        default: return {Color::Rgb(0xF34F48), "坏结果！"};
+        case QTEresult::Good:
+            return {Color::Rgb(0x3AE75A), "好结果！"};
+        case QTEresult::Double:
+            return {Color::Rgb(0x5D96FA), "好结果，双倍奖励！"};
+        case QTEresult::Trible:
+            return {Color::Rgb(0xF3BE48), "好结果，三倍奖励！"};
+        default:
+            return {Color::Rgb(0xF34F48), "坏结果！"};
     }
 }
 
