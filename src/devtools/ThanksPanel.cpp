@@ -30,7 +30,7 @@ std::string Redeem(const CloudObject& codes, const std::string& typed) {
     }
     if (matches("FREEAD_CODE")) {
         const double owed = Prefs::GetInt(owedCouponsKey);
-        Prefs::SetInt(owedCouponsKey, Arithmetic::TruncateToInt32(owed + couponsPerCode));
+        Prefs::SetInt(owedCouponsKey, Arithmetic::Truncate(owed + couponsPerCode));
         granted += "已获取30个免广告令牌；\n";
     }
     return granted;

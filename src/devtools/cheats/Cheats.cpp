@@ -82,7 +82,7 @@ void GainCardMoonCard(int tickets) {
     if (!serial) return;
     serial->SetScoer(9.5);
     RoleData::BookData& book = RoleDataModel::Instance().GetBookData();
-    book.set_curmooncard(Arithmetic::TruncateToInt32(static_cast<double>(book.curmooncard()) + tickets));
+    book.set_curmooncard(Arithmetic::Truncate(static_cast<double>(book.curmooncard()) + tickets));
     if (UploadingShow::S) UploadingShow::S->RefreshMoonCard();
 }
 
