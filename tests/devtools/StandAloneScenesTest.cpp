@@ -32,9 +32,11 @@ TEST(RankRace, PlaysToItsLastDateAndRestartsOnW) {
 }
 
 TEST(RankRace, CopesWithOddRows) {
-    const std::vector<LanmereMoonCardRankSetting> rows = {
-        {"1", "后来", "2026/03/01", "9"}, {"2", "坏日期", "2026/02/30", "9"}, {"3", "", "2026/01/01", "5"},
-        {"4", "平手", "2026/01/01", "5"}, {"5", "没日期", "", "1"}};
+    const std::vector<LanmereMoonCardRankSetting> rows = {{"1", "后来", "2026/03/01", "9"},
+                                                          {"2", "坏日期", "2026/02/30", "9"},
+                                                          {"3", "", "2026/01/01", "5"},
+                                                          {"4", "平手", "2026/01/01", "5"},
+                                                          {"5", "没日期", "", "1"}};
     const auto groups = RankAnimData::GroupByDate(rows);
     ASSERT_EQ(groups.size(), 2U);
     EXPECT_EQ(groups[0][0].colorIndex, 0);
