@@ -41,7 +41,8 @@ protected:
 
     // The slot on the pay line of a reel.
     static Node OnPayLine(const char* window) {
-        return std::ranges::min(Scene::Find(window).Children(), {}, [](Node slot) { return std::abs(slot.Position().y); });
+        return std::ranges::min(Scene::Find(window).Children(), {},
+                                [](Node slot) { return std::abs(slot.Position().y); });
     }
 };
 

@@ -43,7 +43,8 @@ std::vector<AwardData> Give(const std::string& rewards) {
 void GiftCodePanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     input_code.Set("");
-    AddBtnListener(btn_emptyClose, [this] { Close(); }, false);
+    AddBtnListener(
+        btn_emptyClose, [this] { Close(); }, false);
     AddBtnListener(btn_cancel, [this] { Close(); });
     AddBtnListener(btn_confirm, [this] { CheckTheCode(); });
 }

@@ -67,19 +67,25 @@ void GoldFingerPanel::AddListener() {
     const Lifetime open = WhileOpen();
     EventCenter::AddListener<GoldFingerPanel_ShowGoldFingerNum>(open, [this] { OnGoldfingerNumRefreshed(); });
     EventCenter::AddListener<OnGFLotteryPanelOpened>(open, [this](bool byCoupon) { OnOpenGFLotteryPanel(byCoupon); });
-    EventCenter::AddListener<GoldFingerPanel_OnNewTreasureAdded>(open, [this](const RoleData::TreasureData& data) { OnNewTreasureAdded(data.settingid()); });
-    EventCenter::AddListener<GoldFingerPanel_OnTreasureRefreshed>(open, [this](const RoleData::TreasureData& data) { OnTreasureRefreshed(data.settingid()); });
-    EventCenter::AddListener<GoldFingerPanel_OnShopRefresh>(open, [this](const std::string& key) { OnShopRefreshed(key); });
+    EventCenter::AddListener<GoldFingerPanel_OnNewTreasureAdded>(
+        open, [this](const RoleData::TreasureData& data) { OnNewTreasureAdded(data.settingid()); });
+    EventCenter::AddListener<GoldFingerPanel_OnTreasureRefreshed>(
+        open, [this](const RoleData::TreasureData& data) { OnTreasureRefreshed(data.settingid()); });
+    EventCenter::AddListener<GoldFingerPanel_OnShopRefresh>(open,
+                                                            [this](const std::string& key) { OnShopRefreshed(key); });
     EventCenter::AddListener<GoldFingerPanel_Close>(open, [this] { Close(); });
 
-    AddBtnListener(btn_emptyClose, [this] { Close(); }, false);
+    AddBtnListener(
+        btn_emptyClose, [this] { Close(); }, false);
     AddBtnListener(btn_close, [this] { Close(); });
     AddBtnListener(btn_showReward, [this] { trans_rewardShowPublicly.SetActive(true); });
-    AddBtnListener(trans_rewardShowPublicly, [this] { trans_rewardShowPublicly.SetActive(false); }, false);
+    AddBtnListener(
+        trans_rewardShowPublicly, [this] { trans_rewardShowPublicly.SetActive(false); }, false);
     AddBtnListener(btn_starDraw, [this] { OnDrawLottery(); });
     AddBtnListener(btn_func_0, [this] { ShowTab(false); });
     AddBtnListener(btn_func_1, [this] { ShowTab(true); });
-    AddBtnListener(btn_skipAnim, [this] { Account().mutable_publicsetting()->set_skipgoldfingerlotteryanim(btn_skipAnim.IsOn()); });
+    AddBtnListener(btn_skipAnim,
+                   [this] { Account().mutable_publicsetting()->set_skipgoldfingerlotteryanim(btn_skipAnim.IsOn()); });
 }
 
 void GoldFingerPanel::ShowTab(bool shop) {
@@ -163,7 +169,8 @@ void GoldFingerPanel::Update() {
     tmp_countDownTitle.SetActive(timeFound && seconds >= 0);
     tmp_remainTimwes.SetActive(timeFound);
     tmp_countDown.Set(timeFound ? fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60) : "当前未联网");
-    tmp_remainTimwes.Set(fmt::format("今日剩余次数{}/{}", Account().goldfingerdata().lotterytimesremain(), LotteryDraw::drawsPerDay));
+    tmp_remainTimwes.Set(
+        fmt::format("今日剩余次数{}/{}", Account().goldfingerdata().lotterytimesremain(), LotteryDraw::drawsPerDay));
 }
 
 void GoldFingerPanel::GenerateAllRewards() {
@@ -178,7 +185,8 @@ void GoldFingerPanel::GenerateAllRewards() {
 void GoldFingerPanel::OnDrawLottery() {
     PanelMgr& panels = PanelMgr::Instance();
     if (!HoldsLotteryTicket()) {
-        if (Account().goldfingerdata().lotterytimesremain() <= 0) return panels.OpenFloatWindow("今日抽奖次数已用完，请明日再来！");
+        if (Account().goldfingerdata().lotterytimesremain() <= 0)
+            return panels.OpenFloatWindow("今日抽奖次数已用完，请明日再来！");
         if (cdTimer > 0) return panels.OpenFloatWindow("金手指抽奖机冷却中");
         if (!timeFound) return panels.OpenFloatWindow("未获取服务器时间，请检查网络");
     }

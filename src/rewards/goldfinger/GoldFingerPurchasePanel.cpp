@@ -25,7 +25,8 @@ bool AcceptsDigit(const std::string&, char32_t character) {
 
 void GoldFingerPurchasePanel::OnOpenIng() {
     PanelBase::OnOpenIng();
-    AddBtnListener(btn_emptyClose, [this] { Close(); }, false);
+    AddBtnListener(
+        btn_emptyClose, [this] { Close(); }, false);
     AddBtnListener(btn_close, [this] { Close(); });
     AddBtnListener(btn_dec, [this] { SetCountToBuy(std::max(1, countToBuy - 1)); });
     AddBtnListener(btn_inc, [this] { SetCountToBuy(countToBuy + 1); });

@@ -29,7 +29,8 @@ void GoldFingerShopSingleView::ShowBySetting() {
     obj_jsz.SetActive(offer.Price() > 0);
     txt_price.Set(offer.Price() > 0 ? offer.setting->price : "免费");
     img_item.SetSprite(PathConstant::IconItemPath + offer.goods->uiName);
-    const TreasureSetting* treasure = offer.IsTreasure() ? DataTable::FindTreasureSetting(ToInt32(offer.goods->id)) : nullptr;
+    const TreasureSetting* treasure =
+        offer.IsTreasure() ? DataTable::FindTreasureSetting(ToInt32(offer.goods->id)) : nullptr;
     node.SetNumber("rarity", treasure ? ToInt32(treasure->rarity) : 0);
 }
 

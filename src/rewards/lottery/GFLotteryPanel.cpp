@@ -41,7 +41,8 @@ void GFLotteryPanel::OnOpenIng() {
     btn_skip.SetActive(false);
     btn_confirmAndAcceptAward.SetText("点击开始");
     btn_confirmAndAcceptAward.SetActive(true);
-    AddBtnListener(btn_startRolling, [this] { StartRolling(); }, false);
+    AddBtnListener(
+        btn_startRolling, [this] { StartRolling(); }, false);
     AddBtnListener(btn_confirmAndAcceptAward, [this] { ConfirmAndClose(); });
     AddBtnListener(btn_skip, [this] { Skip(); });
 }
@@ -55,8 +56,10 @@ void GFLotteryPanel::Clear() {
 
 void GFLotteryPanel::InitSlotList() {
     PanelMgr& panels = PanelMgr::Instance();
-    for (const GFLotterySetting* row : draw.Rows()) panels.OpenSingle<SingleLotterySlotView>(trans_awardSlotWindow, *row);
-    for (const int times : LotteryDraw::multipliers) panels.OpenSingle<SingleLotterySlotView>(trans_multiSlotWindow, times);
+    for (const GFLotterySetting* row : draw.Rows())
+        panels.OpenSingle<SingleLotterySlotView>(trans_awardSlotWindow, *row);
+    for (const int times : LotteryDraw::multipliers)
+        panels.OpenSingle<SingleLotterySlotView>(trans_multiSlotWindow, times);
     // The strip is never so short that its top would lie below the pay line.
     awardReel = {std::max(trans_awardSlotWindow.ChildCount(), 3), resetAwardSlotPosY};
     multiReel = {trans_multiSlotWindow.ChildCount(), resetMultiSlotPosY};

@@ -7,7 +7,8 @@ public:
     static constexpr float slotPitch = 100;
 
     // A slot that sinks to `resetHeight` goes back on top of the strip.
-    LotteryReel(int slots, float resetHeight) : stripLength(static_cast<float>(slots) * slotPitch), lowest(resetHeight) {}
+    LotteryReel(int slots, float resetHeight)
+        : stripLength(static_cast<float>(slots) * slotPitch), lowest(resetHeight) {}
 
     void Spin(int chosenSlot, float seconds);
     // Answers true in the step in which the chosen slot arrives. Without `mayLock` it turns on slowly.

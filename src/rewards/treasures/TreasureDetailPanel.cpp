@@ -43,12 +43,14 @@ void TreasureDetailPanel::OnOpenIng() {
     if (!treasure) return Closed();
     PanelBase::OnOpenIng();
     BlockTimeFlow();
-    AddBtnListener(btn_emptyClose, [this] { Close(); }, false);
+    AddBtnListener(
+        btn_emptyClose, [this] { Close(); }, false);
     AddBtnListener(btn_close, [this] { Close(); });
     AddBtnListener(btn_upgrade, [this] { UpgradeTheTreasure(); });
     OnShowBySetting();
     OnShowByData(*treasure);
-    PanelMgr::Instance().CreateStars(std::min(treasure->curlevel(), topLevel), trans_grid_star, TreasureRules::starsInARow);
+    PanelMgr::Instance().CreateStars(std::min(treasure->curlevel(), topLevel), trans_grid_star,
+                                     TreasureRules::starsInARow);
 }
 
 void TreasureDetailPanel::Clear() {

@@ -18,7 +18,8 @@ Cost NextStepCost(const TreasureSetting& treasure, int level) {
     const auto atLevel = [level](const std::string& costs) {
         return static_cast<std::uint64_t>(CommonUtil::SplitCfgOneDepth(costs).at(level));
     };
-    return {atLevel(EnumUtil::GetTreasureShardsCostStr(rarity)), atLevel(EnumUtil::GetTreasureGoldFingerCostStr(rarity))};
+    return {atLevel(EnumUtil::GetTreasureShardsCostStr(rarity)),
+            atLevel(EnumUtil::GetTreasureGoldFingerCostStr(rarity))};
 }
 
 std::string EffectLine(const RoleData::TreasureEffectData& effect, int level) {

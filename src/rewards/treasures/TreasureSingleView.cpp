@@ -16,7 +16,8 @@ void TreasureSingleView::OnOpenIng() {
     tmp_name.Set(curSetting->name);
     icon.SetSprite(PathConstant::IconItemPath + curSetting->iconName);
     Refresh();
-    AddBtnListener(btn, [this] { PanelMgr::Instance().OpenPanel<TreasureDetailPanel>(PanelParentType::None, *curSetting); });
+    AddBtnListener(btn,
+                   [this] { PanelMgr::Instance().OpenPanel<TreasureDetailPanel>(PanelParentType::None, *curSetting); });
 }
 
 int TreasureSingleView::GetSettingId() const {

@@ -25,8 +25,10 @@ GALLERY_PAGE(goldfinger) {
     Script::Run("tap btn_close");
 
     ItemManager& items = ItemManager::Instance();
-    for (const int treasure : {30001, 30002, 30005, 30008, 30010, 30014}) items.GetPossiblyTreasureItem(treasure, 3, true);
-    for (int star = 0; star < 3; ++star) RoleManager::Instance().UpgradeTreasure(*RoleManager::Instance().FindExistedTreasureById(30001));
+    for (const int treasure : {30001, 30002, 30005, 30008, 30010, 30014})
+        items.GetPossiblyTreasureItem(treasure, 3, true);
+    for (int star = 0; star < 3; ++star)
+        RoleManager::Instance().UpgradeTreasure(*RoleManager::Instance().FindExistedTreasureById(30001));
     items.GetPossiblyTreasureItem(31015, 12, true);
     items.GetItem(SettingIdConstant::item_goldFinger, 28, true);
     items.GetItem(SettingIdConstant::item_freeAd_goldFinger, 1, true);
@@ -36,7 +38,8 @@ GALLERY_PAGE(goldfinger) {
     Show("shop", "tap btn_close\ntap 每日商店");
     Show("purchase", "tap 题材盲盒\ntap btn_inc");
     Show("prizes", "tap btn_close\ntap 奖池");
-    Show("machine", "tap trans_rewardShowPublicly\ntap btn_starDraw\nuntil 点击开始\nwait 0.5\ntap 点击开始\nuntil 再来一次");
+    Show("machine",
+         "tap trans_rewardShowPublicly\ntap btn_starDraw\nuntil 点击开始\nwait 0.5\ntap 点击开始\nuntil 再来一次");
 }
 
 GALLERY_PAGE(giftcode) {
