@@ -133,11 +133,7 @@ void TheUpdatingBook::ChooseInspiration() {
     if (Books().remaincelvechapter() == 0) {
         EventCenter::Call<EventDef::AccomplishNewGuide>(NewGuideIdType::ChooseStrategy);
     }
-    if (Books().lightcostblockchapterleft() < 1) {
-        LightSlider::S->CreatSlider();
-    } else {
-        LightSlider::S->LightAutoCost();
-    }
+    LightSlider::S->ChooseOrRepeat();
 }
 
 void TheUpdatingBook::ChnageLight(int lightCut) {

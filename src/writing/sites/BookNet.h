@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Engine.h"
+
+struct BookNetSetting;
 
 // The window that chooses a site for a finished draft, and the facts about sites that the rules use.
 class BookNet : public Component {
@@ -28,8 +32,20 @@ public:
     static int GetNetSkillStarCount(int id);       // The skill stars it asks for at this difficulty.
     static int GetNetFitStarCount(int id);         // The fit stars it asks for.
     static float GetMoonCardPay(int id);
+    // The types that a site welcomes, as rich text that marks the given one.
+    static std::string RecommendedTypes(const BookNetSetting& site, int ownTypeId);
 
     int NetSettingId = 0;  // The site shown and chosen.
     int Num = 0;           // The level shown.
     int maxNetIndex = 0;   // The highest level the role may upload to.
+
+private:
+    void BindButtons();
+    void ShowDraftedPair();
+    void ShowGroupNetByLevel(int level);
+    void ShowNetContent(const BookNetSetting& site);
+    void InitRedPoint(const BookNetSetting& site);
+    void SetText(const char* name, const std::string& text) const;
+
+    Node U_load;  // The open window.
 };
