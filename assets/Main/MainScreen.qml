@@ -15,6 +15,7 @@ Panel {
     SideButtons {}
     Pages { writing: screen.writing }
     BottomBar {}
+    Bullets {}
 
     // Shown in debug mode only.
     Column {

@@ -9,11 +9,13 @@ View {
     property real paddingX: 32
     property real paddingY: 24
     property alias size: line.size
+    readonly property real boxHeight: box.height
 
     component: "WhisperBubble"
     visible: false
 
     Box {
+        id: box
         objectName: "fitterImage"
         anchors.centerIn: parent
         radius: 18; color: Theme.white; outline: Theme.outline

@@ -2,6 +2,6 @@
 
 REGISTER_COMPONENT(WriterRangeNewBookSingleView);
 
-void WriterRangeNewBookSingleView::Init(const NewBookRankSingleData&) {
-    engine::NotBuilt();
+void WriterRangeNewBookSingleView::Init(const NewBookRankSingleData& row) {
+    Show(row, row.themeId);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "career/rankings/RankRowView.h"
 #include "rules/manager/RankRows.h"
-#include "shell/panels/SingleViewBase.h"
 
 // A row of the new-book ranking.
-class WriterRangeNewBookSingleView : public SingleViewBase {
+class WriterRangeNewBookSingleView : public RankRowView {
 public:
     void Init(const NewBookRankSingleData& row);
 };

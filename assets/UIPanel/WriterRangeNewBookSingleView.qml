@@ -1,0 +1,2 @@
+// A row of the new-book ranking.
+RankRow { component: "WriterRangeNewBookSingleView" }
