@@ -6,6 +6,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/WallClock.h"
 #include "playtest/Gallery.h"
+#include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/Process.h"
 #include "playtest/Script.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N] [--settings FILE]
 
   run SCRIPT [--scene NAME]            play a tap script; "-" reads standard input
+  monkey [--taps N]                    tap at random, and fail when the game is stuck
   gallery DIR [--only NAME]            write a picture of every screen
   show TEMPLATE FILE [CLIP SECONDS]    write a picture of one template, or of a figure in mid-clip
 )";
@@ -39,6 +41,10 @@ void RunScript(const CommandLine& line) {
     Script::Run({std::istreambuf_iterator<char>(std::cin), {}}, "input");
 }
 
+void RunMonkey(const CommandLine& line) {
+    Monkey::Play(ToNumber<int>(line.Get("--taps", "2000")), ToNumber<std::uint64_t>(line.Get("--seed", "1")));
+}
+
 void ShowTemplate(const std::vector<std::string>& words) {
     Node::Instantiate("Kit/Paper");
     const Node shown = Node::Instantiate(words[1]);
@@ -54,6 +60,7 @@ int RunVerb(const CommandLine& line) {
     const std::string& verb = line.words.front();
     const size_t arguments = line.words.size() - 1;
     if (verb == "run" && arguments == 1) return !Process::Run([&] { RunScript(line); });
+    if (verb == "monkey" && arguments == 0) return !Process::Run([&] { RunMonkey(line); });
     if (verb == "gallery" && arguments == 1) return Gallery::Write(line.words[1], line.Get("--only")) > 0;
     if (verb == "show" && (arguments == 2 || arguments == 4)) return !Process::Run([&] { ShowTemplate(line.words); });
     return Refuse("unknown verb or wrong arguments (see --help)");
@@ -63,7 +70,7 @@ int RunVerb(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     const auto line = CommandLine::Parse({argv + 1, argv + argc},
-                                         {"--data-dir", "--seed", "--settings", "--scene", "--only"}, {"--help"});
+                                         {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps"}, {"--help"});
     if (line.error) return Refuse(*line.error + " (see --help)");
     if (line.Has("--help") || line.words.empty()) {
         fmt::print("{}", usage);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Taps whatever can be reached, at random, from the start screen on. Throws Player::Failure on a defect, or when the
+// game is stuck: time stands still with nothing to tap, or with nothing on top of the main screen.
+namespace Monkey {
+
+void Play(int taps, std::uint64_t seed);
+
+}  // namespace Monkey
