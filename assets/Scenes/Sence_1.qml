@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../Comments"
 import "../House"
 import "../Main"
 import "../Notices"
@@ -72,7 +73,7 @@ Item {
                 Layer { objectName: "UploadingShow"; component: "UploadingShow" }
             }
 
-            Layer { objectName: "FansComment"; component: "FansComment" }
+            CommentStrip {}
 
             Thoughts {}
             Ticker {}

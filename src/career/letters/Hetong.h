@@ -12,6 +12,7 @@ public:
     static constexpr const char* kTemplate = "Windows/Hetong";
 
     void Awake() override;
+    void Update() override;
 
     // Opens the paper for `Letter`.
     void CreatHetong();
@@ -21,4 +22,10 @@ public:
     Node hk;                                     // The open paper.
     Node tip;                                    // Its prompt to sign.
     Node Pen;                                    // Showing it plays the signature.
+
+private:
+    void ShowSeal(int siteId) const;
+    void SignProcess();
+
+    Text SignName;
 };

@@ -68,7 +68,7 @@ std::string CurrentSiteName() {
 }
 
 std::string LastSiteName() {
-    return FansComment::s ? SiteName(FansComment::s->lastBookNetSettingId) : "";
+    return FansComment::s ? SiteName(FansComment::s->pools.lastBookNetSettingId) : "";
 }
 
 std::string LastBookName() {

@@ -37,7 +37,6 @@ constexpr double kScoreHeadroom = 2.5;   // How far inspiration can lift a book 
 constexpr double kTopScore = 10;
 constexpr float kFirstPayRate = 0.08F;
 constexpr double kStrategyChance = 0.5;
-constexpr int kMostRedPacketsWaiting = 20;
 constexpr int kPlotHolesThatSpoil = 2;
 
 void Announce(const std::string& news) {
@@ -109,7 +108,7 @@ void FireStrategy(StrategyFunctionType function, Serial& book) {
             Announce("恢复了一定体力");
             break;
         case StrategyFunctionType::DaShangShouGe:
-            if (rules.GetTotalToReceiveRedBagCount() < kMostRedPacketsWaiting) FansComment::s->AddRedBag();
+            if (rules.GetTotalToReceiveRedBagCount() < FansComment::mostRedBagsWaiting) FansComment::s->AddRedBag();
             Announce("因为策略获得打赏");
             break;
         case StrategyFunctionType::ChangXiaoZhiDao:
