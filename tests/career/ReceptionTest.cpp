@@ -19,6 +19,7 @@
 namespace {
 
 using enum CommentPool;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;

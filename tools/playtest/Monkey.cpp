@@ -18,7 +18,18 @@ constexpr float frameSeconds = 0.1F;
 constexpr double patienceSeconds = 90;
 constexpr size_t tapsRemembered = 25;
 
-constexpr const char* words[] = {"墨小白", "长夜行舟", "abc123", "9", "", " ", "<size=99>大", "../..", "{}%s|$", "INKYEARS", "一二三四五六七八九十一二三四五六七八九十", "😀"};
+constexpr const char* words[] = {"墨小白",
+                                 "长夜行舟",
+                                 "abc123",
+                                 "9",
+                                 "",
+                                 " ",
+                                 "<size=99>大",
+                                 "../..",
+                                 "{}%s|$",
+                                 "INKYEARS",
+                                 "一二三四五六七八九十一二三四五六七八九十",
+                                 "😀"};
 
 class Run {
 public:
@@ -95,7 +106,8 @@ void Play(int taps, std::uint64_t seed) {
     try {
         while (done < taps) done += run.Move();
     } catch (const Player::Failure& failure) {
-        throw Player::Failure(fmt::format("after {} taps: {}\nthe last were:\n  {}", done, failure.what(), run.Trail()));
+        throw Player::Failure(
+            fmt::format("after {} taps: {}\nthe last were:\n  {}", done, failure.what(), run.Trail()));
     }
 }
 

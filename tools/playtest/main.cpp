@@ -69,8 +69,8 @@ int RunVerb(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto line = CommandLine::Parse({argv + 1, argv + argc},
-                                         {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps"}, {"--help"});
+    const auto line = CommandLine::Parse(
+        {argv + 1, argv + argc}, {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps"}, {"--help"});
     if (line.error) return Refuse(*line.error + " (see --help)");
     if (line.Has("--help") || line.words.empty()) {
         fmt::print("{}", usage);

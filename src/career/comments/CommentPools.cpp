@@ -97,7 +97,7 @@ bool CommentPools::IsExcluded(const CommentSetting& row, const TheUpdateingBookI
         differs(row.characterGenderRestriction, novel.allcharacterdata(0).gender())) {
         return true;
     }
-    if (differs(row.roleGenderRestriction, role.gendertype())) return true;
+    if (differs(row.roleGenderRestriction, RoleDataModel::Instance().GetGenderType())) return true;
     return (lastBookNetSettingId == -1 && Utf8::Contains(row.des, "[上个网站]")) ||
            (role.bookdata().finishbookdatalist().empty() && Utf8::Contains(row.des, "[上本书名]"));
 }
