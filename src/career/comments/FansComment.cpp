@@ -62,8 +62,8 @@ void FansComment::Init() {
 }
 
 void FansComment::ResetAllCom() {
-    const auto& book = TheUpdatingBook::S->UpdatingBook;
-    initOk = book.has_value();
+    const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+    initOk = book != nullptr;
     if (book) pools = CommentPools(*book);
     std::ranges::fill(rollCommentQue, nullptr);
     SettleSlots();
