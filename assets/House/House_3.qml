@@ -25,7 +25,7 @@ Item {
         Item { objectName: "trans_afterTable"; x: 70; width: 260; height: 260 }
         Item { objectName: "trans_padParent"; x: -60; y: 41; width: 400; height: 300 }
     }
-    Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 84; y: 1136; width: 96; height: 152; visible: false }
+    Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 528; y: 646; width: 96; height: 152; visible: false }
     Item { objectName: "pet_home"; x: 844; y: 1130; width: 160; height: 160 }
     Item { objectName: "Pet"; x: 712; y: 1174; width: 128; height: 116 }
 }

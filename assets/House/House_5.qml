@@ -26,6 +26,6 @@ Item {
         Item { objectName: "trans_padParent"; x: -60; y: 46.5; width: 400; height: 300 }
     }
     Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 916; y: 1136; width: 96; height: 152; visible: false }
-    Item { objectName: "pet_home"; x: 52; y: 1130; width: 160; height: 160 }
-    Item { objectName: "Pet"; x: 220; y: 1174; width: 128; height: 116 }
+    Item { objectName: "pet_home"; x: 48; y: 1020; width: 160; height: 160 }
+    Item { objectName: "Pet"; x: 796; y: 1174; width: 128; height: 116 }
 }

@@ -25,7 +25,7 @@ Item {
         Item { objectName: "trans_afterTable"; x: 70; width: 260; height: 260 }
         Item { objectName: "trans_padParent"; x: -60; y: 57.5; width: 400; height: 300 }
     }
-    Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 64; y: 1136; width: 96; height: 152; visible: false }
+    Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 232; y: 1004; width: 96; height: 152; visible: false }
     Item { objectName: "pet_home"; x: 880; y: 1130; width: 160; height: 160 }
     Item { objectName: "Pet"; x: 756; y: 1176; width: 128; height: 116 }
 }

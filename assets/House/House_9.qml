@@ -55,7 +55,7 @@ Item {
         Item { objectName: "trans_afterTable"; x: 70; width: 260; height: 260 }
         Item { objectName: "trans_padParent"; x: -60; y: 57.5; width: 400; height: 300 }
     }
-    Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 920; y: 1136; width: 96; height: 152; visible: false }
-    Item { objectName: "pet_home"; x: 56; y: 1130; width: 160; height: 160 }
-    Item { objectName: "Pet"; x: 220; y: 1176; width: 128; height: 116 }
+    Sprite { objectName: "FansLatter"; source: "jiajuImg/Letter/1"; x: 780; y: 564; width: 96; height: 152; visible: false }
+    Item { objectName: "pet_home"; x: 884; y: 1130; width: 160; height: 160 }
+    Item { objectName: "Pet"; x: 772; y: 1176; width: 128; height: 116 }
 }

@@ -29,7 +29,7 @@ Panel {
             Label {
                 x: 144; y: 64; width: 236; height: 52
                 size: 18; color: Theme.muted; wrap: true
-                text: notice.moved ? "行李都搬进来了，从今天起在这里写下去！" : "已经摆好了，快回屋里看看吧！"
+                text: notice.moved ? "行李都搬进来了，从今天起在这里写下去！" : "已经摆好了，快去看看吧！"
             }
         }
         Button {

@@ -64,6 +64,8 @@ public:
     static double GetRentPayNum(RentPayType payType);
     // Pays today's rent by the stored pay type, or asks for help, and then starts the day.
     void RentPay();
+    // The landlord's help: so many days free, and so many rents to live on.
+    static constexpr int rentHelpDays = 7;
 
     // Starts the clock once a role is loaded.
     void Init();

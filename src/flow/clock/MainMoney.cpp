@@ -22,7 +22,6 @@ namespace {
 
 constexpr int paymentDay = 5;
 constexpr int rentIncomeDay = 10;
-constexpr int helpDays = 7;  // The landlord's help: so many days free, and so many rents to live on.
 
 RoleData::RentData& Rent() {
     return *RoleDataModel::Instance().GetRoleInfo().mutable_rentdata();
@@ -165,14 +164,14 @@ void Main::AskForRentHelp(std::int64_t cost) {
     SetMoney(0);
     if (Guide::S->HasShown(GuideId::Bankrupt)) {
         Old::Event::S->AfterMoneyHelpAction = Lifetime(this).Guard([this, cost] {
-            Rent().set_freerentremainday(helpDays);
+            Rent().set_freerentremainday(rentHelpDays);
             OnNewDayStart();
-            AddMoney(cost * helpDays);
+            AddMoney(cost * rentHelpDays);
         });
         return Old::Event::S->AskLose();
     }
     Guide::S->GuideCharge(GuideId::Bankrupt);
-    Rent().set_freerentremainday(helpDays);
-    AddMoney(cost * helpDays);
+    Rent().set_freerentremainday(rentHelpDays);
+    AddMoney(cost * rentHelpDays);
     OnNewDayStart();
 }

@@ -224,7 +224,7 @@ void CloseCreat::CreatBuyWin() {
 
 void CloseCreat::CloseBuyWin() {
     Click();
-    Close("BuyWin(Clone)");
+    BuyWinOpen::S->CloseBuyWin();
 }
 
 void CloseCreat::BuyHouse() {

@@ -62,3 +62,12 @@ GALLERY_PAGE(house_suite) {
 GALLERY_PAGE(house_villa) {
     ShowHouse(9, 0);
 }
+
+GALLERY_PAGE(house_at_work) {
+    Setups::StartDraft();
+    RoleDataModel::Instance().GetBookData().set_finishedgousi(true);
+    Shoot("pen", 10, RoleType::Working);
+    HouseManage::S->HouseLevel = 5;
+    Furnish();
+    Shoot("keyboard", 10, RoleType::Working);
+}

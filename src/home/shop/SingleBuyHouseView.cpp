@@ -1,0 +1,3 @@
+#include "home/shop/SingleBuyHouseView.h"
+
+REGISTER_COMPONENT(SingleBuyHouseView);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "home/shop/GoodsCell.h"
+#include "home/shop/HouseListing.h"
+
+// The shop's card for a house.
+class SingleLevelHouseView : public GoodsCell {
+public:
+    void Init(const HouseSetting& house) { listing = HouseListing(house); }
+    void InitShow() override;
+
+private:
+    void OnBtnClick() override;
+    void ShowStatus() const;
+
+    Image img_status = Bind("img_status");
+    HouseListing listing;
+};

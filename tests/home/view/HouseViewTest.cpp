@@ -1,0 +1,58 @@
+#include "home/HomeSteps.h"
+#include "platform/online/VersionManage.h"
+#include "support/LoopbackServer.h"
+
+using namespace HomeSteps;
+
+namespace {
+
+TEST(HouseView, AMoveAndADeliveryInOneHourLeaveOneHouse) {
+    Setups::StartRole();
+    LevelUp::S->StartMove(1);
+    LevelUp::S->QueueDelivery("Bed", 10007, 1);
+    Setups::PassHours(1);
+    Player::Wait(0.5F);
+    const Node popups = Scene::Find("Events");
+    Player::Tap(popups.Child(1).Require("btn_Finish"));
+    EXPECT_FALSE(Main::TimeFlow);
+    Player::Tap("太好了");
+    Setups::DismissNotices();
+    Player::Step();
+    EXPECT_EQ(Scene::Find("HouseLive").ChildCount(), 1);
+    EXPECT_TRUE(Main::TimeFlow);
+}
+
+TEST(HouseView, TheWriterAndThePetKeepTheirHours) {
+    Setups::StartRole();
+    HouseManage::S->PatControl = 1;
+    Main::S->SetTime(14);
+    LiveIn(3);
+    const Figure pet = Scene::Find("HouseLive").Require("Pet").Child(0);
+    EXPECT_EQ(pet.Clip(), "dog_sleep");
+    Setups::PassHours(6);
+    EXPECT_EQ(pet.Clip(), "dog_wink");
+
+    Setups::PassHours(4);
+    EXPECT_FALSE(pet.IsActive());
+    EXPECT_TRUE(Scene::Find("bed_sleep"));
+    EXPECT_FALSE(HouseManage::S->ske_sitRole.IsActiveInScene());
+    Setups::PassHours(9);
+    EXPECT_TRUE(pet.IsActive());
+    EXPECT_FALSE(Scene::Find("bed_sleep"));
+    EXPECT_TRUE(HouseManage::S->ske_sitRole.IsActiveInScene());
+}
+
+TEST(HouseView, APosterIsRequestedOnceARunAndTheBoardNeedsAnAddress) {
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{404, ""}; });
+    Setups::Launch();
+    Prefs::SetString(VersionManage::smallPostKey, server.Url() + "/poster.png");
+    Setups::StartRole();
+    Player::Until("请求失败");
+    LiveIn(1);
+    Player::Wait(1);
+    EXPECT_EQ(server.Requests().size(), 1U);
+    EXPECT_EQ(Image(Scene::Find("btn_post")).Sprite(), "Post/adpost");
+    EXPECT_FALSE(Scene::Find("btn_propaganda"));
+}
+
+}  // namespace
