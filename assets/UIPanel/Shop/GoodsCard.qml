@@ -11,13 +11,14 @@ View {
     property int pictureHeight: 132
 
     component PriceTag: Row {
+        property alias caption: captionLabel.text
         property alias text: amount.text
         property alias color: amount.color
 
         anchors { bottom: parent.bottom; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
         spacing: 4
 
-        Label { visible: text !== ""; height: 30; size: Theme.small; color: Theme.muted; text: card.priceCaption }
+        Label { id: captionLabel; visible: text !== ""; height: 30; size: Theme.small; color: Theme.muted }
         Amount { id: amount; size: 20 }
     }
 
@@ -44,7 +45,7 @@ View {
             }
         }
         Title { objectName: "txt_goodsName"; x: 8; y: card.pictureHeight + 10; width: parent.width - 16; height: 30; size: 22; centred: true }
-        PriceTag { objectName: "UnlockedPrice" }
-        PriceTag { objectName: "LockedPrice"; color: Theme.muted }
+        PriceTag { objectName: "UnlockedPrice"; caption: card.priceCaption }
+        PriceTag { objectName: "LockedPrice"; caption: card.priceCaption; color: Theme.muted }
     }
 }

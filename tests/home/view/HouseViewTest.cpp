@@ -1,5 +1,6 @@
 #include "home/HomeSteps.h"
 #include "platform/online/VersionManage.h"
+#include "platform/services/Links.h"
 #include "support/LoopbackServer.h"
 
 using namespace HomeSteps;
@@ -53,6 +54,13 @@ TEST(HouseView, APosterIsRequestedOnceARunAndTheBoardNeedsAnAddress) {
     EXPECT_EQ(server.Requests().size(), 1U);
     EXPECT_EQ(Image(Scene::Find("btn_post")).Sprite(), "Post/adpost");
     EXPECT_FALSE(Scene::Find("btn_propaganda"));
+}
+
+TEST(HouseView, APosterIsCachedOnlyUnderAPlainFileName) {
+    EXPECT_EQ(Links::FileName("http://host/posters/spring.png"), "spring.png");
+    for (const char* ending : {"", ".", "..", "..\\save"}) {
+        EXPECT_EQ(Links::FileName(std::string("http://host/posters/") + ending), std::nullopt) << ending;
+    }
 }
 
 }  // namespace
