@@ -7,10 +7,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# GCC 12 reports overlapping copies and out-of-bounds writes that do not exist inside std::string, hence
-# -Wno-restrict and -Wno-array-bounds.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds
-                    -ffp-contract=off)
+# GCC 12 reports overlapping copies and out-of-bounds writes that do not exist inside std::string, hence the last three.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+                    -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 
 if(INKYEARS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
