@@ -80,6 +80,14 @@ Panel {
             color: Theme.highlight; color2: Theme.cream
 
             Label { x: 16; y: 8; width: 400; height: 26; size: 16; color: Theme.muted; text: "小说授权自带5%分成，投资剧组可以多拿一些" }
+            Column {
+                objectName: "obj_noInvestment"
+                anchors.centerIn: parent
+                spacing: 8
+
+                Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 48; source: "ICON/ui/coin"; grey: true }
+                Label { width: 380; height: 28; size: 17; color: Theme.muted; centred: true; text: "导演点头之后，才能投资剧组" }
+            }
             Item {
                 objectName: "obj_investment"
                 anchors.fill: parent

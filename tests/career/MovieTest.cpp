@@ -179,8 +179,8 @@ TEST(MovieSummary, TheAccountAndTheDirectorsRecord) {
         std::int64_t line, takings;
         bool gains;
     };
-    for (const Stars c : {Stars{3, 6, 100, 101, true}, {3, 6, 100, 100, false}, {7, 7, 100, 101, false},
-                          {5, 5, 100, 101, false}}) {
+    for (const Stars c :
+         {Stars{3, 6, 100, 101, true}, {3, 6, 100, 100, false}, {7, 7, 100, 101, false}, {5, 5, 100, 101, false}}) {
         EXPECT_EQ(MovieAccount::GainsAStar(c.star, c.limit, c.line, c.takings), c.gains) << c.star << "/" << c.limit;
     }
 
@@ -190,7 +190,10 @@ TEST(MovieSummary, TheAccountAndTheDirectorsRecord) {
         MovieAccount::Record record;
         int hearts;
     };
-    for (const Hearts c : {Hearts{900, 0, Higher, 2}, {900, -1, Higher, 1}, {500, 0, Normal, 1}, {500, -1, Normal, 0},
+    for (const Hearts c : {Hearts{900, 0, Higher, 2},
+                           {900, -1, Higher, 1},
+                           {500, 0, Normal, 1},
+                           {500, -1, Normal, 0},
                            {100, 5, Lower, -1}}) {
         const MovieAccount::HeartChange change = MovieAccount::Hearts(c.takings, 800, 200, c.profit);
         EXPECT_EQ(change.record, c.record);

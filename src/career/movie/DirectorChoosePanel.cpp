@@ -113,7 +113,7 @@ void DirectorChoosePanel::InitShow() {
     for (const Text text : {txt_directorName, txt_speciality, txt_budget, txt_piaofRange, txt_bestFilm, txt_motto}) {
         text.Set("");
     }
-    obj_investment.SetActive(false);
+    ShowInvestment(false);
     obj_dialog.SetActive(false);
     btn_confirm.SetFlag("grey", true);
     Guide::S->GuideCharge(GuideId::FirstShowDirectorChoosePanel);
@@ -150,7 +150,7 @@ void DirectorChoosePanel::FreshShow() {
 
     const bool accepts = Accepts(director);
     btn_confirm.SetFlag("grey", !accepts);
-    obj_investment.SetActive(accepts);
+    ShowInvestment(accepts);
     ShowLine(director);
 
     minShare = 0;
@@ -187,6 +187,11 @@ void DirectorChoosePanel::ShowLine(const DirectorSetting& director) {
     Tween::Fade(obj_dialog, 1, kLineStaysSeconds).OnComplete(WhileOpen(), [this] {
         Tween::Fade(obj_dialog, 0, kLineFadesSeconds);
     });
+}
+
+void DirectorChoosePanel::ShowInvestment(bool shown) const {
+    obj_investment.SetActive(shown);
+    obj_noInvestment.SetActive(!shown);
 }
 
 void DirectorChoosePanel::ShowHearts(int hearts) const {

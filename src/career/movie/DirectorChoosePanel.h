@@ -28,6 +28,7 @@ private:
     void InitShow();
     void FreshShow();
     void ShowLine(const DirectorSetting& director);
+    void ShowInvestment(bool shown) const;
     void ShowHearts(int hearts) const;
     void ShowInvestmentAndShare(float percent);
     void Introduce() const;
@@ -56,6 +57,7 @@ private:
     Node obj_details = Bind("obj_details");
     Node obj_empty = Bind("obj_empty");
     Node obj_investment = Bind("obj_investment");
+    Node obj_noInvestment = Bind("obj_noInvestment");
     Slider slider_investment = Bind("slider_investment");
     Text txt_minShare = Bind("txt_minShare");
     Text txt_maxShare = Bind("txt_maxShare");
