@@ -232,6 +232,7 @@ TEST(DirectorChoice, RefusalsAndMoneyKeepThePanelOpen) {
     Player::Tap("就选这位导演");
     Player::Expect("没有足够的金钱投资！");
     EXPECT_TRUE(Player::Sees("就选这位导演"));
+    EXPECT_EQ(Main::Money(), 0);
     EXPECT_EQ(Movie().curdirectordata().directorid(), 0);
 }
 
@@ -303,11 +304,10 @@ TEST(MoviePremiere, ANoticeQueuedBehindThePremiereShowsOverTheScene) {
     EXPECT_FALSE(Player::CanTap("散场"));  // The notice covers the scene until it is read.
     TapNoticeUntil([] { return !EventMake::S->IsOnScreen(); }, "the queued notice to close");
 
-    // The dialog is idle now, but the scene still holds time.
+    // The dialog is idle now, but the scene still holds time; once the count is over, one tap closes it.
     const int hour = Main::TimeShow();
-    Player::Wait(Main::sleepTime * 1.5F);
+    Player::Wait(10);
     EXPECT_EQ(Main::TimeShow(), hour);
-    Player::Tap("散场");
     Player::Tap("散场");
     Player::Until("改编的电影已经上映了");
     TapNoticeUntil([] { return !EventMake::S->IsBusy(); }, "the notice to close");
