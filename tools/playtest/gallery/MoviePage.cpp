@@ -60,6 +60,8 @@ GALLERY_PAGE(movie) {
     EventMake::S->CreatTongzhi({"《" + book.Name + "》的同名电影已经上映了。\n我们快去看看吧！"}, {},
                                EventIndex::moviePremiere, false, {}, NPCType::bianji);
     Setups::DismissNotices();
+    Player::Step();
+    Gallery::Shot("curtain");
     Player::Wait(1.2F);
     Gallery::Shot("premiere");
     Player::Wait(4);
