@@ -42,10 +42,10 @@ std::string DirectorName(int directorId) {
 
 E_Movie::Source E_Movie::FilmSource() {
     const RoleData::MovieData& movie = Movie();
-    if (movie.isshowing()) return {true, movie.netsettingid(), movie.highestpayperchapter(), movie.name()};
+    if (movie.isshowing()) return {movie.netsettingid(), movie.highestpayperchapter(), movie.name()};
     const Serial* serial = TheUpdatingBook::Running();
-    return {false, RoleManager::Instance().CurNetSettingId(),
-            RoleDataModel::Instance().GetBookData().higheastpayperchapter(), serial ? serial->Name : ""};
+    return {RoleManager::Instance().CurNetSettingId(), RoleDataModel::Instance().GetBookData().higheastpayperchapter(),
+            serial ? serial->Name : ""};
 }
 
 void E_Movie::Start() {
@@ -92,7 +92,6 @@ void E_Movie::ShowCount() {
     obj_takings.SetScale(1.25F);
     Tween::Scale(obj_takings, 1, 0.4F).SetEase(Ease::OutBack);
     confetti.Play();
-    btn_close.SetFlag("grey", false);
 }
 
 void E_Movie::GoIntoHall(bool fading) {

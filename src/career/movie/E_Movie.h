@@ -19,7 +19,6 @@ public:
 private:
     // Where the film comes from: the serial, or a book finished before its premiere.
     struct Source {
-        bool finishedBook = false;
         int siteId = 0;
         std::int64_t bestPayPerChapter = 0;
         std::string title;
