@@ -8,7 +8,7 @@ Panel {
 
     Overlay {}
     Dialog {
-        height: 720
+        height: 676
         titled: false
         closeName: "btn_closeForAmoment"
         padding: 24
@@ -29,11 +29,11 @@ Panel {
 
         Item {
             objectName: "trans_question"
-            y: 292
-            width: parent.width; height: 380
+            y: 288
+            width: parent.width; height: 340
 
             Frame {
-                width: parent.width; height: 236
+                width: parent.width; height: 176
                 color: Theme.paper
 
                 Label {
@@ -42,7 +42,7 @@ Panel {
                     wrap: true; fit: true; size: 20
                 }
             }
-            Label { y: 248; width: parent.width; height: 24; size: 16; color: Theme.muted; centred: true; text: "接受要拼一把手速，拒绝可恢复30点体力" }
+            Label { y: 190; width: parent.width; height: 24; size: 16; color: Theme.muted; centred: true; text: "接受要拼一把手速，拒绝可恢复30点体力" }
             Row {
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 spacing: 16
@@ -54,12 +54,12 @@ Panel {
 
         Item {
             objectName: "trans_answer"
-            y: 292
-            width: parent.width; height: 380
+            y: 288
+            width: parent.width; height: 340
             visible: false
 
             Frame {
-                width: parent.width; height: 150
+                width: parent.width; height: 128
                 color: Theme.paper
 
                 Label {
@@ -70,14 +70,14 @@ Panel {
             }
             Label {
                 objectName: "txt_getOrLose"
-                y: 158
-                width: parent.width; height: 52
+                y: 134
+                width: parent.width; height: 50
                 rich: true; wrap: true; centred: true; size: 17
             }
             Grid {
                 objectName: "trans_grid_awards"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 212
+                y: 188
                 columns: 5
                 spacing: 8
             }

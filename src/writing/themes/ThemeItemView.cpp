@@ -24,8 +24,6 @@ std::string ThemeItemView::Name() const {
 void ThemeItemView::OnOpenIng() {
     Clear();
     RefreshShow();
-    tmp_count.SetActive(false);
-    ShowLevel();
     const bool held = itemData.count() > 0;
     img_outFrame.SetSprite(fitSetting ? "ICON/item/" + fitSetting->itemOutFrameInKnapsack : "");
     const std::string innerFrame = fitSetting ? "ICON/item/" + fitSetting->itemOutFrame : "";
@@ -41,6 +39,11 @@ void ThemeItemView::OnOpenIng() {
 void ThemeItemView::Clear() {
     obj_expOnFull.SetActive(false);
     obj_levelOnMax.SetActive(false);
+}
+
+void ThemeItemView::ShowCount() {
+    tmp_count.SetActive(false);
+    ShowLevel();
 }
 
 void ThemeItemView::ShowLevel() {

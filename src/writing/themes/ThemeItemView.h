@@ -17,6 +17,8 @@ public:
 
     // The level and the copies toward the next one. Raises RefreshThemeLevelOnUpgradePanel with the level.
     void ShowLevel();
+    // A tile shows its level where a cell shows its count.
+    void ShowCount() override;
     void ShowThemeUpgradeTips();
 
     const FitSetting* fitSetting = nullptr;

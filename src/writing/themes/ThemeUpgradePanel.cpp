@@ -88,7 +88,10 @@ void ThemeUpgradePanel::OnOpenIng() {
 
 void ThemeUpgradePanel::ShowTile() {
     if (themeItemView) PanelMgr::Instance().CloseSingle(themeItemView.Get());
+    // Only this tile's level is the window's: tiles refreshed elsewhere raise the same event.
+    tileShowing = true;
     themeItemView = UIUtil::CreateThemeItemView(trans_themeItemParent, Card(), false);
+    tileShowing = false;
     if (!themeItemView) return;
     themeItemView->node.SetScale(tileScale);
     themeItemView->node.SetPosition({});
@@ -114,6 +117,7 @@ void ThemeUpgradePanel::RefreshBooknetRecommend(int stars) {
 }
 
 void ThemeUpgradePanel::RefreshThemeLevelText(int level) {
+    if (!tileShowing) return;
     txt_lv.Set(fmt::format("LV.{}", level));
 }
 

@@ -62,5 +62,6 @@ private:
     std::vector<Ref<FitSingleView>> fitSingleViewList;
     Ref<ThemeItemView> themeItemView;
     bool needToWatchAd = false;
+    bool tileShowing = false;
     Owner upgradeTimers;  // The star pops of the last upgrade.
 };

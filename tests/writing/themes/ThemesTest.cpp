@@ -125,6 +125,10 @@ TEST_F(SubThemes, ConfirmAddsTheFirstCardAndRecomputesTheFit) {
 
 class Upgrades : public ::testing::Test {
 protected:
+    static std::string ShownLevel() {
+        return Text(Scene::Find("Canvas/Panel/ThemeUpgradePanel").Search("txt_lv")).Get();
+    }
+
     void SetUp() override {
         Setups::StartSerial({.theme = campusTheme});
         ItemManager::Instance().GetItem(campusCard, 20, false);
@@ -177,6 +181,21 @@ TEST_F(Upgrades, ACardWithoutSpareCopiesCannotRise) {
     Player::Expect("题材不够");
     EXPECT_EQ(Card().themedata().curlevel(), 1);
     EXPECT_EQ(Main::Money(), 1'000'000);
+}
+
+TEST_F(Upgrades, FromTheKnapsackTheWindowKeepsItsCardsLevel) {
+    Main::SetMoney(1'000'000);
+    Player::Tap("btn_Knapsack");
+    Player::Tap("btn_themeTag");
+    const Node grid = Scene::Find("Canvas/Panel/KnapsackPanel").Search("trans_grid");
+    for (const Node& tile : grid.Children()) {
+        const ThemeItemView* view = tile.Get<ThemeItemView>();
+        if (view && view->itemData.settingid() == campusCard) Player::Tap(tile.Find("btn"));
+    }
+    EXPECT_EQ(ShownLevel(), "LV.1");
+    Player::Tap("btn_upgrade");
+    Player::Wait(0.5F);
+    EXPECT_EQ(ShownLevel(), "LV.2");
 }
 
 TEST_F(Upgrades, AThemeNotHeldOnlySaysSo) {
