@@ -13,6 +13,7 @@
 #include "writing/chooser/Bookmanerge.h"
 #include "writing/serial/Fitness.h"
 #include "writing/serial/TheUpdatingBook.h"
+#include "writing/strategy/CCC.h"
 #include "writing/themes/SubThemeChosenPanel.h"
 #include "writing/themes/ThemeCard.h"
 #include "writing/themes/ThemeItemView.h"
@@ -121,6 +122,25 @@ TEST_F(SubThemes, ConfirmAddsTheFirstCardAndRecomputesTheFit) {
     EXPECT_EQ(Added(), expected);
     EXPECT_DOUBLE_EQ(TheUpdatingBook::Running()->FitScoer, Fitness::FitOf(*TheUpdatingBook::Running()));
     EXPECT_FALSE(Player::CanTap("btn_confirm"));
+}
+
+TEST(SubThemeDue, TheNextChapterWaitsForTheThemeAndGoesOnAfterIt) {
+    TheUpdateingBookItem& book = Setups::StartSerial({.theme = campusTheme, .siteLevel = 2});
+    ItemManager::Instance().GetItem(ghostCard, 1, false);
+    book.Chapter = 15;
+    TheUpdatingBook::S->TypeList.clear();
+    TheUpdatingBook::S->Button_UpDate();
+    Player::Wait(0.5F);
+    Setups::DismissNotices();
+    Player::Expect("选择第二主题");
+    Player::Tap("btn_close");
+    EXPECT_EQ(RoleDataModel::Instance().GetBookData().subthemeidlist_size(), 0);
+
+    TheUpdatingBook::S->Button_UpDate();
+    Player::Wait(0.5F);
+    Player::Tap("btn_confirm");
+    EXPECT_EQ(RoleDataModel::Instance().GetBookData().subthemeidlist_size(), 1);
+    EXPECT_TRUE(CCC::S);  // On to the strategy window.
 }
 
 class Upgrades : public ::testing::Test {
