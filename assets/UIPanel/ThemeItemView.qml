@@ -19,14 +19,22 @@ View {
         }
         Label { objectName: "txt_name"; x: 10; y: 112; width: 100; height: 28; size: 18; centred: true }
         Title { objectName: "tmp_count"; visible: false; width: 1; height: 1 }
-        Stamp { objectName: "obj_expOnFull"; x: 56; y: 30; text: "可升级"; outlineColor: Theme.green; visible: false }
-        Stamp { objectName: "obj_levelOnMax"; x: 64; y: 30; text: "满级"; outlineColor: Theme.gold; visible: false }
     }
     Bar {
         objectName: "img_expBar"
         x: 6; y: 166; width: 120; height: 24
         tint: Theme.green
         Title { objectName: "txt_exp"; anchors.fill: parent; size: 15; centred: true }
+    }
+    Box {
+        objectName: "obj_expOnFull"
+        x: 100; y: 160; width: 32; height: 32; radius: 16; color: Theme.green; visible: false
+        Sprite { anchors { fill: parent; margins: 6 } source: "ICON/ui/arrow_up" }
+    }
+    Box {
+        objectName: "obj_levelOnMax"
+        x: 100; y: 160; width: 32; height: 32; radius: 16; color: Theme.gold; visible: false
+        Sprite { anchors { fill: parent; margins: 5 } source: "ICON/ui/crown" }
     }
     RedDot { objectName: "obj_redPoint"; visible: false }
     TapArea { objectName: "btn"; anchors.fill: parent }
