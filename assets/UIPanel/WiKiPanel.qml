@@ -10,7 +10,7 @@ Panel {
         property alias icon: picture.source
         property alias caption: head.text
         property alias name: value.objectName
-        width: 102; height: 88; radius: 14; color: Theme.paper
+        width: 102; height: 88; radius: 14
         Sprite { id: picture; x: 6; y: 8; width: 34; height: 34 }
         Title { id: value; x: 42; y: 8; width: 56; height: 34; size: 26; color: Theme.brown; centred: true }
         Label { id: head; x: 4; y: 50; width: 94; height: 28; size: 16; color: Theme.muted; centred: true }
@@ -18,7 +18,7 @@ Panel {
     component Figure2: Well {
         property alias caption: head.text
         property alias name: value.objectName
-        width: 211; height: 58; radius: 12; color: Theme.paper
+        width: 211; height: 58; radius: 12
         Label { id: head; x: 10; y: 4; width: 191; height: 22; size: 15; color: Theme.muted }
         Title { id: value; x: 10; y: 24; width: 191; height: 30; size: 22 }
     }
@@ -26,6 +26,7 @@ Panel {
     Overlay { objectName: "btn_emptyClose" }
     Dialog {
         title: "作家档案"
+        titleName: "txt_panelTitle"
         height: 884
 
         Item {
@@ -56,13 +57,13 @@ Panel {
             }
             Grid {
                 y: 222; columns: 2; spacing: 10
-                Figure2 { caption: "身家"; name: "txt_money" }
+                Figure2 { caption: "钱包"; name: "txt_money" }
                 Figure2 { caption: "粉丝"; name: "txt_fans" }
                 Figure2 { caption: "累计字数"; name: "txt_ziShu" }
                 Figure2 { caption: "码字天数"; name: "txt_playTime" }
             }
             Well {
-                y: 356; width: parent.width; height: 66; color: Theme.paper
+                y: 356; width: parent.width; height: 66
                 Label { x: 12; y: 4; height: 24; size: 15; color: Theme.muted; text: "代表作" }
                 Title { objectName: "txt_representBook1"; x: 12; y: 28; width: 200; height: 32; size: 21; color: Theme.red }
                 Title { objectName: "txt_representBook2"; x: 218; y: 28; width: 200; height: 32; size: 21; color: Theme.brown }

@@ -25,8 +25,16 @@ void WriterWithBooks() {
     Setups::FinishBook();
     TheUpdateingBookItem& serial = Setups::StartSerial({.theme = 10002, .name = "长夜行舟"});
     Setups::WriteChapters(24);
+    serial.Sign1 = SignStage::kSigned;
+    serial.Sign2 = SignStage::kSigned;
     serial.Sign3 = SignStage::kSigned;
     Setups::DismissNotices();
+    // Portraits of the cast are drawn elsewhere; these cards show the lead by name.
+    RoleData::BookData& books = RoleDataModel::Instance().GetBookData();
+    for (auto& character : *books.mutable_curthemenoveldata()->mutable_allcharacterdata()) character.clear_custdata();
+    for (auto& book : *books.mutable_finishbookdatalist())
+        for (auto& character : *book.mutable_curthemenoveldata()->mutable_allcharacterdata())
+            character.clear_custdata();
 }
 
 }  // namespace
