@@ -27,11 +27,34 @@ Panel {
     Dialog {
         title: "作家档案"
         titleName: "txt_panelTitle"
-        height: 884
+        height: 900
+
+        Row {
+            spacing: 8
+            Tab { objectName: "btn_introTab"; text: "档案"; selected: true }
+            Tab { objectName: "btn_rankTab"; text: "财富榜" }
+        }
+
+        Item {
+            objectName: "trans_rank"
+            y: 60; width: parent.width; height: parent.height - 60
+            visible: false
+
+            Well {
+                width: parent.width; height: 56; color: Theme.highlight
+                Sprite { x: 12; y: 8; width: 40; height: 40; source: "ICON/ui/trophy" }
+                Title { objectName: "txt_rankLabel"; x: 62; y: 8; width: 240; height: 40; size: 26; color: Theme.red }
+                Label { x: 250; y: 8; width: 170; height: 40; size: 15; color: Theme.muted; horizontalAlignment: Text.AlignRight; text: "按身家排名" }
+            }
+            Scroll {
+                y: 68; width: parent.width; height: parent.height - 68
+                Column { objectName: "trans_rankGrid"; width: 432; spacing: 8 }
+            }
+        }
 
         Item {
             objectName: "trans_intro"
-            anchors.fill: parent
+            y: 60; width: parent.width; height: parent.height - 60
 
             Item {
                 width: 112; height: 112

@@ -1,9 +1,14 @@
 #include "flow/info/WiKiPanel.h"
 
+#include <algorithm>
+
 #include "flow/clock/Main.h"
 #include "flow/info/SingleBookIntroView.h"
+#include "flow/info/WriterRangeCommonSingleView.h"
+#include "flow/info/WriterRangeTopSingleView.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
+#include "rules/profile/Rank.h"
 #include "rules/rename/RenamePanel.h"
 #include "rules/role/Role.h"
 #include "shell/dialogs/BigTipsPanel.h"
@@ -14,6 +19,7 @@
 #include "shell/helpers/RuleHelpers.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
+#include "shell/util/CommonUtil.h"
 #include "writing/serial/TheUpdateingBookItem.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -34,6 +40,11 @@ constexpr const char* kTipText =
     "数；\n"
     "定一个小目标，达到6分，再定一个大的目标，达到8分~";
 
+// A writer this poor is listed with the fortune of their daydreams.
+constexpr std::int64_t kPenniless = 100;
+constexpr std::int64_t kDaydreamFortune = 2'000'000'000;
+constexpr int kMedalPlaces = 3;
+
 void ShowBookName(Text label, const std::vector<ShowBookData>& books, std::size_t index) {
     LanguageUtil::SetText(label, index < books.size() ? "《" + books[index].name + "》" : "", true);
 }
@@ -42,6 +53,21 @@ void ShowBookName(Text label, const std::vector<ShowBookData>& books, std::size_
 
 int WiKiPanel::DaysPlayed(int day, int month, int age) {
     return day + month * kDaysInMonth + age * kDaysInYear - kFirstDayNumber;
+}
+
+WiKiPanel::WealthRanking WiKiPanel::RankByWealth(const std::vector<std::string>& rivals, const std::string& name,
+                                                 std::int64_t money) {
+    WealthRanking ranking{.label = "未上榜"};
+    for (std::size_t i = 0; i + 1 < rivals.size(); i += 2)
+        ranking.rows.push_back({rivals[i], CommonUtil::ToInt32(rivals[i + 1])});
+    const RoleRank player{name, money <= kPenniless ? kDaydreamFortune : money};
+    // The player stands before the first rival who has less; one who is poorer than all is not listed.
+    const auto poorer = std::ranges::find_if(ranking.rows, [money](const RoleRank& row) { return row.Money < money; });
+    if (poorer != ranking.rows.end()) {
+        ranking.label = "作家榜 NO." + std::to_string(poorer - ranking.rows.begin() + 1);
+        ranking.rows.insert(poorer, player);
+    }
+    return ranking;
 }
 
 void WiKiPanel::Init(int pageIndex) {
@@ -58,11 +84,14 @@ void WiKiPanel::OnOpenIng() {
     AddBtnListener(btn_close, [this] { Close(); });
     AddBtnListener(btn_rename, [] { PanelMgr::Instance().OpenPanel<RenamePanel>(PanelParentType::None); });
     AddBtnListener(btn_tip, [this] { OntipClick(); });
+    AddBtnListener(btn_introTab, [this] { OnIntroClick(); });
+    AddBtnListener(btn_rankTab, [this] { OnRankClick(); });
     BlockTimeFlow();
     PanelBase::OnOpenIng();
     img_icon.SetSprite(PathConstant::GetGenderedRoleFolderPath() + "ui_touxiang");
 
     trans_intro.SetActive(false);
+    trans_rank.SetActive(false);
     if (openPageIndex == kProfilePage) {
         OnIntroClick();
     } else if (openPageIndex == 1) {
@@ -78,6 +107,7 @@ void WiKiPanel::OnCloseIng() {
 
 void WiKiPanel::Clear() {
     PanelMgr::Instance().CloseAllSingle(trans_bookGrid);
+    PanelMgr::Instance().CloseAllSingle(trans_rankGrid);
 }
 
 void WiKiPanel::OnRoleNameChanged() {
@@ -88,6 +118,9 @@ void WiKiPanel::OnRoleNameChanged() {
 void WiKiPanel::OnIntroClick() {
     RoleManager& rules = RoleManager::Instance();
     trans_intro.SetActive(true);
+    trans_rank.SetActive(false);
+    btn_introTab.SetSelected(true);
+    btn_rankTab.SetSelected(false);
     txt_roleName.Set(Role::Name);
     const Text skills[] = {txt_roleEnvirSkill, txt_roleRoleSkill, txt_roleStorySkill, txt_rolePenSkill};
     for (int i = 0; i < Role::skillCount; ++i) skills[i].Set(std::to_string(Role::skill[i]));
@@ -127,4 +160,29 @@ void WiKiPanel::ShowBooks() {
 
 void WiKiPanel::OntipClick() {
     PanelMgr::Instance().OpenPanel<BigTipsPanel>(PanelParentType::None, kTipTitle, kTipText);
+}
+
+void WiKiPanel::OnRankClick() {
+    trans_intro.SetActive(false);
+    trans_rank.SetActive(true);
+    btn_introTab.SetSelected(false);
+    btn_rankTab.SetSelected(true);
+    PanelMgr& panels = PanelMgr::Instance();
+    panels.CloseAllSingle(trans_rankGrid);
+
+    static const std::vector<std::string> none;
+    const WealthRanking ranking = RankByWealth(Rank::S ? Rank::S->rank.RoleRank : none, Role::Name, Main::Money());
+    txt_rankLabel.Set(ranking.label);
+    for (std::size_t i = 0; i < ranking.rows.size(); ++i) {
+        const RoleRank& row = ranking.rows[i];
+        const int place = static_cast<int>(i) + 1;
+        const bool isPlayer = row.Name == Role::Name;
+        if (place <= kMedalPlaces) {
+            panels.OpenSingle<WriterRangeTopSingleView>(ObjectPoolSingle::WriterRangeTopSingleView, trans_rankGrid, row,
+                                                        place, isPlayer);
+        } else {
+            panels.OpenSingle<WriterRangeCommonSingleView>(ObjectPoolSingle::WriterRangeCommonSingleView,
+                                                           trans_rankGrid, row, place, isPlayer);
+        }
+    }
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/profile/RoleRank.h"
 #include "shell/panels/PanelBase.h"
 
 // The writer's profile: skills, standing and every book so far. Game time stands still while it is open.
@@ -19,10 +24,20 @@ public:
     // Days since the first morning at twenty, which is day 1.
     static int DaysPlayed(int day, int month, int age);
 
+    // The writers' wealth ranking as shown: the rich rivals (names and amounts, alternately) with the player placed
+    // among them, and the label that tells the player's place.
+    struct WealthRanking {
+        std::vector<RoleRank> rows;
+        std::string label;
+    };
+    static WealthRanking RankByWealth(const std::vector<std::string>& rivals, const std::string& name,
+                                      std::int64_t money);
+
 private:
     void OnIntroClick();
     void ShowBooks();
     void OntipClick();
+    void OnRankClick();
 
     int openPageIndex = kProfilePage;
 
@@ -30,6 +45,11 @@ private:
     Button btn_close = Bind("btn_close");
     Button btn_rename = Bind("btn_rename");
     Button btn_tip = Bind("btn_tip");
+    Button btn_introTab = Bind("btn_introTab");
+    Button btn_rankTab = Bind("btn_rankTab");
+    Node trans_rank = Bind("trans_rank");
+    Node trans_rankGrid = Bind("trans_rankGrid");
+    Text txt_rankLabel = Bind("txt_rankLabel");
     Node trans_intro = Bind("trans_intro");
     Image img_icon = Bind("img_icon");
     Image img_headFrame = Bind("img_headFrame");

@@ -30,6 +30,39 @@ TEST(DaysPlayed, CountFromTheFirstMorning) {
     EXPECT_EQ(WiKiPanel::DaysPlayed(1, 1, 21), 361);
 }
 
+TEST(WealthRanking, PlacesThePlayerBeforeTheFirstPoorerRival) {
+    const std::vector<std::string> rivals = {"甲", "5000", "乙", "3000", "丙", "1000"};
+    struct Case {
+        std::int64_t money;
+        const char* label;
+        std::vector<std::string> names;
+        std::int64_t shownMoney;  // The player's amount as listed.
+    };
+    const std::vector<Case> cases = {
+        {500, "未上榜", {"甲", "乙", "丙"}, 0},
+        {9000, "作家榜 NO.1", {"我", "甲", "乙", "丙"}, 9000},
+        {3000, "作家榜 NO.3", {"甲", "乙", "我", "丙"}, 3000},
+    };
+    for (const Case& c : cases) {
+        const WiKiPanel::WealthRanking ranking = WiKiPanel::RankByWealth(rivals, "我", c.money);
+        EXPECT_EQ(ranking.label, c.label) << c.money;
+        std::vector<std::string> names;
+        for (const RoleRank& row : ranking.rows) {
+            names.push_back(row.Name);
+            if (row.Name == "我") {
+                EXPECT_EQ(row.Money, c.shownMoney);
+            }
+        }
+        EXPECT_EQ(names, c.names) << c.money;
+    }
+
+    // The penniless are placed by what they have and listed with what they dream of.
+    EXPECT_EQ(WiKiPanel::RankByWealth(rivals, "我", 80).label, "未上榜");
+    const auto dreamer = WiKiPanel::RankByWealth({"甲", "50"}, "我", 80);
+    ASSERT_EQ(dreamer.rows.size(), 2U);
+    EXPECT_EQ(dreamer.rows[0].Money, 2'000'000'000);
+}
+
 TEST_F(Profile, ANewWriterHasNoBooks) {
     RoleManager::Instance().AddFans(123456 - Role::Fans);
     Main::SetMoney(99999);
@@ -43,6 +76,17 @@ TEST_F(Profile, ANewWriterHasNoBooks) {
     EXPECT_EQ(Line("txt_money"), "资产：99999");
     EXPECT_EQ(Line("txt_playTime"), "1");
     EXPECT_FALSE(Main::TimeFlow);
+}
+
+TEST_F(Profile, TheWealthTabListsThePresetRivals) {
+    Main::SetMoney(50'000'000);
+    Open();
+    Player::Tap("btn_rankTab");
+    EXPECT_FALSE(Scene::Find("trans_intro").IsActiveInScene());
+    EXPECT_EQ(Line("txt_rankLabel"), "作家榜 NO.5");
+    EXPECT_EQ(Scene::Find("trans_rankGrid").ChildCount(), 11);
+    Player::Tap("btn_introTab");
+    EXPECT_TRUE(Scene::Find("trans_intro").IsActiveInScene());
 }
 
 TEST_F(Profile, OneFinishedBookIsTheOnlyRepresentative) {

@@ -81,6 +81,8 @@ GALLERY_PAGE(profile) {
     Player::Tap("btn_wiki");
     Player::Wait(0.5F);
     Gallery::Shot("books");
+    Player::Tap("btn_rankTab");
+    Gallery::Shot("wealth");
 }
 
 GALLERY_PAGE(profile_empty) {
