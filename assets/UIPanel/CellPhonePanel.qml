@@ -76,36 +76,43 @@ Panel {
                 objectName: "trans_home"
                 anchors.fill: parent
 
-                Grid {
+                Column {
                     x: 32; y: 176
-                    columns: 4; columnSpacing: 28; rowSpacing: 14
+                    spacing: 18
 
-                    AppIcon { objectName: "btn_wiki"; text: "作家助手"; source: "ICON/ui/books"; color: "#8FCB74"; color2: Theme.green }
-                    AppIcon { objectName: "btn_goldFinger"; text: "金手指"; source: "ICON/ui/gold_finger"; color: "#FFD36E"; color2: Theme.gold }
-                    AppIcon { objectName: "btn_summary"; text: "五年总结"; source: "ICON/ui/trophy"; color: "#E7B27E"; color2: Theme.wood }
-                    AppIcon { objectName: "btn_update"; text: "更新"; source: "ICON/ui/refresh"; color: "#7FA6D2"; color2: Theme.blue }
-                    AppIcon { objectName: "btn_community"; text: "社区"; source: "ICON/ui/comment"; color: "#F08A7E"; color2: "#D9594C" }
-                    AppIcon { objectName: "btn_joinQQ"; text: "读者群"; source: "ICON/ui/fans"; color: "#6CC8CF"; color2: Theme.teal }
-                }
+                    Grid {
+                        columns: 4; columnSpacing: 28; rowSpacing: 14
 
-                Box {
-                    x: 20; y: 418; width: 416; height: 264; radius: 28
-                    color: "#66FFF9F2"; outline: 2; outlineColor: "#80FFFFFF"
-                    Title { x: 18; y: 6; height: 30; size: 19; color: Theme.brown; text: "书站" }
-                    Label { x: 64; y: 6; height: 30; size: 15; color: Theme.muted; text: "按等级收好的小说网站" }
-                }
-                Grid {
-                    objectName: "trans_folders"
-                    x: 32; y: 452
-                    columns: 4; columnSpacing: 28; rowSpacing: 14
+                        AppIcon { objectName: "btn_wiki"; text: "作家助手"; source: "ICON/ui/books"; color: "#8FCB74"; color2: Theme.green }
+                        AppIcon { objectName: "btn_goldFinger"; text: "金手指"; source: "ICON/ui/gold_finger"; color: "#FFD36E"; color2: Theme.gold }
+                        AppIcon { objectName: "btn_summary"; text: "五年总结"; source: "ICON/ui/trophy"; color: "#E7B27E"; color2: Theme.wood }
+                        AppIcon { objectName: "btn_update"; text: "更新"; source: "ICON/ui/refresh"; color: "#7FA6D2"; color2: Theme.blue }
+                        AppIcon { objectName: "btn_community"; text: "社区"; source: "ICON/ui/comment"; color: "#F08A7E"; color2: "#D9594C" }
+                        AppIcon { objectName: "btn_joinQQ"; text: "读者群"; source: "ICON/ui/fans"; color: "#6CC8CF"; color2: Theme.teal }
+                    }
 
-                    SiteFolder { objectName: "folder_1" }
-                    SiteFolder { objectName: "folder_2" }
-                    SiteFolder { objectName: "folder_3" }
-                    SiteFolder { objectName: "folder_4" }
-                    SiteFolder { objectName: "folder_5" }
-                    SiteFolder { objectName: "folder_6" }
-                    SiteFolder { objectName: "folder_7" }
+                    // The sites, one folder a level.
+                    Item {
+                        objectName: "trans_siteShelf"
+                        x: -12; width: 416; height: 264
+
+                        Box { anchors.fill: parent; radius: 28; color: "#66FFF9F2"; outline: 2; outlineColor: "#80FFFFFF" }
+                        Title { x: 18; y: 6; height: 30; size: 19; color: Theme.brown; text: "书站" }
+                        Label { x: 64; y: 6; height: 30; size: 15; color: Theme.muted; text: "按等级收好的小说网站" }
+                        Grid {
+                            objectName: "trans_folders"
+                            x: 12; y: 34
+                            columns: 4; columnSpacing: 28; rowSpacing: 14
+
+                            SiteFolder { objectName: "folder_1" }
+                            SiteFolder { objectName: "folder_2" }
+                            SiteFolder { objectName: "folder_3" }
+                            SiteFolder { objectName: "folder_4" }
+                            SiteFolder { objectName: "folder_5" }
+                            SiteFolder { objectName: "folder_6" }
+                            SiteFolder { objectName: "folder_7" }
+                        }
+                    }
                 }
 
                 // The dock.

@@ -154,6 +154,7 @@ void CellPhonePanel::OpenGames() {
 // One folder a site level, in the order of the template's folders.
 void CellPhonePanel::BuildFolders() {
     const bool censored = Game::Instance().censored;
+    trans_siteShelf.SetActive(!censored);
     const std::vector<Node> folders = trans_folders.Children();
     for (int level = 0; level < static_cast<int>(folders.size()); ++level) {
         const Node folder = folders[level];

@@ -91,6 +91,7 @@ private:
     Button btn_update = Bind("btn_update");
     Button btn_community = Bind("btn_community");
     Button btn_joinQQ = Bind("btn_joinQQ");
+    Node trans_siteShelf = Bind("trans_siteShelf");
     Node trans_folders = Bind("trans_folders");
     Button btn_homeBar = Bind("btn_homeBar");
 

@@ -77,7 +77,7 @@ TEST_F(Phone, FoldsTheSitesByLevel) {
 TEST_F(Phone, CensoredBuildsHideFoldersAndLinks) {
     Game::Instance().censored = true;
     Open();
-    for (const char* hidden : {"folder_1", "folder_7", "btn_update", "btn_community", "btn_joinQQ"})
+    for (const char* hidden : {"trans_siteShelf", "btn_update", "btn_community", "btn_joinQQ"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_TRUE(Shown("btn_mail"));
 }
@@ -108,9 +108,12 @@ TEST_F(Phone, ThePlayersShelvedSerialHasItsOwnRow) {
     ASSERT_EQ(Rows("trans_roleRank"), 1);
     EXPECT_EQ(Text(Part("trans_roleRank").Child(0).Search("txt_bookName")).Get(), ">99." + serial.Name);
 
-    // Last month it had no shelf here.
+    // Last month it had no shelf here. The tag slides under the month shown.
+    EXPECT_FLOAT_EQ(Part("img_monthTag").Position().x, Part("trans_thisMonthAnchor").Position().x);
     Player::Tap("btn_moonCardLastMonth");
     EXPECT_EQ(Rows("trans_roleRank"), 0);
+    Player::Wait(0.3F);
+    EXPECT_FLOAT_EQ(Part("img_monthTag").Position().x, Part("trans_lastMonthAnchor").Position().x);
 }
 
 TEST_F(Phone, RecruitmentListsTheSectionsInOrder) {

@@ -103,3 +103,10 @@ GALLERY_PAGE(guides) {
     Player::Tap("btn_nextPage");
     Gallery::Shot("agreement-2");
 }
+
+GALLERY_PAGE(phone_first_day) {
+    Setups::StartRole({.gender = 1});
+    Player::Tap("btn_openCellPhonePanel");
+    Player::Wait(0.5F);
+    Gallery::Shot("home");
+}
