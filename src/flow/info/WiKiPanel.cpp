@@ -101,10 +101,6 @@ void WiKiPanel::OnOpenIng() {
     }
 }
 
-void WiKiPanel::OnCloseIng() {
-    PanelBase::OnCloseIng();
-}
-
 void WiKiPanel::Clear() {
     PanelMgr::Instance().CloseAllSingle(trans_bookGrid);
     PanelMgr::Instance().CloseAllSingle(trans_rankGrid);

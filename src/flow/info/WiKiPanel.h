@@ -15,7 +15,6 @@ public:
     // Page 0 is the profile.
     void Init(int pageIndex);
     void OnOpenIng() override;
-    void OnCloseIng() override;
     void Clear() override;
 
     // The pen name changed: here and on the main screen.

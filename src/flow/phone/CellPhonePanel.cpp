@@ -78,10 +78,6 @@ void CellPhonePanel::OnOpenIng() {
     btn_summary.SetActive(role.has_summarydata() && role.summarydata().fiveyearsummaryfinished());
 }
 
-void CellPhonePanel::OnCloseIng() {
-    PanelBase::OnCloseIng();
-}
-
 void CellPhonePanel::Clear() {
     ClearNet();
     PanelMgr::Instance().CloseAllSingle(trans_folderGrid);

@@ -25,7 +25,6 @@ public:
     // The two rankings take the site's id, as text.
     void Init(CellPhoneOpenType type, const std::string& param = "");
     void OnOpenIng() override;
-    void OnCloseIng() override;
     void Clear() override;
 
     // The folder of the sites of one level, and its closing.

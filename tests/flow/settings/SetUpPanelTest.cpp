@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Settings : public testing::Test {
+class SettingsPanel : public testing::Test {
 protected:
     void SetUp() override {
         Setups::StartRole();
@@ -37,7 +37,7 @@ protected:
     static RoleData::ActivityData& Activity() { return RoleDataModel::Instance().GetActivityData(); }
 };
 
-TEST_F(Settings, AnyVolumeCountsAsOnAndSwitchesToSilenceOrFull) {
+TEST_F(SettingsPanel, AnyVolumeCountsAsOnAndSwitchesToSilenceOrFull) {
     engine::SoundSource& music = AuditionManage::Instance().audioSource_bgm;
     music.SetVolume(0.35F);
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
@@ -54,7 +54,7 @@ TEST_F(Settings, AnyVolumeCountsAsOnAndSwitchesToSilenceOrFull) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat(AuditionManage::musicVolumeKey, -1), AuditionManage::defaultVolume);
 }
 
-TEST_F(Settings, EachSwitchFlipsItsOwnFlag) {
+TEST_F(SettingsPanel, EachSwitchFlipsItsOwnFlag) {
     struct Case {
         const char* key;
         std::function<bool()> stored;  // Whether the thing is on, read from where it is kept.
@@ -78,7 +78,7 @@ TEST_F(Settings, EachSwitchFlipsItsOwnFlag) {
     }
 }
 
-TEST_F(Settings, TurningEncountersOffReleasesThePendingOne) {
+TEST_F(SettingsPanel, TurningEncountersOffReleasesThePendingOne) {
     const int encounter = CommonUtil::ToInt32(DataTable::FindRdmEncounterList()[0]->id);
     Activity().set_rdmencounterid(encounter);
     EventCenter::Call<EventDef::OnRdmEncounterBtnShowOrHide>(true);
@@ -95,13 +95,13 @@ TEST_F(Settings, TurningEncountersOffReleasesThePendingOne) {
     EXPECT_EQ(Activity().rdmencounterid(), 0);
 }
 
-TEST_F(Settings, TheCreditsAreReachedFromHere) {
+TEST_F(SettingsPanel, TheCreditsAreReachedFromHere) {
     Player::Tap("btn_thanks");
     Player::Wait(0.3F);
     EXPECT_TRUE(Scene::Find("inputF_code").IsActiveInScene());
 }
 
-TEST_F(Settings, ClearingTellsWhatWentEvenWhenNothingDid) {
+TEST_F(SettingsPanel, ClearingTellsWhatWentEvenWhenNothingDid) {
     Player::Tap("btn_clearAdApk");
     Player::Expect(SetUpPanel::clearAskText);
     Player::Tap("确定");
