@@ -9,7 +9,7 @@ Panel {
     component Page: Scroll {
         property alias text: body.text
         anchors { fill: parent; bottomMargin: 72 }
-        Label { id: body; width: 420; size: 18; wrap: true; fit: false; verticalAlignment: Text.AlignTop }
+        Label { id: body; width: 400; size: 18; wrap: true; fit: false; verticalAlignment: Text.AlignTop }
     }
 
     Overlay {}
@@ -19,7 +19,6 @@ Panel {
 
         Well {
             anchors { fill: parent; bottomMargin: 72 }
-            color: Theme.paper
 
             Item {
                 anchors { fill: parent; margins: 12 }
