@@ -8,6 +8,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/panels/PanelMgr.h"
+#include "writing/hub/Setting.h"
 #include "writing/serial/TheUpdateingBookItem.h"
 
 namespace {
@@ -73,6 +74,10 @@ GALLERY_PAGE(settings) {
     Player::Tap("btn_setting");
     Player::Wait(0.5F);
     Gallery::Shot("panel");
+    PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+    Setting::S->OpenSetting();
+    Player::Wait(0.5F);
+    Gallery::Shot("volumes");
 }
 
 GALLERY_PAGE(profile) {
