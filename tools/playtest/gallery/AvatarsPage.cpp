@@ -6,6 +6,7 @@
 #include "shell/util/Utf8.h"
 #include "writing/avatar/AvatarRules.h"
 #include "writing/avatar/CharacterCustSingleView.h"
+#include "writing/avatar/CharacterCustomizationPanel.h"
 
 namespace {
 
@@ -44,4 +45,25 @@ GALLERY_PAGE(avatarSheet) {
     Setups::StartRole();
     ContactSheet(0);
     ContactSheet(1);
+}
+
+GALLERY_PAGE(avatarEditor) {
+    Setups::StartRole();
+    RoleData::CharacterCustData avatar = AvatarRules::NewAvatar(1);
+    AvatarRules::DrawRandomParts(avatar);
+    PanelMgr::Instance().OpenPanel<CharacterCustomizationPanel>(PanelParentType::None, avatar, false);
+    Player::Wait(0.5F);
+    Gallery::Shot("fringe");
+    Player::Tap("眼睛");
+    Player::Tap("btn_color");
+    Player::Wait(0.5F);
+    Gallery::Shot("eyeColours");
+    Player::Tap("btn_closeColors");
+    Player::Tap("btn_close");
+
+    PanelMgr::Instance().OpenPanel<CharacterCustomizationPanel>(PanelParentType::None, RoleData::CharacterCustData{},
+                                                                true);
+    Player::Wait(0.5F);
+    Player::Tap("服饰");
+    Gallery::Shot("contributor");
 }
