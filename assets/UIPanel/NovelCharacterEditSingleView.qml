@@ -22,7 +22,7 @@ ListRow {
 
     Sprite { objectName: "img_gender"; x: 118; y: 74; width: 26; height: 26 }
     Badge { x: 150; y: 72; size: 15; tone: "blue"; labelName: "txt_nationality" }
-    Label { objectName: "txt_career"; x: 214; y: 70; width: 110; height: 34; size: 18 }
-    Button { objectName: "btn_rdmName"; x: 328; y: 66; width: 96; height: 48; size: 18; icon: "ICON/ui/dice"; text: "随机" }
-    Button { objectName: "btn_delete"; x: 328; y: 66; width: 96; height: 48; size: 18; tone: "red"; icon: "ICON/ui/trash"; text: "删除" }
+    Label { objectName: "txt_career"; x: 212; y: 70; width: 158; height: 34; size: 16 }
+    Button { objectName: "btn_rdmName"; x: 372; y: 66; width: 52; height: 48; icon: "ICON/ui/dice" }
+    Button { objectName: "btn_delete"; x: 372; y: 66; width: 52; height: 48; tone: "red"; icon: "ICON/ui/trash" }
 }
