@@ -174,3 +174,11 @@ TEST_F(Preparation, ASequelTakesTheNameOfItsSeriesAndOnlyItsOwnType) {
     EXPECT_EQ(panel->XuZuoIndex(), -1);
     EXPECT_EQ(Input(Scene::Find("Canvas/Panel").Search("uploadBookNameText")).Get(), "此镖无物3");
 }
+
+TEST_F(Preparation, TheWritersOwnOutlineWinsOverTheReadyMadeOne) {
+    Player::Tap("btn_editModeSwither");
+    Player::Tap("input_des");
+    Player::Type("一只空匣子走了三千里。");
+    Confirm();
+    EXPECT_EQ(Books().gousidata().bookdes(), "一只空匣子走了三千里。");
+}
