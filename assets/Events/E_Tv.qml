@@ -9,7 +9,9 @@ Paper {
     component Total: Item {
         property alias caption: caption.text
         property alias icon: picture.source
+        property int at
 
+        objectName: "msg" + at
         width: 400; height: 46
 
         Sprite { id: picture; x: 0; y: 7; width: 32; height: 32 }
@@ -27,15 +29,15 @@ Paper {
             objectName: "msgTrans"
             x: 18; y: 16; spacing: 6
 
-            Total { caption: "笔名"; icon: "ICON/ui/pencil" }
-            Total { caption: "头衔"; icon: "ICON/ui/crown" }
-            Total { caption: "粉丝"; icon: "ICON/ui/fans" }
-            Total { caption: "存款"; icon: "ICON/ui/coin" }
-            Total { caption: "完结作品"; icon: "ICON/ui/books" }
-            Total { caption: "代表作"; icon: "ICON/ui/bookmark" }
-            Total { caption: "月度奖"; icon: "ICON/ui/trophy" }
-            Total { caption: "实体书收入"; icon: "ICON/ui/book" }
-            Total { caption: "电影票房"; icon: "ICON/ui/film" }
+            Total { at: 0; caption: "笔名"; icon: "ICON/ui/pencil" }
+            Total { at: 1; caption: "头衔"; icon: "ICON/ui/crown" }
+            Total { at: 2; caption: "粉丝"; icon: "ICON/ui/fans" }
+            Total { at: 3; caption: "存款"; icon: "ICON/ui/coin" }
+            Total { at: 4; caption: "完结作品"; icon: "ICON/ui/books" }
+            Total { at: 5; caption: "代表作"; icon: "ICON/ui/bookmark" }
+            Total { at: 6; caption: "月度奖"; icon: "ICON/ui/trophy" }
+            Total { at: 7; caption: "实体书收入"; icon: "ICON/ui/book" }
+            Total { at: 8; caption: "电影票房"; icon: "ICON/ui/film" }
         }
     }
     Confetti { x: 270; y: 250 }

@@ -206,3 +206,46 @@ TEST(Auction, TheRoomHasNoWayOutButTheHammer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Recap, TheSigningSaleHandsOverToTheRecapWhichPaysOnceAndLeavesTheEditorsWord) {
+    const TheUpdateingBookItem& serial = Setups::StartSerial({.siteLevel = 2});
+    Setups::DismissNotices();
+    EventMake::S->CreatTongzhi(EventMake::Pages{"签售会就要开始了！"}, {}, EventIndex::signingSale, false, {},
+                               NPCType::bianji);
+    Player::Until("签售会就要开始了");
+    Setups::DismissNotices();
+    for (int tap = 0; tap < 60 && Player::CanTap("hitButton"); ++tap) {
+        Player::Tap("hitButton");
+        Player::Wait(0.1F);
+    }
+    Player::Wait(2.5F);
+    Player::Tap("查看战果");
+    EXPECT_FALSE(Main::TimeFlow);
+
+    Player::Until("收下奖励");
+    Player::Expect("签售会回顾！");
+    const std::int64_t copies = serial.San[TheUpdateingBookItem::kSaleCopies];
+    Player::Expect(std::to_string(copies) + "册");
+    const std::int64_t before = Main::Money();
+    Player::Tap("收下奖励");
+    EXPECT_EQ(Main::Money(), before + copies);
+    Player::Until("首发销量已经出炉了");
+    Setups::DismissNotices();
+    Player::Wait(0.1F);
+    EXPECT_EQ(Main::Money(), before + copies);
+    EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
+    Player::Expect("后面的剧情怎么写？");  // The resting writer goes on to the next chapter.
+}
+
+TEST(Recap, HasNoFormForAFilm) {
+    Setups::StartRole();
+    PanelMgr::Instance().OpenPanel<ReviewPanel>(PanelParentType::None, ReviewType::Movies, 100, 100,
+                                                std::vector<AwardData>{});
+    Player::Step();
+    EXPECT_FALSE(Scene::Find("ReviewPanel").IsActive());
+    EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
+}
+
+}  // namespace
