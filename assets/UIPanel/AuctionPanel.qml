@@ -86,7 +86,11 @@ Panel {
         x: 330; y: 284; width: 200; height: 70
         visible: false
 
-        Stamp { anchors.centerIn: parent; text: "成交！" }
+        Item {
+            anchors.centerIn: parent
+            scale: 1.6
+            Stamp { anchors.centerIn: parent; text: "成交！" }
+        }
     }
 
     Item {

@@ -1,5 +1,7 @@
 #include "career/auction/AuctionPanel.h"
+#include "career/finished/FinshBook.h"
 #include "career/summary/GameSummaryPanel.h"
+#include "home/state/HouseManage.h"
 #include "playtest/Gallery.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
@@ -11,6 +13,7 @@
 GALLERY_PAGE(auction) {
     Setups::StartSerial({.siteLevel = 3, .name = "青梅煮酒录"});
     Setups::DismissNotices();
+    HouseManage::S->WorkTimeNoticeControl = 3;  // An alarm clock good enough for the speed button.
     PanelMgr::Instance().OpenPanel<AuctionPanel>(PanelParentType::None, 23400);
     Player::Wait(0.5F);
     Gallery::Shot("bidding");
@@ -67,4 +70,38 @@ GALLERY_PAGE(summary) {
     Player::Tap("btn_confirmAndClose");
     Player::Wait(0.5F);
     Gallery::Shot("reward");
+}
+
+GALLERY_PAGE(finished) {
+    Setups::StartRole();
+    Setups::DismissNotices();
+    FinshBook::S->F_books = {
+        {.Name = "长夜行舟",
+         .Money = 1'860'000,
+         .Dingyue = "182000",
+         .Zishu = "124.0万",
+         .Chuban = 86'000,
+         .Piaofang = 2'400'000,
+         .Award = 3,
+         .Scoer = "9.2",
+         .Type = "玄幻",
+         .Theme = "修仙",
+         .Qianyue = 3},
+        {.Name = "第一次写小说", .Money = 8'400, .Dingyue = "120", .Zishu = "18.0万", .Scoer = "无评分"}};
+    FinshBook::S->Creat();
+    Player::Wait(0.3F);
+    Gallery::Shot("viewer");
+    Player::Tap("btn_next");
+    Gallery::Shot("viewer-plain");
+    Player::Tap("btn_close");
+
+    RoleData::FinishBookData& book = *RoleDataModel::Instance().GetBookData().add_finishbookdatalist();
+    book.set_bookname("长夜行舟");
+    book.set_netsettingid(10006);
+    Role::Fans = 2'400'000;
+    FinshBook::S->CreatEE();
+    Player::Until("五年时间已经过去了");
+    Setups::DismissNotices();
+    Player::Wait(2.6F);
+    Gallery::Shot("end-scene");
 }
