@@ -1,5 +1,6 @@
 #include "career/auction/AuctionPanel.h"
 #include "career/finished/FinshBook.h"
+#include "career/recap/ReviewPanel.h"
 #include "career/summary/GameSummaryPanel.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Gallery.h"
@@ -9,6 +10,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/panels/PanelMgr.h"
+#include "writing/serial/TheUpdatingBook.h"
 
 GALLERY_PAGE(auction) {
     Setups::StartSerial({.siteLevel = 3, .name = "青梅煮酒录"});
@@ -28,6 +30,21 @@ GALLERY_PAGE(auction) {
     Player::Until("收下奖励");
     Player::Wait(2);
     Gallery::Shot("recap");
+    Player::Tap("收下奖励");
+    Setups::DismissNotices();
+
+    // The recap of a signing sale that sold 160 % of what was expected.
+    TheUpdateingBookItem& serial = *TheUpdatingBook::Running();
+    serial.San[TheUpdateingBookItem::kSaleCopies] = 12'800;
+    serial.Shourus[IncomeSlot::kPrint] = 31'200;
+    RoleDataModel::Instance().AddChuBanNum();
+    RoleDataModel::Instance().AddChuBanNum();
+    PanelMgr::Instance().OpenPanel<ReviewPanel>(PanelParentType::None, ReviewType::Sales, std::int64_t{8'000},
+                                                std::int64_t{16},
+                                                std::vector<AwardData>{{AwardType::Item, 10001, 12'800}});
+    Player::Until("收下奖励");
+    Player::Wait(2);
+    Gallery::Shot("recap-sale");
 }
 
 namespace {
