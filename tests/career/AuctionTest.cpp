@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "flow/clock/Main.h"
 #include "playtest/Player.h"
+#include "playtest/Process.h"
 #include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "shell/notices/EventMake.h"
@@ -195,6 +196,20 @@ TEST(Auction, FromTheLetterThroughTheRecapTimeStandsStillAndTheMoneyComesOnce) {
     EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
     Player::Wait(0.1F);
     EXPECT_TRUE(Main::TimeFlow);
+}
+
+TEST(Auction, InTheRoomTheHammerFallsHoweverTheWriterTaps) {
+    for (const Way way : {Way::Never, Way::Always, Way::DuringCalls}) {
+        ASSERT_TRUE(Process::RunApart([way] {
+            AuctionPanel& auction = OpenAuctionByTheLetter();
+            const AuctionGame& game = auction.Game();
+            for (int second = 0; second < 600 && !Scene::Find("ReviewPanel"); ++second) {
+                if (way == Way::Always || (way == Way::DuringCalls && game.Calls() > 0)) Player::Tap("btn_offer");
+                Player::Wait(1);
+            }
+            EXPECT_TRUE(Scene::Find("ReviewPanel")) << static_cast<int>(way);
+        }));
+    }
 }
 
 TEST(Auction, TheRoomHasNoWayOutButTheHammer) {
