@@ -49,10 +49,6 @@ void GameSummaryPanel::OnOpenIng() {
     ShowFinal();
 }
 
-void GameSummaryPanel::OnCloseIng() {
-    PanelBase::OnCloseIng();
-}
-
 void GameSummaryPanel::Clear() {
     PanelMgr& panels = PanelMgr::Instance();
     panels.CloseAllSingle(trans_bestBookSingle);

@@ -16,7 +16,6 @@ class GameSummaryPanel : public PanelBase {
 public:
     void Init();
     void OnOpenIng() override;
-    void OnCloseIng() override;
     void Clear() override;
 
 private:
