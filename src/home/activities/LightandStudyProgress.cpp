@@ -15,6 +15,7 @@
 #include "shell/display/UIUtil.h"
 #include "shell/guides/Guide.h"
 #include "shell/helpers/TextFillers.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/RandomManager.h"
@@ -92,6 +93,8 @@ void LightandStudy::BuildWorking(const std::string& des, const std::string& anim
     Working = Node::Instantiate("UIPanel/Working", Scene::Find("Canvas"));
     if (!Working) return;
     Working.Stretch();
+    // Time stands still under it, also when the window beneath was closed before it came.
+    PanelMgr::Instance().BlockTimeFlowWhile(Working);
     Button(Working.Require("Bconfirm")).OnClick(Working, [] { CloseCreat::UpdateAfterActivityOrStudy(); });
 
     Text(Working.Require("txt_smallTips")).Set(SmallTip());

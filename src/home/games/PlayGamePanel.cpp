@@ -183,6 +183,7 @@ void PlayGamePanel::OnPlay(int beiShu) {
     const Node overlay = Node::Instantiate("UIPanel/PlayingGame", Scene::Find("Canvas"));
     if (overlay) {
         overlay.Stretch();
+        PanelMgr::Instance().BlockTimeFlowWhile(overlay);
         Text(overlay.Require("txt_smallTips")).Set(SmallTip());
         Text(overlay.Require("txt_des")).Set(game->des);
         overlay.Require("trans_crit").SetActive(false);
