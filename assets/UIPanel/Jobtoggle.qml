@@ -41,12 +41,13 @@ View {
         anchors.fill: parent
 
         Blocker { anchors.fill: parent }
-        Box { anchors.fill: parent; radius: 16; color: "#F26F3A29" }
+        Box { anchors.fill: parent; radius: 16; color: Theme.brown }
         Sprite { x: 24; y: 36; width: 56; height: 56; source: "ICON/ui/lock" }
+        Title { objectName: "txt_lockName"; x: 96; y: 24; width: 360; height: 30; size: Theme.body; color: Theme.paper }
         Label {
             objectName: "txt_unlockCondition"
-            x: 96; y: 36; width: 360; height: 64
-            size: Theme.body; color: Theme.paper; wrap: true
+            x: 96; y: 62; width: 360; height: 48
+            size: Theme.small; color: Theme.cream; wrap: true
         }
     }
 }

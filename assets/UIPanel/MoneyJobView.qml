@@ -43,7 +43,7 @@ View {
         anchors.fill: parent
 
         Blocker { anchors.fill: parent }
-        Box { objectName: "img_lockBg"; anchors.fill: parent; radius: 16; color: "#F26F3A29" }
+        Box { objectName: "img_lockBg"; anchors.fill: parent; radius: 16; color: Theme.brown }
         Sprite { objectName: "img_lock"; x: 24; y: 36; width: 56; height: 56; source: "ICON/ui/lock" }
         Title { objectName: "txt_lockName"; x: 96; y: 24; width: 360; height: 30; size: Theme.body; color: Theme.paper }
         Label {

@@ -65,7 +65,7 @@ View {
         anchors.fill: parent
 
         Blocker { anchors.fill: parent }
-        Box { anchors.fill: parent; radius: 16; color: "#F26F3A29" }
+        Box { anchors.fill: parent; radius: 16; color: Theme.brown }
         Sprite { x: 24; y: 56; width: 60; height: 60; source: "ICON/ui/lock" }
         Title { objectName: "txt_nameAtUnlock"; x: 100; y: 48; width: 350; height: 32; size: 22; color: Theme.paper }
         Label { objectName: "txt_unlockCondition"; x: 100; y: 88; width: 350; height: 28; size: Theme.body; color: Theme.cream }

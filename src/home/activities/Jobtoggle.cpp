@@ -77,6 +77,7 @@ void Jobtoggle::Show() {
     const bool locked = activitySetting && CommonUtil::ToInt64(activitySetting->PushThreshold) > peakReaders;
     trans_unlock.SetActive(locked);
     if (locked) {
+        Text(trans_unlock.Require("txt_lockName")).Set(Name + "：" + activitySetting->GetDes);
         Text(trans_unlock.Require("txt_unlockCondition"))
             .Set(UIUtil::ObjectFieldNameFilter(activitySetting->UnlockDes, *activitySetting));
     }

@@ -27,6 +27,8 @@ GALLERY_PAGE(activities) {
     Role::SetEnegy(90);
     LightandStudy::S->CreatLAS(0);
     Player::Wait(0.5F);
+    Gallery::Shot("jobs-unlocking");
+    Player::Wait(1);
     Gallery::Shot("jobs");
     Player::Tap("btn_study");
     Gallery::Shot("study");
