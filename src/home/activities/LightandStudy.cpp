@@ -69,6 +69,8 @@ void LightandStudy::Awake() {
 
 void LightandStudy::Init() {
     Level = initialLevel;
+    // Others may read the entries before the window first opens.
+    RegistrLas();
 }
 
 void LightandStudy::RegistrLas() {
