@@ -89,4 +89,35 @@ TEST(PhoneGames, RefusalsCostNothingAndLockedGamesTakeNoTaps) {
     Player::Expect("需要千元智能机");
 }
 
+TEST(PhoneGames, TheLastChosenGameIsChosenAgain) {
+    Setups::StartRole({.money = 500});
+    RoleDataModel::Instance().AddAJiaJu(10031, 0);
+    Role::SetEnegy(50);
+    PlayGamePanel* panel = OpenGames();
+    Player::Tap("错字消消乐");
+    PanelMgr::Instance().ClosePanel(panel);
+    OpenGames();
+    Player::Tap("btn_play");
+    EXPECT_EQ(Role::Enegy(), 50 - 15);
+    EXPECT_EQ(Main::Money(), 500 - 30);
+}
+
+TEST(PhoneGames, TheLevelDetailsPageFromFirstToLast) {
+    Setups::StartRole();
+    OpenGames();
+    Player::Tap("btn_openProDesPanel");
+    Player::Expect("虫卵");
+    EXPECT_FALSE(Player::CanTap("btn_left"));
+    for (const char* level : {"幼虫", "书虫", "蠹王", "化蝶"}) {
+        Player::Tap("btn_right");
+        Player::Expect(level);
+    }
+    Player::Expect("需要经验:1000");
+    Player::Expect("体力消耗：12");
+    Player::Expect("灵感加成：12");
+    EXPECT_FALSE(Player::CanTap("btn_right"));
+    Player::Tap("btn_left");
+    Player::Expect("蠹王");
+}
+
 }  // namespace
