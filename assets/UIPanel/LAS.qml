@@ -38,7 +38,7 @@ Item {
             property bool study: false
 
             y: study ? 176 : 60
-            width: parent.width; height: study ? 532 : 648
+            width: parent.width; height: study ? 488 : 604
 
             Column {
                 objectName: "trans_Grid"
@@ -50,6 +50,20 @@ Item {
                     width: 472; height: 60
                     icon: "ICON/ui/phone"; text: "玩手机游戏"
                 }
+            }
+        }
+        Well {
+            anchors { bottom: parent.bottom; bottomMargin: 88 }
+            width: parent.width; height: 40
+            radius: 12
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 28
+
+                Amount { source: "ICON/item/money"; labelName: "txt_money"; size: 20 }
+                Amount { source: "ICON/property/energy"; labelName: "txt_energy"; size: 20 }
+                Amount { source: "ICON/property/inspiration"; labelName: "txt_light"; size: 20 }
             }
         }
         Item {

@@ -148,8 +148,16 @@ void LightandStudy::ClearAll() {
     btn_playGame.SetActive(false);
 }
 
+void LightandStudy::ShowWallet() const {
+    if (!Las) return;
+    Text(Las.Require("txt_money")).Set(UIUtil::ShowBigCount(Main::Money()));
+    Text(Las.Require("txt_energy")).Set(std::to_string(Role::Enegy()));
+    Text(Las.Require("txt_light")).Set(std::to_string(Role::Light()));
+}
+
 void LightandStudy::BeginTab(int index, bool studyTab_) {
     PlayClick();
+    ShowWallet();
     ClearAll();
     lastOpenIndex = index;
     Las.Require("trans_scroll").SetFlag("study", studyTab_);

@@ -84,6 +84,8 @@ private:
     void AddEntry(Jobtoggle* entry);
     void SelectAgain();
     void ShowTabCoupon(FreeADItemType coupon) const;
+    // What the player has to spend, under the list.
+    void ShowWallet() const;
 
     void StartActivity(const ActivitySetting& row, bool withAd);
     void StartStudy(bool withAd);

@@ -187,6 +187,7 @@ void LightandStudy::Complete() {
     Part("Bconfirm").SetActive(true);
     Part("obj_light").SetActive(true);
     Beishu = 1;
+    ShowWallet();
     if (ArchiveMgr::S) ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, savePlace, true);
 }
 
