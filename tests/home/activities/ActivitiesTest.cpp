@@ -49,6 +49,9 @@ TEST(Activities, AnOutingCostsEnergyAndBringsInspiration) {
     Player::Tap("收下了");
     EXPECT_FALSE(Scene::Find("Working(Clone)"));
     EXPECT_TRUE(LightandStudy::S->IsOpen());
+
+    Role::SetEnegy(10);
+    ExpectToast("btn_start", "金钱或体力不够");
 }
 
 TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
@@ -150,6 +153,20 @@ TEST(Activities, AStudyAtItsCapIsRefusedWithoutAVideo) {
     EXPECT_FALSE(Scene::Find("VideoCard"));
     Role::SetEnegy(0);
     ExpectToast("btn_start", "金钱或体力不够");
+}
+
+TEST(Activities, TheWindowReopensOnItsLastTabWithTheSameChoice) {
+    Setups::StartRole({.money = 2'000});
+    Role::SetEnegy(100);
+    OpenTab("btn_study");
+    Player::Tap("爆款拆书课");
+    Player::Tap("btn_close");
+    LightandStudy::S->CreatLAS(-1);
+    Player::Wait(0.5F);
+    const int before = Target(1);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_GT(Target(1), before);
 }
 
 TEST(Activities, RowsGoBackToTheirPoolBeforeTheWindowGoes) {
