@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/WallClock.h"
 #include "home/HomeSteps.h"
 #include "home/activities/Jobtoggle.h"
@@ -106,6 +108,24 @@ TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
     Player::Tap("btn_start");
     RunToTheEnd();
     EXPECT_EQ(Main::Money(), 1'400 + 3 * 400);
+}
+
+TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
+    Setups::StartRole({.money = 1'000});
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Tap("杂志投稿");
+    Player::Tap("btn_AD");
+    Setups::WatchVideo();
+    Player::Until("收下了");
+    const std::int64_t pay = Main::Money() - 1'000;
+    EXPECT_EQ(pay % 3, 0);
+    EXPECT_GE(pay, 3 * 84);
+    EXPECT_EQ(Role::Enegy(), 80);
+    const auto& gains = LightandStudy::S->awardGetList;
+    EXPECT_TRUE(std::ranges::any_of(
+        gains, [](const AwardData& gain) { return gain.awardType == AwardType::Item && gain.awardId != 10001; }));
+    EXPECT_EQ(LightandStudy::S->Beishu, 1);
 }
 
 TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
