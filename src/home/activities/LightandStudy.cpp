@@ -250,6 +250,10 @@ void LightandStudy::SelectAgain() {
     const bool listed =
         std::ranges::any_of(curJobList, [this](const auto& e) { return e && e->Name == currClickedJobName; });
     MakeToggle(listed ? currClickedJobName : curJobList.front()->Name);
+    // A tab built again keeps its chosen entry in sight.
+    const auto chosen =
+        std::ranges::find_if(curJobList, [this](const auto& e) { return e && e->Name == currClickedJobName; });
+    if (chosen != curJobList.end()) Scroll(Las.Require("trans_scroll")).Reveal((*chosen)->node);
 }
 
 void LightandStudy::MakeToggle(const std::string& name) {

@@ -41,6 +41,7 @@ GALLERY_PAGE(activities) {
     Player::Tap("接广告");
     Player::Tap("btn_start");
     RunToTheEnd("advert");
+    Gallery::Shot("jobs-cooling-down");
     Player::Tap("杂志投稿");
     Player::Tap("btn_start");
     RunToTheEnd("work");
