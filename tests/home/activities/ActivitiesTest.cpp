@@ -56,6 +56,18 @@ TEST(Activities, AnOutingCostsEnergyAndBringsInspiration) {
     ExpectToast("btn_start", "金钱或体力不够");
 }
 
+TEST(Activities, AStartChargesAnEncounterAtItsEnergysRatePlusTheLuckBonus) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    // Ten energy give 4 per cent, and the bonus the other 96: the roll cannot fail, and spends the bonus.
+    Record().mutable_curactivitydata()->set_additionalencounterrate(96);
+    OpenTab("btn_light");
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    EXPECT_NE(Record().curactivitydata().rdmencounterid(), 0);
+    EXPECT_EQ(Record().curactivitydata().additionalencounterrate(), 0);
+}
+
 TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
     Setups::StartRole();
     OpenTab("btn_light");
