@@ -14,8 +14,8 @@ constexpr int highlightOrder = 11;  // Above the overlay's own shade.
 constexpr int fingerOrder = 12;     // Above the lifted object.
 constexpr double firstPointDelay = 0.1;
 constexpr float pulseSeconds = 0.2F;
-constexpr float tipOffset = 190;       // From the target to the tip's centre, away from the screen's nearer edge.
-constexpr float tipHighest = 380;      // The tip's centre stays this close to the middle of the screen.
+constexpr float tipOffset = 190;   // From the target to the tip's centre, away from the screen's nearer edge.
+constexpr float tipHighest = 380;  // The tip's centre stays this close to the middle of the screen.
 constexpr float tipWithoutTarget = -200;
 
 }  // namespace

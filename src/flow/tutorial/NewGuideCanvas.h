@@ -36,10 +36,10 @@ private:
     void PlaceTip();
     void PulseTip();
 
-    Node obj_focus;     // The finger, which stands on the target.
-    Node obj_anim;      // Its moving part, turned toward the target.
-    Node obj_darkBg;    // The shade over the screen, for a forced step.
-    Node obj_tips;      // The tip's bubble.
+    Node obj_focus;   // The finger, which stands on the target.
+    Node obj_anim;    // Its moving part, turned toward the target.
+    Node obj_darkBg;  // The shade over the screen, for a forced step.
+    Node obj_tips;    // The tip's bubble.
     Text tmp_guideTips;
 
     std::optional<NewGuideSetting> setting;

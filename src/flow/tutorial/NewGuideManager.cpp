@@ -28,9 +28,12 @@ enum class StartCondition { Always, Resting, DraftDone, SentToSchedule, ObjectSh
 StartCondition ConditionOf(NewGuideIdType id) {
     using enum NewGuideIdType;
     switch (id) {
-        case DaGao: return StartCondition::Resting;
-        case Upload: return StartCondition::DraftDone;
-        case ChooseWorkType: return StartCondition::SentToSchedule;
+        case DaGao:
+            return StartCondition::Resting;
+        case Upload:
+            return StartCondition::DraftDone;
+        case ChooseWorkType:
+            return StartCondition::SentToSchedule;
         case OpenLightChoose:
         case Sign_cellPhone:
         case CellPhone_mail:
@@ -41,18 +44,25 @@ StartCondition ConditionOf(NewGuideIdType id) {
         case ChooseBookName:
         case UploadBookNet:
         case ChooseStrategy:
-        case ChangeBookNet: return StartCondition::ObjectShown;
-        default: return StartCondition::Always;
+        case ChangeBookNet:
+            return StartCondition::ObjectShown;
+        default:
+            return StartCondition::Always;
     }
 }
 
 bool Holds(StartCondition condition, const NewGuideSetting& row) {
     switch (condition) {
-        case StartCondition::Always: return true;
-        case StartCondition::Resting: return Role::S && Role::S->NowMod.type == RoleType::Rest;
-        case StartCondition::DraftDone: return TheCreating::S && TheCreating::S->IsComplete();
-        case StartCondition::SentToSchedule: return NewGuideManager::ReadyToClickGoToWorkType;
-        case StartCondition::ObjectShown: return static_cast<bool>(Scene::Find(row.highLightObjPath));
+        case StartCondition::Always:
+            return true;
+        case StartCondition::Resting:
+            return Role::S && Role::S->NowMod.type == RoleType::Rest;
+        case StartCondition::DraftDone:
+            return TheCreating::S && TheCreating::S->IsComplete();
+        case StartCondition::SentToSchedule:
+            return NewGuideManager::ReadyToClickGoToWorkType;
+        case StartCondition::ObjectShown:
+            return static_cast<bool>(Scene::Find(row.highLightObjPath));
     }
     return false;
 }
@@ -101,10 +111,17 @@ void NewGuideManager::Init() {
 void NewGuideManager::Updating() {
     if (!RoleDataModel::Instance().InitOk) return;
     switch (newGuideStatus) {
-        case NewGuideStatus::Search: Search(); break;
-        case NewGuideStatus::Running: Running(); break;
-        case NewGuideStatus::OpeningPanel: WatchOpenStep(); break;
-        case NewGuideStatus::None: break;
+        case NewGuideStatus::Search:
+            Search();
+            break;
+        case NewGuideStatus::Running:
+            Running();
+            break;
+        case NewGuideStatus::OpeningPanel:
+            WatchOpenStep();
+            break;
+        case NewGuideStatus::None:
+            break;
     }
 }
 
