@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "career/letters/Hetong.h"
+#include "career/letters/LetterManerge.h"
 #include "config/DataTable.h"
 #include "flow/FlowTest.h"
 #include "flow/clock/Main.h"
@@ -15,6 +17,7 @@
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/inspiration/LightSlider.h"
 #include "writing/sites/BookNet.h"
@@ -55,6 +58,8 @@ Node WaitForFinger(NewGuideIdType id) {
                       "the finger of step " + std::to_string(static_cast<int>(id)));
     return Overlay()->Target();
 }
+
+constexpr int signingLetter = 10001;
 
 void Raise22(NewGuideIdType id) {
     EventCenter::Call<EventDef::AccomplishNewGuide>(id);
@@ -225,6 +230,7 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
     const struct {
         NewGuideIdType id;
         std::function<void()> setUp;
+        bool tapBeside = false;  // The control leads to a screen that this test does not follow.
     } steps[] = {
         {CreateNewBook, [] {}},
         {DaGao, [] { Setups::StartDraft(); }},
@@ -235,12 +241,31 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
         {Strength, [] {}},
         {Light_activitity, [] {}},
         {Score_Activity, [] {}},
-        {Sign_cellPhone, [] {}},
+        {Sign_cellPhone, [] {}, true},
         {ChooseWorkType, [] { NewGuideManager::ReadyToClickGoToWorkType = true; }},
         {OpenLightChoose,
          [] {
              Setups::StartSerial();
              LightSlider::S->CreatSlider();
+         }},
+        {Keng, [] { Setups::StartSerial(); }},
+        {HitTheButton,
+         [] {
+             Setups::StartSerial();
+             EventMake::S->CreatEvent(EventIndex::signingSale);
+         }},
+        {Mail_letter,
+         [] {
+             Setups::StartSerial();
+             LetterManerge::S->LetterNew(signingLetter, "豆芽小站", LetterManerge::kNoSeal);
+             LetterManerge::S->OpenLetterList(Node::Create("mailbox", Scene::Find("Canvas/Panel")));
+         }},
+        {HeTong_Sign,
+         [] {
+             Setups::StartSerial();
+             LetterManerge::S->LetterNew(signingLetter, "豆芽小站", LetterManerge::kNoSeal);
+             Hetong::S->Letter = RoleDataModel::Instance().GetBookData().letterdata(0);
+             Hetong::S->CreatHetong();
          }},
         {ChooseStrategy,
          [] {
@@ -248,15 +273,25 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
              Node::Instantiate(CCC::kTemplate, Scene::Find("Event2"));
          }},
     };
-    for (const auto& [id, setUp] : steps) {
+    for (const auto& [id, setUp, tapBeside] : steps) {
         SCOPED_TRACE(static_cast<int>(id));
         Setups::StartRole();
         setUp();
         Setups::DismissNotices();
         Reopen(id);
-        Player::Tap(WaitForFinger(id));
+        Player::Wait(0.5F);
+        Setups::DismissNotices();
+        Player::WaitUntil([id] { return Shows(id) && (Overlay()->Target() || !Overlay()->TipText().empty()); },
+                          "the finger or the tip of step " + std::to_string(static_cast<int>(id)));
+        const Node target = Overlay()->Target();
+        if (target) {
+            EXPECT_TRUE(Button::At(target.WorldPosition()).IsInside(target)) << target.Path();
+        }
+        // A tip without a finger asks only for a tap.
+        target && !tapBeside ? Player::Tap(target) : Player::TapAt({0, 0});
         Player::Wait(0.1F);
         EXPECT_EQ(Status(id), 2);
+        FlowTest::SaveAndQuit();
     }
 }
 
