@@ -18,14 +18,14 @@ Panel {
     Overlay { objectName: "btn_emptyClose" }
     Dialog {
         objectName: "netMessage"
-        height: 560
+        height: 500
         title: "网站介绍"
 
         Sprite { objectName: "img_site"; x: 0; y: 8; width: 96; height: 96 }
         Title { objectName: "netName"; x: 112; y: 16; width: 320; height: 44; size: 32; color: Theme.ink }
         Label { objectName: "Users"; x: 112; y: 64; width: 320; height: 30; size: 20; color: Theme.teal }
         Well {
-            y: 120; width: 432; height: 164; radius: 16
+            y: 120; width: 432; height: 128; radius: 16
 
             Label {
                 objectName: "netDscript"
@@ -34,10 +34,10 @@ Panel {
                 verticalAlignment: Text.AlignTop
             }
         }
-        Fact { y: 300; caption: "每章字数"; source: "ICON/ui/pencil"; labelName: "netWords" }
-        Fact { x: 224; y: 300; caption: "每章稿费"; source: "ICON/ui/coin"; labelName: "netPays" }
+        Fact { y: 264; caption: "每章字数"; source: "ICON/ui/pencil"; labelName: "netWords" }
+        Fact { x: 224; y: 264; caption: "每章稿费"; source: "ICON/ui/coin"; labelName: "netPays" }
 
-        Button { objectName: "btn_last"; x: 0; y: 404; width: 132; height: 56; tone: "teal"; text: "上一家" }
-        Button { objectName: "btn_next"; x: 300; y: 404; width: 132; height: 56; tone: "teal"; text: "下一家" }
+        Button { objectName: "btn_last"; x: 0; y: 356; width: 132; height: 56; tone: "teal"; text: "上一家" }
+        Button { objectName: "btn_next"; x: 300; y: 356; width: 132; height: 56; tone: "teal"; text: "下一家" }
     }
 }

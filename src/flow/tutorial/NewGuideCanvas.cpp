@@ -1,5 +1,8 @@
 #include "flow/tutorial/NewGuideCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flow/tutorial/NewGuideIdType.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
@@ -14,7 +17,10 @@ constexpr int highlightOrder = 11;  // Above the overlay's own shade.
 constexpr int fingerOrder = 12;     // Above the lifted object.
 constexpr double firstPointDelay = 0.1;
 constexpr float pulseSeconds = 0.2F;
-constexpr float tipOffset = 190;   // From the target to the tip's centre, away from the screen's nearer edge.
+// The tip stands beside the target, toward the middle of the screen, clear of the hand when it lies in between.
+constexpr float tipHalfHeight = 52;
+constexpr float tipGap = 10;
+constexpr float handLength = 100;
 constexpr float tipHighest = 380;  // The tip's centre stays this close to the middle of the screen.
 constexpr float tipWithoutTarget = -200;
 
@@ -134,7 +140,14 @@ void NewGuideCanvas::PlaceTip() {
     float y = tipWithoutTarget;
     if (obj_focuseBtn) {
         const float targetY = obj_focuseBtn.WorldPosition().y;
-        y = targetY < 0 ? targetY + tipOffset : targetY - tipOffset;
+        const float turn = obj_anim.Rotation();
+        const bool handAbove = std::abs(turn - 180) < 1;
+        const bool handBelow = std::abs(turn) < 1 || std::abs(turn - 360) < 1;
+        const bool towardTop = targetY < 0;
+        float reach = obj_focuseBtn.Size().y / 2;
+        if (obj_focus.IsActive() && (towardTop ? handAbove : handBelow)) reach = std::max(reach, handLength);
+        const float offset = reach + tipGap + tipHalfHeight;
+        y = towardTop ? targetY + offset : targetY - offset;
     }
     obj_tips.SetWorldPosition({0, std::clamp(y, -tipHighest, tipHighest)});
 }
