@@ -5,6 +5,7 @@
 #include "flow/menus/MenuePanel.h"
 #include "flow/menus/Menumanerge.h"
 #include "flow/menus/NetMessage.h"
+#include "flow/menus/Ui.h"
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
 
@@ -97,6 +98,18 @@ TEST(SiteWindow, CountsUsersInWholeTenThousands) {
         BookNetSetting site;
         site.users = users;
         EXPECT_EQ(NetMessage::UsersLine(site), line);
+    }
+}
+
+TEST(OldSpeedBar, OnlyTheChosenButtonIsGrey) {
+    Setups::StartRole();
+    const Node bar = Node::Instantiate(Ui::kTemplate, Scene::Find("Canvas/Panel"));
+    const Ui& ui = *bar.Get<Ui>();
+    for (const char* name : {"TwoTimes", "FoureTimes", "OneTimes"}) {
+        Player::Tap(bar.Require(name));
+        for (const Button button : {ui.OneTimes, ui.TwoTimes, ui.FoureTimes}) {
+            EXPECT_EQ(Image(button).GetColor().r, button.Name() == name ? 179 : 255) << name << button.Name();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "flow/menus/Menumanerge.h"
 #include "flow/menus/NetMessage.h"
+#include "flow/menus/Ui.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Gallery.h"
@@ -68,4 +69,12 @@ GALLERY_PAGE(side_menu) {
     for (int i = 0; i < 7; ++i) NetMessage::S->Next();
     Player::Step();
     Gallery::Shot("last_site");
+
+    Player::Tap("Netlist(Clone)/btn_emptyClose");
+    Menumanerge::S->OpenMenu();
+    const Node bar = Node::Instantiate(Ui::kTemplate, Scene::Find("Canvas/Panel"));
+    bar.SetWorldPosition({0, 160});
+    Player::Tap(bar.Require("TwoTimes"));
+    Player::Wait(1);
+    Gallery::Shot("old_speed_bar");
 }
