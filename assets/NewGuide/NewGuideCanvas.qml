@@ -11,7 +11,7 @@ Panel {
         objectName: "obj_darkBg"
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: "#C41E1008" }
+        Rectangle { anchors.fill: parent; color: "#E0201008" }
         Blocker { anchors.fill: parent }
     }
 
