@@ -94,6 +94,7 @@ Routine NewGuideCanvas::PointAtNext() {
     while (!Scene::Find(step.path)) co_await NextFrame();
 
     obj_focuseBtn = Scene::Find(step.path);
+    highLightedObj.SettleLayout();  // A list that has just been filled may not have placed its rows yet.
     obj_focus.SetScale(CommonUtil::ToFloat(setting->PointScale));
     if (step.onlyTip) {
         obj_focuseBtn = {};

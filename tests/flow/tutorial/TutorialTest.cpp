@@ -7,9 +7,11 @@
 #include "config/DataTable.h"
 #include "flow/FlowTest.h"
 #include "flow/clock/Main.h"
+#include "flow/phone/CellPhonePanel.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "flow/tutorial/NewGuideSteps.h"
+#include "home/encounters/QuickTimeEventPanel.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
@@ -20,6 +22,7 @@
 #include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/inspiration/LightSlider.h"
+#include "writing/prepare/NewBookPreparePanel.h"
 #include "writing/sites/BookNet.h"
 #include "writing/strategy/CCC.h"
 
@@ -267,6 +270,21 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
              Hetong::S->Letter = RoleDataModel::Instance().GetBookData().letterdata(0);
              Hetong::S->CreatHetong();
          }},
+        {ChooseBookName,
+         [] {
+             Setups::StartDraft({.prepared = false});
+             PanelMgr::Instance().OpenPanel<NewBookPreparePanel>(PanelParentType::None);
+         }},
+        {CellPhone_mail,
+         [] { PanelMgr::Instance().OpenPanel<CellPhonePanel>(PanelParentType::None, CellPhoneOpenType::None); }},
+        {QTE_StopPointer,
+         [] {
+             Guide::S->Guides[Guide::GetGuideIndex(GuideId::FirstQTE)] = 0;
+             PanelMgr::Instance().OpenPanel<QuickTimeEventPanel>(PanelParentType::None);
+             Player::Wait(0.5F);
+             Player::Tap("btn_start");
+             Player::WaitUntil([] { return EventMake::S->IsOnScreen(); }, "the hint of the timing game");
+         }},
         {ChooseStrategy,
          [] {
              Setups::StartSerial();
@@ -281,15 +299,24 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
         Reopen(id);
         Player::Wait(0.5F);
         Setups::DismissNotices();
-        Player::WaitUntil([id] { return Shows(id) && (Overlay()->Target() || !Overlay()->TipText().empty()); },
-                          "the finger or the tip of step " + std::to_string(static_cast<int>(id)));
-        const Node target = Overlay()->Target();
-        if (target) {
-            EXPECT_TRUE(Button::At(target.WorldPosition()).IsInside(target)) << target.Path();
+        // One tap for each control the step points at, each time at the finger once its tip is up.
+        std::string lastTip;
+        for (int tap = 0; tap < 6 && Status(id) == 1; ++tap) {
+            Player::WaitUntil(
+                [id, &lastTip] {
+                    return Shows(id) && !Overlay()->TipText().empty() && Overlay()->TipText() != lastTip;
+                },
+                "the next tip of step " + std::to_string(static_cast<int>(id)));
+            lastTip = Overlay()->TipText();
+            const Node target = Overlay()->Target();
+            if (target) {
+                const std::string reached = Button::At(target.WorldPosition()).Path();
+                EXPECT_TRUE(reached.starts_with(target.Path())) << target.Path() << " is covered by " << reached;
+            }
+            // A tip without a finger asks only for a tap.
+            target && !tapBeside ? Player::Tap(target) : Player::TapAt({0, 0});
+            Player::Wait(0.1F);
         }
-        // A tip without a finger asks only for a tap.
-        target && !tapBeside ? Player::Tap(target) : Player::TapAt({0, 0});
-        Player::Wait(0.1F);
         EXPECT_EQ(Status(id), 2);
         FlowTest::SaveAndQuit();
     }
