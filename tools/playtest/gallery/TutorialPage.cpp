@@ -1,6 +1,7 @@
 #include "flow/menus/Menumanerge.h"
 #include "flow/menus/NetMessage.h"
 #include "flow/menus/Ui.h"
+#include "flow/saves/ArchiveMgr.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Gallery.h"
@@ -9,6 +10,7 @@
 #include "records/RoleDataModel.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/sites/BookNet.h"
+#include "writing/strategy/CCC.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ void ShowStep(NewGuideIdType id) {
     Player::Wait(0.9F);
 }
 
+// Leaves the role, so that the next starts on an empty scene.
+void LeaveForTheTitle() {
+    ArchiveMgr::S->QuitAndSave();
+    Player::Wait(0.1F);
+}
+
 }  // namespace
 
 GALLERY_PAGE(tutorial) {
@@ -43,7 +51,15 @@ GALLERY_PAGE(tutorial) {
     Player::Until("再配一个题材");
     Player::Wait(0.7F);
     Gallery::Shot("theme");
+    Player::Tap("theme0/img");
+    Player::Until("选好了就开始创作");
+    Player::Tap("btn_create");
+    Setups::DismissNotices();
+    Player::Until("想不出书名");
+    Player::Wait(0.7F);
+    Gallery::Shot("name");
 
+    LeaveForTheTitle();
     Setups::StartRole({.gender = 1, .slot = 1});
     Setups::StartDraft();
     Setups::DismissNotices();
@@ -55,7 +71,13 @@ GALLERY_PAGE(tutorial) {
     Setups::DismissNotices();
     ShowStep(NewGuideIdType::UploadBookNet);
     Gallery::Shot("sites");
-    ShowStep(NewGuideIdType::ChooseWorkType);
+
+    LeaveForTheTitle();
+    Setups::StartRole({.slot = 2});
+    Setups::StartSerial();
+    Node::Instantiate(CCC::kTemplate, Scene::Find("Event2"));
+    ShowStep(NewGuideIdType::ChooseStrategy);
+    Gallery::Shot("strategy");
 }
 
 GALLERY_PAGE(side_menu) {
