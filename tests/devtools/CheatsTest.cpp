@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "devtools/ThanksPanel.h"
 #include "devtools/cheats/SunmoraGMView.h"
 #include "engine/device/Probe.h"
 #include "flow/clock/Main.h"
@@ -21,9 +20,10 @@
 
 namespace {
 
+// Through the credits in the phone's settings, the one door to debug mode.
 void EnterCode(const std::string& code) {
-    PanelMgr::Instance().OpenPanel<ThanksPanel>(PanelParentType::None);
-    Script::Run("wait 0.5\ntap inputF_code");
+    if (!Player::CanTap("btn_thanks")) Script::Run("tap btn_openCellPhonePanel\ntap btn_setting");
+    Script::Run("tap btn_thanks\nwait 0.5\ntap inputF_code");
     Player::Type(code);
     Script::Run("tap btn_send\nwait 0.3");
 }

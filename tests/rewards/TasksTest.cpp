@@ -5,6 +5,7 @@
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Process.h"
 #include "rewards/tasks/TaskManager.h"
+#include "rules/manager/RoleManager.h"
 #include "shell/events/EventCenter.h"
 #include "shell/redpoints/RedPointManager.h"
 
@@ -119,6 +120,10 @@ TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLast) {
         if (type == ChangeWorkStatus) {
             Tap("btn_go");
             EXPECT_TRUE(NewGuideManager::ReadyToClickGoToWorkType);
+        } else if (type == BuyFurnitureTimes) {
+            Tap("btn_go");
+            EXPECT_TRUE(Scene::Find("Buys").IsActiveInScene());
+            Tap("btn_close");
         } else {
             Tap("btn_close");
         }
@@ -129,10 +134,12 @@ TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLast) {
     EXPECT_FALSE(CanTap("btn_newComerTask"));
 }
 
-TEST(TaskSlots, AchievementsAreSharedAndARolesItemsAreNot) {
+TEST(TaskSlots, AchievementsAndTreasuresAreSharedAndARolesItemsAreNot) {
+    constexpr int mask = 30001;
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole();
         ItemManager::Instance().GetItem(SettingIdConstant::item_cola, 1, false);
+        ItemManager::Instance().GetPossiblyTreasureItem(mask, 1, false);
         AchievementManager::Instance().ChangeProcess(TaskType::StartBookTimes);
         Tap("btn_commonTask");
         Tap("btn_achieve");
@@ -143,4 +150,6 @@ TEST(TaskSlots, AchievementsAreSharedAndARolesItemsAreNot) {
     EXPECT_EQ(TaskRow::Status(*DataTable::FindTaskSetting(30011)), GotAward);
     EXPECT_GE(ItemManager::Instance().FindItemCount(SettingIdConstant::item_goldFinger, true), 1U);
     EXPECT_EQ(ItemManager::Instance().FindItemCount(SettingIdConstant::item_cola, false), 0U);
+    ASSERT_TRUE(RoleManager::Instance().FindExistedTreasureById(mask));
+    EXPECT_EQ(RoleManager::Instance().FindExistedTreasureById(mask)->curlevel(), 0);
 }
