@@ -60,7 +60,9 @@ TEST(LotteryReel, StopsOnItsSlotAtAnyFrameLength) {
 }
 
 TEST_F(GoldFinger, ATreasureIsComposedAndStarredUpAndItsEffectIsFelt) {
-    const auto bonus = [] { return RoleManager::Instance().GetGoldFingerEffectVal(GoldFingerEffectType::Role); };
+    // The first skill's target value carries the treasure's bonus.
+    const int target = RoleManager::Instance().GetFakeSkillVal(0);
+    const auto bonus = [target] { return RoleManager::Instance().GetFakeSkillVal(0) - target; };
     ItemManager::Instance().GetPossiblyTreasureItem(maskShard, 20, true);
     Hold(points, 2);
     Open();
