@@ -6,7 +6,6 @@
 #include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
-#include "rewards/giftcodes/GiftCodePanel.h"
 #include "rewards/goldfinger/GoldFingerOffer.h"
 #include "rewards/goldfinger/GoldFingerPanel.h"
 #include "rewards/items/ItemManager.h"
@@ -180,8 +179,10 @@ TEST_F(GoldFinger, ATicketDrawsQuicklyPastEveryLimit) {
 TEST_F(GoldFinger, AGiftCodeIsAcceptedOnce) {
     constexpr int cola = 10076;
     const std::uint64_t before = ItemManager::Instance().FindItemCount(cola, false);
-    PanelMgr::Instance().OpenPanel<GiftCodePanel>(PanelParentType::None);
     Script::Run(R"(
+        tap btn_openCellPhonePanel
+        tap btn_setting
+        tap btn_giftCode
         wait 0.5
         tap input_code
         type INKYEAR
