@@ -2,7 +2,9 @@
 
 #include "config/DataTable.h"
 #include "engine/core/WallClock.h"
+#include "flow/saves/ArchiveMgr.h"
 #include "playtest/Player.h"
+#include "playtest/Process.h"
 #include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
@@ -176,26 +178,31 @@ TEST_F(GoldFinger, ATicketDrawsQuicklyPastEveryLimit) {
     EXPECT_EQ(Account().timedata().lastdrawgoldfingerlotterysecondtime(), 0);
 }
 
-TEST_F(GoldFinger, AGiftCodeIsAcceptedOnce) {
+// The code is the account's once, and its items stay in the slot that took it.
+TEST(GiftCode, IsAcceptedOnceForTheWholeAccount) {
     constexpr int cola = 10076;
-    const std::uint64_t before = ItemManager::Instance().FindItemCount(cola, false);
-    Script::Run(R"(
-        tap btn_openCellPhonePanel
-        tap btn_setting
-        tap btn_giftCode
-        wait 0.5
-        tap input_code
-        type INKYEAR
-        tap btn_confirm
-        expect 验证码错误!
-        tap input_code
-        key select-all
-        type INKYEARS
-        tap btn_confirm
-        tap GetAwardPanel/btn_emptyClose
-        tap btn_confirm
-        expect 已使用过该兑换码！)");
-    EXPECT_EQ(ItemManager::Instance().FindItemCount(cola, false), before + 2);
+    const auto held = [] { return ItemManager::Instance().FindItemCount(cola, false); };
+    const auto enter = [](const char* code) {
+        Script::Run("tap btn_openCellPhonePanel\ntap btn_setting\ntap btn_giftCode\nwait 0.5\ntap input_code");
+        Player::Type(code);
+        Player::Tap("btn_confirm");
+    };
+    ASSERT_TRUE(Process::RunApart([&] {
+        Setups::StartRole();
+        const std::uint64_t before = held();
+        enter("INKYEAR");
+        Player::Expect("验证码错误!");
+        Script::Run("tap input_code\nkey select-all");
+        Player::Type("INKYEARS");
+        Script::Run("tap btn_confirm\ntap GetAwardPanel/btn_emptyClose\ntap btn_confirm\nexpect 已使用过该兑换码！");
+        EXPECT_EQ(held(), before + 2);
+        ArchiveMgr::S->AutoSave("测试");
+    }));
+    Setups::StartRole({.slot = 1});
+    const std::uint64_t before = held();
+    enter("INKYEARS");
+    Player::Expect("已使用过该兑换码！");
+    EXPECT_EQ(held(), before);
 }
 
 }  // namespace
