@@ -100,34 +100,42 @@ TEST_F(TasksTest, AClaimPaysOnceAndTheSuccessorTakesTheRow) {
     EXPECT_FALSE(RedPointManager::Instance().IsOn(RedPointType::AllTaskBtn));
 }
 
-TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLast) {
+TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLastAndEachGoButtonLeadsToItsPlace) {
     using enum TaskType;
-    const std::vector<std::pair<TaskType, ProcessValue>> deeds{
-        {UpLoadBookTimes, {}},
-        {ActivityGetPropertyTimes, "逛公园"},
-        {ActivityGetItemTimes, "杂志投稿"},
-        {ChangeWorkStatus, {}},
-        {StudyNum, "爆款拆书课"},
-        {HighestChapter, 5},
-        {SignTime, 1},
-        {BuyFurnitureTimes, FurnitureType::Pad},
-        {ShangJiaTimes, 1},
-        {FansNum, 1000.0},
+    const auto activityTab = [](const char* tab) {
+        return [tab] { return Scene::Find(tab).IsActiveInScene() && Scene::Find(tab).Flag("selected"); };
     };
-    for (const auto& [type, value] : deeds) {
+    const auto shop = [] { return Scene::Find("Buys").IsActiveInScene(); };
+    const auto workType = [] { return NewGuideManager::ReadyToClickGoToWorkType; };
+    const auto nowhere = [] { return !CanTap("btn_close"); };  // Only the dialog itself closes.
+    struct Step {
+        TaskType type;
+        ProcessValue deed;
+        std::function<bool()> isThere;
+    };
+    const std::vector<Step> chain{
+        {UpLoadBookTimes, {}, nowhere},
+        {ActivityGetPropertyTimes, "逛公园", activityTab("btn_light")},
+        {ActivityGetItemTimes, "杂志投稿", activityTab("btn_job")},
+        {ChangeWorkStatus, {}, workType},
+        {StudyNum, "爆款拆书课", activityTab("btn_study")},
+        {HighestChapter, 5, nowhere},
+        {SignTime, 1, nowhere},
+        {BuyFurnitureTimes, FurnitureType::Pad, shop},
+        {ShangJiaTimes, 1, nowhere},
+        {FansNum, 1000.0, nowhere},
+    };
+    for (const Step& step : chain) {
+        SCOPED_TRACE(static_cast<int>(step.type));
         Tap("btn_newComerTask");
         EXPECT_FALSE(CanTap("btn_getAward"));
-        if (type == ChangeWorkStatus) {
-            Tap("btn_go");
-            EXPECT_TRUE(NewGuideManager::ReadyToClickGoToWorkType);
-        } else if (type == BuyFurnitureTimes) {
-            Tap("btn_go");
-            EXPECT_TRUE(Scene::Find("Buys").IsActiveInScene());
-            Tap("btn_close");
-        } else {
-            Tap("btn_close");
-        }
-        Report(type, value);
+        Tap("btn_go");
+        Wait(0.3F);
+        EXPECT_FALSE(CanTap("btn_go"));
+        EXPECT_TRUE(step.isThere());
+        if (CanTap("btn_close")) Tap("btn_close");
+
+        Report(step.type, step.deed);
         Tap("btn_newComerTask");
         Tap("btn_getAward");
     }
