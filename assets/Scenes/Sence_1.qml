@@ -70,7 +70,7 @@ Item {
             Layer {
                 objectName: "UploadingPosition"
 
-                Layer { objectName: "UploadingShow"; component: "UploadingShow" }
+                Layer { objectName: "UploadingShow"; component: "UploadingShow"; SerialCard {} }
             }
 
             CommentStrip {}
