@@ -19,8 +19,9 @@ std::string ThemeAndType(const std::string& theme, const std::string& type, cons
 }
 
 std::string BoxOffice(std::int64_t income, float share) {
-    return "历史票房：" +
-           std::to_string(Arithmetic::Truncate64(static_cast<double>(income) / ((share + kMovieShareBase) / 100.0F)));
+    // In single precision, as the film's own figures are.
+    const float boxOffice = static_cast<float>(income) / ((share + kMovieShareBase) / 100.0F);
+    return "历史票房：" + std::to_string(Arithmetic::Truncate64(boxOffice));
 }
 
 std::string Bracketed(const std::string& name) {
