@@ -95,9 +95,10 @@ Panel {
                         objectName: "txtpa_novelContent"
                         property string component: "TextPageAdjust"
                         property int pageLineLimit: 12
-                        x: 18; y: 14; width: 396; height: 372
+                        x: 18; y: 14; width: 396; height: 352
                         size: 20; wrap: true; fit: false; verticalAlignment: Text.AlignTop; color: Theme.ink
                     }
+                    Label { x: 18; y: 370; width: 396; height: 24; size: 15; centred: true; color: Theme.muted; text: "轻点书页，翻页按钮就出来了" }
                 }
                 Box {
                     objectName: "trans_page0"
@@ -107,9 +108,10 @@ Panel {
                         objectName: "txtpa_novelContent"
                         property string component: "TextPageAdjust"
                         property int pageLineLimit: 12
-                        x: 18; y: 14; width: 396; height: 372
+                        x: 18; y: 14; width: 396; height: 352
                         size: 20; wrap: true; fit: false; verticalAlignment: Text.AlignTop; color: Theme.ink
                     }
+                    Label { x: 18; y: 370; width: 396; height: 24; size: 15; centred: true; color: Theme.muted; text: "轻点书页，翻页按钮就出来了" }
                 }
             }
             TapArea { objectName: "btn_showNovelOperation"; anchors.fill: parent }

@@ -7,17 +7,17 @@ Panel {
     isRepeatable: false
 
     Item {
-        x: 10; y: 452; width: 520; height: 186
+        x: 10; y: 498; width: 520; height: 140
 
-        Box { x: 3; y: 6; width: 520; height: 186; radius: 18; color: Theme.shadow }
+        Box { x: 3; y: 6; width: 520; height: 140; radius: 18; color: Theme.shadow }
         Box {
-            width: 520; height: 186; radius: 18; outline: Theme.outline; color: "#FFFDF6"
+            width: 520; height: 140; radius: 18; outline: Theme.outline; color: "#FFFDF6"
 
             Repeater {
-                model: 5
-                Rectangle { required property int index; x: 14; y: 70 + index * 25; width: 330; height: 1.5; color: "#EADBC6" }
+                model: 4
+                Rectangle { required property int index; x: 14; y: 68 + index * 24; width: 330; height: 1.5; color: "#EADBC6" }
             }
-            Rectangle { x: 30; y: 46; width: 2; height: 132; color: "#F2B8A8" }
+            Rectangle { x: 30; y: 44; width: 2; height: 92; color: "#F2B8A8" }
         }
 
         // The mode switch: the knob slides toward the mode chosen.
@@ -26,6 +26,7 @@ Panel {
             x: 10; y: 2; width: 200; height: 44
 
             Box {
+                objectName: "trans_modeTrack"
                 x: 0; y: 7; width: 88; height: 30; radius: 15; outline: 2; color: Theme.cream
 
                 Label { objectName: "txt_nextMode"; x: 8; width: 72; height: 30; size: 15; color: Theme.muted; horizontalAlignment: Text.AlignRight; text: "严谨" }
@@ -40,37 +41,37 @@ Panel {
         Label {
             objectName: "txtpa_mainContent"
             property string component: "TextPageAdjust"
-            property int pageLineLimit: 5
-            x: 36; y: 50; width: 308; height: 128
+            property int pageLineLimit: 4
+            x: 36; y: 46; width: 308; height: 96
             size: 18; wrap: true; fit: false; verticalAlignment: Text.AlignTop
-            lineHeightMode: Text.FixedHeight; lineHeight: 25
+            lineHeightMode: Text.FixedHeight; lineHeight: 24
         }
-        Button { objectName: "btn_continue"; x: 240; y: 138; width: 104; height: 44; tone: "gold"; text: "下一页"; visible: false }
+        Button { objectName: "btn_continue"; x: 212; y: 2; width: 156; height: 44; tone: "gold"; text: "读下一页"; visible: false }
         Sprite {
             objectName: "obj_anim_continuePlz"
-            x: 300; y: 118; width: 40; height: 40; rotation: -30
+            x: 336; y: 18; width: 40; height: 40; rotation: -30
             source: "ICON/ui/finger"; visible: false
         }
 
         // A character of the novel speaks.
         Item {
             objectName: "obj_stageLine"
-            x: 352; y: 46; width: 160; height: 134
+            x: 352; y: 40; width: 160; height: 98
             visible: false
 
             Box {
-                x: 0; y: 0; width: 160; height: 70; radius: 14; outline: 2; color: Theme.highlight
-                Box { x: 30; y: 62; width: 14; height: 14; radius: 3; rotation: 45; color: Theme.highlight; outline: 2 }
-                Rectangle { x: 26; y: 60; width: 22; height: 8; color: Theme.highlight }
-                Label { objectName: "txt_stageLineWords"; x: 8; y: 4; width: 144; height: 62; size: 15; wrap: true }
+                x: 64; y: 0; width: 96; height: 94; radius: 14; outline: 2; color: Theme.highlight
+                Box { x: -6; y: 24; width: 14; height: 14; radius: 3; rotation: 45; color: Theme.highlight; outline: 2 }
+                Rectangle { x: 1; y: 20; width: 10; height: 22; color: Theme.highlight }
+                Label { objectName: "txt_stageLineWords"; x: 6; y: 4; width: 86; height: 86; size: 15; wrap: true }
             }
             Box {
-                x: 0; y: 76; width: 60; height: 58; radius: 14; outline: 2; color: Theme.cream
-                Item { objectName: "trans_custSingle"; x: 2; y: 2; width: 56; height: 54 }
-                Sprite { objectName: "img_hand"; x: 40; y: 30; width: 26; height: 26; source: "Main/serial/hand" }
+                x: 0; y: 0; width: 58; height: 56; radius: 14; outline: 2; color: Theme.cream
+                Item { objectName: "trans_custSingle"; x: 2; y: 2; width: 54; height: 52 }
+                Sprite { objectName: "img_hand"; x: 38; y: 32; width: 24; height: 24; source: "Main/serial/hand" }
             }
-            Title { objectName: "txt_charName"; x: 68; y: 78; width: 92; height: 28; size: 20 }
-            Label { objectName: "txt_charCareer"; x: 68; y: 106; width: 92; height: 24; size: 15; color: Theme.muted }
+            Title { objectName: "txt_charName"; x: 0; y: 58; width: 62; height: 22; size: 17 }
+            Label { objectName: "txt_charCareer"; x: 0; y: 78; width: 62; height: 20; size: 15; color: Theme.muted }
         }
     }
 }

@@ -186,7 +186,7 @@ TEST_F(Readers, CarefulReadingStopsTimeAtAPageEnd) {
     live.Page().ContinueScrolling();
     Player::WaitUntil([&live] { return live.TimeBlocked(); }, "the first page end");
     EXPECT_FALSE(live.Page().Shown().empty());
-    Player::Expect("下一页");
+    Player::Expect("读下一页");
     EXPECT_FALSE(Scene::Find("obj_anim_continuePlz"));
     EXPECT_GT(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
     Player::Wait(3.2F);

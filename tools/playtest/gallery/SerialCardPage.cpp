@@ -93,8 +93,11 @@ GALLERY_PAGE(bookpanel_finished) {
 }
 
 GALLERY_PAGE(livetext) {
-    SeasonedSerial();
-    Player::Tap("btn_Draft");
+    TheUpdateingBookItem& book = SeasonedSerial();
+    book.Chapter = 23;  // The next chapter has a character's line.
+    book.NowZiShu = 0;
+    RoleManager::Instance().SetCurGouSiTime(1);
+    TheUpdatingBook::S->CreatConfirm();
     Player::Wait(1);
     Player::Tap("btn_showThemeNovelContent");
     Player::Wait(6);
