@@ -39,16 +39,15 @@ Item {
         Stamp { objectName: "obj_zhuangtai2"; x: 2; y: 112; opacity: 0; text: "已上架" }
     }
 
-    Title { objectName: "Bookname"; x: 104; y: 0; width: 196; height: 36; size: 26 }
+    Title { objectName: "Bookname"; x: 104; y: 0; width: 218; height: 36; size: 26 }
     Row {
-        x: 300; y: 6; width: 96; spacing: 2; layoutDirection: Qt.RightToLeft
+        x: 326; y: 6; width: 122; spacing: 2; layoutDirection: Qt.RightToLeft
 
         Chip { objectName: "Sales"; visible: false; width: 74; source: "ICON/ui/books"; labelName: "Text" }
         Chip { objectName: "Piaofang"; visible: false; width: 74; source: "ICON/ui/film"; labelName: "Text" }
         Chip { objectName: "Keng"; visible: false; width: 50; source: "ICON/ui/pit"; labelName: "Text"; textColor: Theme.red }
     }
-    IconButton { objectName: "btn_comments"; x: 404; y: -4; width: 44; source: "ICON/ui/comment" }
-    IconButton { objectName: "btn_showThemeNovelContent"; x: 454; y: -4; width: 44; source: "ICON/ui/eye"; visible: false }
+    IconButton { objectName: "btn_comments"; x: 454; y: -4; width: 44; source: "ICON/ui/comment" }
 
     Row {
         x: 104; y: 40; height: 24; spacing: 6

@@ -70,7 +70,14 @@ Item {
             Layer {
                 objectName: "UploadingPosition"
 
-                Layer { objectName: "UploadingShow"; component: "UploadingShow"; SerialCard {} }
+                Layer {
+                    objectName: "UploadingShow"
+                    component: "UploadingShow"
+
+                    SerialCard {}
+                    // Opens the chapter being written, of a draft or a serial.
+                    IconButton { objectName: "btn_showThemeNovelContent"; x: 468; y: 596; width: 48; source: "ICON/ui/eye"; visible: false }
+                }
             }
 
             CommentStrip {}

@@ -1,6 +1,7 @@
 #include "writing/readers/CurBookContentPanel.h"
 
 #include "config/DataTable.h"
+#include "flow/clock/Main.h"
 #include "shell/display/UIUtil.h"
 #include "shell/util/Utf8.h"
 #include "writing/serial/TheUpdatingBook.h"
@@ -30,6 +31,7 @@ void CurBookContentPanel::OnOpenIng() {
 
 void CurBookContentPanel::OnCloseIng() {
     curShowChapterIndex = -1;
+    if (Main::S) Main::S->ChangeTimeFlowStatus(GameTimeFlow::Flow);
     PanelBase::OnCloseIng();
 }
 

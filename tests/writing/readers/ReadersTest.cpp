@@ -216,3 +216,28 @@ TEST_F(Readers, ABookWithoutANovelSaysSoOnlyWhenAsked) {
     Player::Until("自定义角色的小说目前版本是没有内容的哦！", 3);
     EXPECT_FALSE(LiveText() && LiveText()->IsOpen());
 }
+
+// A writer faster than the site's chapter has no hours to spread the text over: it all shows at once.
+TEST_F(Readers, AChapterShorterThanAnHourShowsAtOnce) {
+    Books().set_curgousitime(0);
+    Book().Zishu = Role::CurSpeed() - 1;
+    ThemeNovelContentPanel& live = OpenLiveText();
+    live.Page().ContinueScrolling();
+    Player::Wait(0.5F);
+    EXPECT_TRUE(live.Page().IsForced());
+    EXPECT_EQ(live.Page().CurPageIndex(), live.Page().PageLength());
+    EXPECT_TRUE(live.Page().BaseText().ends_with(live.Page().Shown()));
+    EXPECT_GT(Utf8::Length(live.Page().Shown()), 20U);
+}
+
+TEST_F(Readers, TheOperationBarSlidesInAndOut) {
+    BookPanel& panel = OpenBookPanel();
+    Player::Tap("btn_showNovelContent");
+    Player::Tap("btn_showNovelOperation");
+    Player::Wait(0.4F);
+    EXPECT_FALSE(panel.IsLocked());
+    EXPECT_TRUE(Player::CanTap("btn_showNovelNextPage"));
+    Player::Tap("btn_hideNovelOperation");
+    Player::Wait(0.4F);
+    EXPECT_FALSE(Scene::Find("trans_novelOperation"));
+}
