@@ -118,7 +118,7 @@ Item {
         }
     }
 
-    Title { objectName: "Process"; x: 104; y: 130; width: 66; height: 24; size: 18; color: Theme.brown }
-    Bar { objectName: "img_processBar"; x: 170; y: 135; width: 110; height: 14; tint: Theme.teal }
-    Row { objectName: "trans_grid_strategies"; x: 288; y: 127; spacing: 4 }
+    Title { objectName: "Process"; x: 104; y: 130; width: 54; height: 24; size: 18; color: Theme.brown }
+    Bar { objectName: "img_processBar"; x: 158; y: 135; width: 88; height: 14; tint: Theme.teal }
+    Row { objectName: "trans_grid_strategies"; x: 252; y: 127; spacing: 4 }
 }

@@ -76,7 +76,7 @@ Item {
 
                     SerialCard {}
                     // Opens the chapter being written, of a draft or a serial.
-                    IconButton { objectName: "btn_showThemeNovelContent"; x: 468; y: 596; width: 48; source: "ICON/ui/eye"; visible: false }
+                    IconButton { objectName: "btn_showThemeNovelContent"; x: 308; y: 596; width: 46; source: "ICON/ui/eye"; visible: false }
                 }
             }
 

@@ -129,6 +129,7 @@ void UploadingShow::CreatUpload(const Serial* shown) {
     }
     txt_chapterNum.Set(fmt::format("第{}章", 2 * book->Chapter));
     txt_bookName.Set(book->Name);
+    if (HasRole()) txt_shouCang.Set(UIUtil::ShowBigCount(Books().lerpshoucang()));
     ShowMoonCardRankBtn(book->Sign2 == SignStage::kSigned);
     InitShouCangShow();
 }

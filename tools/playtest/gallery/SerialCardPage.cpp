@@ -36,9 +36,15 @@ GALLERY_PAGE(serialcard) {
     Setups::StartSerial({.name = "长夜行舟"});
     Player::Wait(0.5F);
     Gallery::Shot("new");
+    TheUpdateingBookItem& book = *TheUpdatingBook::Running();
     Setups::WriteChapters(6);
-    Player::Tap("btn_Draft");
-    Player::Wait(2);
+    TheUpdatingBook::S->TypeList = {StrategyFunctionType::MoYu, StrategyFunctionType::ChaoShuPing};
+    WritingDesk::Books().set_remaincelvechapter(4);
+    UploadingShow::S->InitCelveShow();
+    book.NowZiShu = 0;
+    RoleManager::Instance().SetCurGouSiTime(0);
+    TheUpdatingBook::S->CreatConfirm();
+    Player::Wait(4);
     Gallery::Shot("writing");
 }
 
