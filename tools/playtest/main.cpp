@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/WallClock.h"
+#include "playtest/Bench.h"
 #include "playtest/Gallery.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -19,6 +20,7 @@ constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N
   monkey [--taps N]                    tap at random, and fail when the game is stuck
   gallery DIR [--only NAME]            write a picture of every screen
   show TEMPLATE FILE [CLIP SECONDS]    write a picture of one template, or of a figure in mid-clip
+  bench                                print the speed and memory figures as JSON
 )";
 
 int Refuse(const std::string& reason) {
@@ -63,6 +65,7 @@ int RunVerb(const CommandLine& line) {
     if (verb == "monkey" && arguments == 0) return !Process::Run([&] { RunMonkey(line); });
     if (verb == "gallery" && arguments == 1) return Gallery::Write(line.words[1], line.Get("--only")) > 0;
     if (verb == "show" && (arguments == 2 || arguments == 4)) return !Process::Run([&] { ShowTemplate(line.words); });
+    if (verb == "bench" && arguments == 0) return !Process::Run(Bench::Run);
     return Refuse("unknown verb or wrong arguments (see --help)");
 }
 

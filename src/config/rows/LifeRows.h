@@ -184,8 +184,8 @@ struct RdmEncounterSetting {
         encounterType,       // EncounterType of the activities that bring it
         genderRestriction,   // empty for any
         iconName,            // sprite under ICON/RandomE/
-        okStr,               // empty hides the button
-        cancelStr,           // empty hides the button
+        okStr,               // empty reads "是"
+        cancelStr,           // empty reads "否"
         content,
         goodContent,
         badContent,

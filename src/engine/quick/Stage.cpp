@@ -1,6 +1,9 @@
 #include "engine/quick/Stage.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
@@ -72,6 +75,21 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Log::Write(aboutAssets ? Log::Level::Defect : Log::Level::Info, message.toStdString());
 }
 
+// A rasteriser that emulates OpenGL on the processor costs several cores for what Qt's own software renderer draws
+// with a fraction of one, so the window uses OpenGL only where a graphics card does the work.
+bool HasHardwareOpenGL() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return false;
+    constexpr GLenum rendererName = 0x1F01;
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(rendererName));
+    const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
+    context.doneCurrent();
+    Log::Info("OpenGL renderer: {}", name.toStdString());
+    return !name.isEmpty() && !name.contains("llvmpipe") && !name.contains("softpipe") && !name.contains("swrast");
+}
+
 std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     static char name[] = "inkyears";
     static char* arguments[] = {name, nullptr};
@@ -85,6 +103,11 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     qInstallMessageHandler(LogQtMessage);
     auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
     std::setlocale(LC_NUMERIC, "C");
+    const bool chosen =
+        !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    if (!headless && !chosen && !HasHardwareOpenGL()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     qml_register_types_Inkyears();
     return application;
 }

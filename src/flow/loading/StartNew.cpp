@@ -1,5 +1,6 @@
 #include "flow/loading/StartNew.h"
 
+#include "career/finished/FinshBook.h"
 #include "flow/clock/OldEvent.h"
 #include "flow/comic/CommicPanel.h"
 #include "flow/saves/ArchiveMgr.h"
@@ -96,4 +97,5 @@ bool StartNew::EnterArchive(int archiveNum) {
 void StartNew::LoadSaves() {
     Scene::Find("Events").DestroyChildren();
     if (const std::optional<SavedGame> game = ReadSlot(ArchiveMgr::S->OpenArchiveNum)) game->Restore();
+    FinshBook::S->LoadFinshList(PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum));
 }

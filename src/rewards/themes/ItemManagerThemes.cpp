@@ -90,8 +90,8 @@ void ItemManager::UpgradeTheme(const FitSetting& theme, const ItemData& card, in
     RoleData::ThemeData& data = *stored->mutable_themedata();
     data.set_curlevel(data.curlevel() + 1);
     const FitUpgradeMessage message{.upgradeIndexList = AddRandomStars(data, starCount), .onlyId = stored->onlyid()};
-    int best = 0;
-    for (const int type : message.upgradeIndexList) best = std::max(best, data.starlevel(type));
+    // The advice follows the card's best type, which an upgrade never lowers.
+    const int best = data.starlevel().empty() ? 0 : *std::ranges::max_element(data.starlevel());
 
     EventCenter::Call<EventDef::RefreshNetRecommendOnUpgradePanel>(best);
     EventCenter::Call<EventDef::AccomplishThemeUpgradeToUpgradePanel>(message);

@@ -101,8 +101,9 @@ TEST(Houses, TheVillaIsBoughtOnALoanThatBarsOtherDeals) {
 
     MoveInAtOnce();
     RollInto(2, 5);
-    Confirm("btn_payConfirm", "确定要支付2090666元进行还款吗？");
-    EXPECT_EQ(Main::Money(), 8'000'000 + 1'200'000 - 2'090'666);
+    // A 120th of the loan, and the interest rounded up in single precision: 0.008f × 128,000,000 is 1,024,000.0625.
+    Confirm("btn_payConfirm", "确定要支付2090667元进行还款吗？");
+    EXPECT_EQ(Main::Money(), 8'000'000 + 1'200'000 - 2'090'667);
     Inspect("tab_house", "地下室");
     Player::Expect("信用不足，请还完房贷");
 }

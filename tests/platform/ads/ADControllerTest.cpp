@@ -104,6 +104,7 @@ TEST_F(Videos, TheLandlordHelpsAndWorksFinishWithNoDialogListening) {
     LevelUp& works = *LevelUp::S;
     works.HouseLevel = true;
     works.HouseMaxJindu = 48;
+    works.JiajuUPlist = {"Bed", "TV"};
     works.JiajuCurUpMaxJinduList = {12, 30};
     PayByCoupon(ADRewardType::HouseFinsh);
     PayByCoupon(ADRewardType::JiajuFinsh);

@@ -141,7 +141,9 @@ TEST_F(Online, FilesTravelToTheServerOrItsLocalStandIn) {
     const auto await = [&] {
         EXPECT_FALSE(answer) << "answered inside the call";
         Player::WaitUntil([&] { return answer.has_value(); }, "the answer", 5);
-        return *std::exchange(answer, {});
+        engine::Http::Response response = std::move(*answer);
+        answer.reset();
+        return response;
     };
     const std::string file = Files::DataDir() + "/save";
     Files::Write(file, "bytes");

@@ -1,0 +1,124 @@
+#include "career/auction/AuctionPanel.h"
+#include "career/finished/FinshBook.h"
+#include "career/recap/ReviewPanel.h"
+#include "career/summary/GameSummaryPanel.h"
+#include "home/state/HouseManage.h"
+#include "playtest/Gallery.h"
+#include "playtest/Player.h"
+#include "playtest/Script.h"
+#include "playtest/Setups.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "shell/panels/PanelMgr.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+GALLERY_PAGE(auction) {
+    Setups::StartSerial({.siteLevel = 3, .name = "青梅煮酒录"});
+    Setups::DismissNotices();
+    HouseManage::S->WorkTimeNoticeControl = 3;  // An alarm clock good enough for the speed button.
+    PanelMgr::Instance().OpenPanel<AuctionPanel>(PanelParentType::None, 23400);
+    Player::Wait(0.5F);
+    Gallery::Shot("bidding");
+    Player::Tap("btn_offer");
+    Player::Wait(0.3F);
+    Gallery::Shot("player-bid");
+    Player::Until("第二次");
+    Gallery::Shot("calls");
+    Player::Until("第三次");
+    Player::Wait(3.7F);
+    Gallery::Shot("hammer");
+    Player::Until("收下奖励");
+    Player::Wait(2);
+    Gallery::Shot("recap");
+    Player::Tap("收下奖励");
+    Setups::DismissNotices();
+
+    // The recap of a signing sale that sold 160 % of what was expected.
+    TheUpdateingBookItem& serial = *TheUpdatingBook::Running();
+    serial.San[TheUpdateingBookItem::kSaleCopies] = 12'800;
+    serial.Shourus[IncomeSlot::kPrint] = 31'200;
+    RoleDataModel::Instance().AddChuBanNum();
+    RoleDataModel::Instance().AddChuBanNum();
+    PanelMgr::Instance().OpenPanel<ReviewPanel>(PanelParentType::None, ReviewType::Sales, std::int64_t{8'000},
+                                                std::int64_t{16},
+                                                std::vector<AwardData>{{AwardType::Item, 10001, 12'800}});
+    Player::Until("收下奖励");
+    Player::Wait(2);
+    Gallery::Shot("recap-sale");
+}
+
+namespace {
+
+// Five years of a fair career: a prize on a level-5 site, a film, and a flat of one's own.
+void SetUpCareer() {
+    Setups::StartRole();
+    Setups::DismissNotices();
+    Role::Fans = 2'400'000;
+    RoleData::FinishBookData& book = *RoleDataModel::Instance().GetBookData().add_finishbookdatalist();
+    book.set_bookname("长夜行舟");
+    book.set_netsettingid(10006);
+    book.set_fufei(182'000);
+    RoleData::NovelCharacterData& lead = *book.mutable_curthemenoveldata()->add_allcharacterdata();
+    lead.set_lastname("沈");
+    lead.set_firstname("知遥");
+    RoleData::RecordData& record = RoleDataModel::Instance().GetRecordData();
+    RoleData::NetRecordData& site = *record.add_netrecorddata();
+    site.set_netsettingid(10006);
+    site.set_bookuploadtimes(3);
+    site.set_firstpricenum(1);
+    RoleData::DirectorData& director = *record.add_directordata();
+    director.set_directorid(10007);
+    RoleData::BestMovieData& movie = *record.mutable_playerbestmovie();
+    movie.set_bookname("长夜行舟");
+    movie.set_highestpiaof(386'000'000);
+    movie.set_directorid(10007);
+    movie.set_directorcomment("这部戏我等了三年的云，值了。下一部，还找你。");
+    RoleData::HoldHouseData& house = *RoleDataModel::Instance().GetRoleInfo().mutable_housedata()->add_holdhousedata();
+    house.set_holdhouseid(10003);
+}
+
+}  // namespace
+
+GALLERY_PAGE(summary) {
+    SetUpCareer();
+    PanelMgr::Instance().OpenPanel<GameSummaryPanel>(PanelParentType::None);
+    Player::Wait(0.5F);
+    Gallery::Shot("first");
+    Player::Tap("btn_confirmAndClose");
+    Player::Wait(0.5F);
+    Gallery::Shot("reward");
+}
+
+GALLERY_PAGE(finished) {
+    Setups::StartRole();
+    Setups::DismissNotices();
+    FinshBook::S->F_books = {
+        {.Name = "长夜行舟",
+         .Money = 1'860'000,
+         .Dingyue = "182000",
+         .Zishu = "124.0万",
+         .Chuban = 86'000,
+         .Piaofang = 2'400'000,
+         .Award = 3,
+         .Scoer = "9.2",
+         .Type = "玄幻",
+         .Theme = "修仙",
+         .Qianyue = 3},
+        {.Name = "第一次写小说", .Money = 8'400, .Dingyue = "120", .Zishu = "18.0万", .Scoer = "无评分"}};
+    FinshBook::S->Creat();
+    Player::Wait(0.3F);
+    Gallery::Shot("viewer");
+    Player::Tap("btn_next");
+    Gallery::Shot("viewer-plain");
+    Player::Tap("btn_close");
+
+    RoleData::FinishBookData& book = *RoleDataModel::Instance().GetBookData().add_finishbookdatalist();
+    book.set_bookname("长夜行舟");
+    book.set_netsettingid(10006);
+    Role::Fans = 2'400'000;
+    FinshBook::S->CreatEE();
+    Player::Until("五年时间已经过去了");
+    Setups::DismissNotices();
+    Player::Wait(2.6F);
+    Gallery::Shot("end-scene");
+}
