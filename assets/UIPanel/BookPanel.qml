@@ -52,27 +52,33 @@ Panel {
             Fact { caption: "订阅"; valueName: "txt_fuFei" }
             Fact { caption: "评分"; valueName: "tmp_score" }
         }
-        Flow { objectName: "trans_characterLikedSingles"; y: 310; width: 432; height: 56; spacing: 6 }
-
         Row {
-            y: 372; spacing: 8
-            Tab { objectName: "btn_showHonourView"; width: 150; text: "荣誉墙" }
+            y: 314; spacing: 8
+            Tab { objectName: "btn_showHonourView"; width: 150; text: "角色与荣誉" }
             Tab { objectName: "btn_showNovelContent"; width: 150; text: "正文" }
         }
-        Button { objectName: "btn_thanksTips"; x: 316; y: 372; width: 116; height: 48; tone: "teal"; text: "鸣谢" }
+        Button { objectName: "btn_thanksTips"; x: 316; y: 314; width: 116; height: 48; tone: "teal"; text: "鸣谢" }
 
         Item {
             objectName: "trans_root_honourWall"
-            y: 428; width: 432; height: 400
+            y: 370; width: 432; height: 458
 
             Scroll {
                 anchors.fill: parent
-                Column { objectName: "trans_honourGrid"; width: 432; spacing: 8 }
+
+                Column {
+                    width: 432; spacing: 8
+
+                    Heading { text: "最受欢迎的角色" }
+                    Column { objectName: "trans_characterLikedSingles"; width: 432; spacing: 6 }
+                    Heading { text: "荣誉墙" }
+                    Column { objectName: "trans_honourGrid"; width: 432; spacing: 8 }
+                }
             }
         }
         Item {
             objectName: "trans_root_novelContent"
-            y: 428; width: 432; height: 400
+            y: 370; width: 432; height: 458
             clip: true
             visible: false
 
@@ -85,39 +91,39 @@ Panel {
             // The page in front is the last child; a turn slides one over the other.
             Item {
                 objectName: "trans_pages"
-                width: 432; height: 400
+                width: 432; height: 458
 
                 Box {
                     objectName: "trans_page1"
-                    width: 432; height: 400; radius: 14; outline: 2; outlineColor: Theme.wood; color: "#FFFDF8"
+                    width: 432; height: 458; radius: 14; outline: 2; outlineColor: Theme.wood; color: "#FFFDF8"
 
                     Label {
                         objectName: "txtpa_novelContent"
                         property string component: "TextPageAdjust"
-                        property int pageLineLimit: 12
-                        x: 18; y: 14; width: 396; height: 352
+                        property int pageLineLimit: 14
+                        x: 18; y: 14; width: 396; height: 410
                         size: 20; wrap: true; fit: false; verticalAlignment: Text.AlignTop; color: Theme.ink
                     }
-                    Label { x: 18; y: 370; width: 396; height: 24; size: 15; centred: true; color: Theme.muted; text: "轻点书页，翻页按钮就出来了" }
+                    Label { x: 18; y: 428; width: 396; height: 24; size: 15; centred: true; color: Theme.muted; text: "轻点书页，翻页按钮就出来了" }
                 }
                 Box {
                     objectName: "trans_page0"
-                    width: 432; height: 400; radius: 14; outline: 2; outlineColor: Theme.wood; color: "#FFFDF8"
+                    width: 432; height: 458; radius: 14; outline: 2; outlineColor: Theme.wood; color: "#FFFDF8"
 
                     Label {
                         objectName: "txtpa_novelContent"
                         property string component: "TextPageAdjust"
-                        property int pageLineLimit: 12
-                        x: 18; y: 14; width: 396; height: 352
+                        property int pageLineLimit: 14
+                        x: 18; y: 14; width: 396; height: 410
                         size: 20; wrap: true; fit: false; verticalAlignment: Text.AlignTop; color: Theme.ink
                     }
-                    Label { x: 18; y: 370; width: 396; height: 24; size: 15; centred: true; color: Theme.muted; text: "轻点书页，翻页按钮就出来了" }
+                    Label { x: 18; y: 428; width: 396; height: 24; size: 15; centred: true; color: Theme.muted; text: "轻点书页，翻页按钮就出来了" }
                 }
             }
             TapArea { objectName: "btn_showNovelOperation"; anchors.fill: parent }
             Item {
                 objectName: "trans_novelOperation"
-                y: 304; width: 432; height: 96
+                y: 362; width: 432; height: 96
                 clip: true
                 visible: false
 

@@ -123,6 +123,5 @@ void BestBookIntroView::ShowMainCharacter(const RoleData::ThemeNovelData& story)
 
 void BestBookIntroView::SetCustCharacterSingle(const RoleData::CharacterCustData& avatar) {
     PanelMgr::Instance().CloseAllSingle(trans_custCharacterSingle);
-    if (!Scene::HasTemplate("UIPanel/CharacterCustSingleView")) return;
     PanelMgr::Instance().OpenSingle<CharacterCustSingleView>(trans_custCharacterSingle, avatar);
 }

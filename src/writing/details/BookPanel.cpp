@@ -204,8 +204,6 @@ void BookPanel::BuildCharacterRows() {
                 RoleDataModel::Instance().GetFinishBookDataByBookOnlyId(finishedBook.bookonlyid()))
             stored = record->mutable_curthemenoveldata();
     }
-    // The rows are the characters' own view; without its template the factors are still drawn and kept.
-    const bool rowsPackaged = Scene::HasTemplate("UIPanel/NovelCharacterLikedSingleView");
     for (int i = 0; i < curNovelData.allcharacterdata_size(); ++i) {
         RoleData::NovelCharacterData& character = *curNovelData.mutable_allcharacterdata(i);
         if (character.belikedmodi() == 0) {
@@ -214,8 +212,7 @@ void BookPanel::BuildCharacterRows() {
                 stored->mutable_allcharacterdata(i)->set_belikedmodi(character.belikedmodi());
         }
         const int likes = Arithmetic::Ceil(character.belikedmodi() * static_cast<double>(readers));
-        if (rowsPackaged)
-            PanelMgr::Instance().OpenSingle<NovelCharacterLikedSingleView>(trans_characterLikedSingles, character,
+        PanelMgr::Instance().OpenSingle<NovelCharacterLikedSingleView>(trans_characterLikedSingles, character,
                                                                            likes);
     }
 }

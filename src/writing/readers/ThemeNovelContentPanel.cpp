@@ -148,8 +148,7 @@ void ThemeNovelContentPanel::CheckAndShowCharacterLine(int chapter) {
     txt_charCareer.Set(speaker.career());
     txt_charName.Set(CommonUtil::GetCharacterFullNameByNovelCharacterData(speaker));
     if (!speaker.has_custdata()) speaker.mutable_custdata()->set_gender(speaker.gender());
-    if (Scene::HasTemplate("UIPanel/CharacterCustSingleView"))
-        PanelMgr::Instance().OpenSingle<CharacterCustSingleView>(trans_custSingle, speaker.custdata());
+    PanelMgr::Instance().OpenSingle<CharacterCustSingleView>(trans_custSingle, speaker.custdata());
     for (const RoleData::CharacterCustPartData& part : speaker.custdata().custparts()) {
         if (part.type() != static_cast<int>(CharacterCustType::Body)) continue;
         img_hand.SetColor(UIUtil::ToColor(part.colorhex()));

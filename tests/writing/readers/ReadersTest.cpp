@@ -133,19 +133,19 @@ TEST_F(Readers, AFinishedBookShowsItsStoredScoreAndText) {
     EXPECT_EQ(panel.ChapterText(), BookPanel::kLostChapter);
     panel.NextNovelChapter();
     Player::Until("已经到达了最后一章！", 3);
-    Player::Tap("btn_close");
+    Player::Tap("BookPanel/trans_content/btn_close");
 
     record.clear_novelcontents();
     const RoleData::FinishBookData wordless = record;
     PanelMgr::Instance().OpenPanel<BookPanel>(PanelParentType::None, false, &wordless, false);
-    Player::Step();
+    Player::Wait(3);  // Until the hint has gone.
     Player::Tap("btn_showNovelContent");
     Player::Expect("这本书没有留下正文。");
 }
 
 TEST_F(Readers, ACharactersPopularityIsDrawnOnce) {
     OpenBookPanel();
-    Player::Tap("btn_close");
+    Player::Tap("BookPanel/trans_content/btn_close");
     const float drawn = Lead().belikedmodi();
     EXPECT_GT(drawn, 0);
     OpenBookPanel();
