@@ -69,7 +69,9 @@ GALLERY_PAGE(bookpanel) {
     Gallery::Shot("reader");
     Player::Tap("btn_showNovelOperation");
     Player::Wait(0.5F);
-    Player::Tap("btn_showNovelNextPage");
+    BookPanel& panel = *Scene::Find("BookPanel").Get<BookPanel>();
+    panel.PreviousNovelChapter();
+    panel.NextNovelPage();
     Player::Wait(0.25F);
     Gallery::Shot("turning");
     Player::Wait(0.5F);
