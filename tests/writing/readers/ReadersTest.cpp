@@ -4,6 +4,7 @@
 #include "shell/util/Utf8.h"
 #include "writing/card/UploadingShow.h"
 #include "writing/details/BookPanel.h"
+#include "writing/readers/CurBookContentPanel.h"
 #include "writing/readers/ThemeNovelContentPanel.h"
 #include "writing/serial/SerialTest.h"
 
@@ -240,4 +241,36 @@ TEST_F(Readers, TheOperationBarSlidesInAndOut) {
     Player::Tap("btn_hideNovelOperation");
     Player::Wait(0.4F);
     EXPECT_FALSE(Scene::Find("trans_novelOperation"));
+}
+
+// The special book has five texts; the reader never goes past the serial's chapter.
+TEST_F(Readers, TheSpecialBookOpensAtTheSerialsChapter) {
+    struct Case {
+        int chapter;
+        const char* label;
+        bool left, right;
+    };
+    for (const Case c :
+         {Case{3, "第三章", true, false}, Case{12, "第五章", true, true}, Case{1, "第一章", false, false}}) {
+        Book().Chapter = c.chapter;
+        CurBookContentPanel& panel = *PanelMgr::Instance().OpenPanel<CurBookContentPanel>(PanelParentType::None);
+        Player::Step();
+        Player::Expect(c.label);
+        EXPECT_EQ(bool(Scene::Find("btn_left")), c.left) << c.chapter;
+        EXPECT_EQ(bool(Scene::Find("btn_right")), c.right) << c.chapter;
+        panel.ShowNext();
+        Player::Step();
+        Player::Expect(c.label);
+        panel.Close();
+    }
+}
+
+TEST_F(Readers, ANovelWithoutCreditsSaysSo) {
+    RoleData::ThemeNovelData& story = *Books().mutable_curthemenoveldata();
+    auto novel = TableRow::FromJson<ThemeNovelSetting>(story.themenovelsettingjson()).value();
+    novel.writerName.clear();
+    story.set_themenovelsettingjson(TableRow::ToJson(novel));
+    OpenBookPanel();
+    Player::Tap("btn_thanksTips");
+    Player::Until("当前小说鸣谢内容为空", 3);
 }
