@@ -43,9 +43,9 @@ Item {
     Row {
         x: 326; y: 6; width: 122; spacing: 2; layoutDirection: Qt.RightToLeft
 
-        Chip { objectName: "Sales"; visible: false; width: 74; source: "ICON/ui/books"; labelName: "Text" }
+        Chip { objectName: "Sales"; visible: false; width: 72; source: "ICON/ui/books"; labelName: "Text" }
         Chip { objectName: "Piaofang"; visible: false; width: 74; source: "ICON/ui/film"; labelName: "Text" }
-        Chip { objectName: "Keng"; visible: false; width: 50; source: "ICON/ui/pit"; labelName: "Text"; textColor: Theme.red }
+        Chip { objectName: "Keng"; visible: false; width: 48; source: "ICON/ui/pit"; labelName: "Text"; textColor: Theme.red }
     }
     IconButton { objectName: "btn_comments"; x: 454; y: -4; width: 44; source: "ICON/ui/comment" }
 

@@ -102,6 +102,7 @@ void UploadingShow::Init() {
 }
 
 void UploadingShow::CreatUpload(const Serial* shown) {
+    // Every caller hands the writing loop's own record, whose shown score the card may cap.
     Serial* book = shown ? const_cast<Serial*>(shown) : TheUpdatingBook::Running();
     if (!book) return;
     obj_upLoadShow.SetActive(true);

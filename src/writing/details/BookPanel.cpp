@@ -212,8 +212,7 @@ void BookPanel::BuildCharacterRows() {
                 stored->mutable_allcharacterdata(i)->set_belikedmodi(character.belikedmodi());
         }
         const int likes = Arithmetic::Ceil(character.belikedmodi() * static_cast<double>(readers));
-        PanelMgr::Instance().OpenSingle<NovelCharacterLikedSingleView>(trans_characterLikedSingles, character,
-                                                                           likes);
+        PanelMgr::Instance().OpenSingle<NovelCharacterLikedSingleView>(trans_characterLikedSingles, character, likes);
     }
 }
 
