@@ -165,3 +165,12 @@ TEST_F(MilestoneOverview, TheOverviewMarksWhatIsReachedAndLeadsToTheFinish) {
     EXPECT_TRUE(Books().finishshourutjchecked());
     EXPECT_FALSE(Scene::Find("ShouruTJ(Clone)"));
 }
+
+TEST_F(Card, TheCoverAndTheRankOpenTheirWindows) {
+    Show();
+    Player::Tap("btn_openBookContent");
+    EXPECT_TRUE(Scene::Find("BookPanel"));
+    Player::Tap("BookPanel/trans_content/btn_close");
+    Player::Tap("btn_newBookRank");
+    EXPECT_TRUE(Scene::Find("CellPhonePanel"));
+}
