@@ -274,3 +274,18 @@ TEST_F(Readers, ANovelWithoutCreditsSaysSo) {
     Player::Tap("btn_thanksTips");
     Player::Until("当前小说鸣谢内容为空", 3);
 }
+
+// The readers' comment strip makes room for the live text and comes back when it closes.
+TEST_F(Readers, TheCommentStripRisesForTheLiveText) {
+    const Node strip = Scene::Find("FansComment");
+    Player::Tap("btn_roleTag");
+    const Vec2 home = strip.Position();
+    const Vec2 size = strip.Size();
+    Player::Tap("btn_bookTag");
+    ASSERT_TRUE(LiveText() && LiveText()->IsOpen());
+    EXPECT_EQ(strip.Position().y, home.y + 104);
+    Player::Tap("btn_topClose");
+    EXPECT_EQ(strip.Position().y, home.y);
+    EXPECT_EQ(strip.Size().x, size.x);
+    EXPECT_EQ(strip.Size().y, size.y);
+}

@@ -51,6 +51,8 @@ GALLERY_PAGE(serialcard) {
 GALLERY_PAGE(serialcard_late) {
     SeasonedSerial();
     Gallery::Shot("shelf");
+    Player::Tap("btn_topClose");
+    Gallery::Shot("text-closed");
     CloseCreat::Comment();
     Player::Wait(0.6F);
     Gallery::Shot("comments");
