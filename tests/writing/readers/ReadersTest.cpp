@@ -289,3 +289,13 @@ TEST_F(Readers, TheCommentStripRisesForTheLiveText) {
     EXPECT_EQ(strip.Size().x, size.x);
     EXPECT_EQ(strip.Size().y, size.y);
 }
+
+TEST(DraftText, TheDraftsFirstChapterCanBeWatchedToo) {
+    Setups::StartDraft();
+    RoleDataModel::Instance().GetPublicData().mutable_publicsetting()->set_alwaysshownovelcontent(false);
+    Player::Tap("btn_bookTag");
+    Player::Tap("btn_showThemeNovelContent");
+    ASSERT_TRUE(LiveText() && LiveText()->IsOpen());
+    EXPECT_TRUE(LiveText()->ChapterText().starts_with("第一、二章\n　　"));
+    EXPECT_FALSE(HasPlaceholder(LiveText()->ChapterText()));
+}
