@@ -86,6 +86,9 @@ Item {
             Ticker {}
         }
 
+        // Pointing tips name things on the main screen, so any window opened over them hides them.
+        Layer { objectName: "Tips" }
+
         Layer { objectName: "Menumanerge"; component: "Menumanerge" }
 
         // Game time stands still while "Event2" has a second child, or "Events", "Tongzhis" or "EventManerge" any.
@@ -101,7 +104,6 @@ Item {
         TitleMenu {}
 
         Layer { objectName: "Panel" }
-        Layer { objectName: "Tips" }
         NpcDialog {}
     }
     Layer {
