@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "content/ShippedTables.h"
+#include "shell/util/EnumUtil.h"
 
 namespace {
 
@@ -134,6 +135,20 @@ TEST_F(ShippedTables, TasksCountOnlyWhatCanBeCounted) {
         EXPECT_FALSE(unreachable.contains(task.type));
         EXPECT_NE(task.targetNum, "0");
         EXPECT_EQ(task.targetNum == "-1", byEvent.contains(task.type));
+    }
+}
+
+// Choosing one part of a bound pair picks the other at the same position, so a pair comes in equal numbers.
+TEST_F(ShippedTables, BoundAvatarPartsComeInPairs) {
+    for (const int gender : {0, 1}) {
+        for (int type = 0; type <= static_cast<int>(CharacterCustType::Tail); ++type) {
+            const auto part = static_cast<CharacterCustType>(type);
+            const CharacterCustType bound = EnumUtil::GetBindingType(part, gender);
+            if (bound == CharacterCustType::None) continue;
+            EXPECT_EQ(DataTable::GetCharacterCustSettingsByTypeAndGender(part, gender).size(),
+                      DataTable::GetCharacterCustSettingsByTypeAndGender(bound, gender).size())
+                << "gender " << gender << ", types " << type << " and " << static_cast<int>(bound);
+        }
     }
 }
 
