@@ -73,6 +73,51 @@ TEST_F(RoleTest, SkillsDriftToTheirTargetsWithinBounds) {
     EXPECT_EQ(Role::skill[0], 1);
 }
 
+TEST_F(RoleTest, GradesStarsAndGrantsAtTheirEdges) {
+    for (const auto& [skill, word] : {std::pair{30, "差"},
+                                      {31, "较差"},
+                                      {60, "较差"},
+                                      {61, "一般"},
+                                      {100, "一般"},
+                                      {101, "不错"},
+                                      {130, "不错"},
+                                      {131, "较好"},
+                                      {160, "较好"},
+                                      {161, "好"}}) {
+        EXPECT_EQ(rules.Pingji(skill), word) << skill;
+    }
+    for (const auto& [skills, stars] : {std::pair{Role::Skills{0, 0, 0, 0}, 0},
+                                        {Role::Skills{25, 25, 25, 25}, 1},
+                                        {Role::Skills{25, 25, 25, 26}, 2},
+                                        {Role::Skills{550, 550, 550, 550}, 22}}) {
+        Role::skill = skills;
+        EXPECT_EQ(rules.GetSkillStarCount(), stars) << skills[3];
+    }
+
+    Role::skill = {20, 20, 20, 20};
+    Role::SetLight(10);
+    rules.GetProperty(10007, 2.9F, false);
+    EXPECT_EQ(Role::Light(), 12);
+    Role::SetEnegy(90);
+    rules.GetProperty(10006, 30, false);
+    EXPECT_EQ(Role::Enegy(), 100);
+    const Role::Skills before = Role::skill;
+    rules.GetProperty(10005, 50, false);
+    EXPECT_EQ(Role::skill, before);
+    rules.GetProperty(10002, 7, false);
+    EXPECT_EQ(Role::skill[1], before[1] + 7);
+
+    auto& targets = *Record().mutable_propertydata()->mutable_fakeskill();
+    for (const auto& [stored, change, add, expected] :
+         {std::tuple{545, 10, true, 550}, {560, 1, true, 550}, {20, 600, false, -580}}) {
+        targets[2] = stored;
+        rules.AddFakeSkill(2, change, add);
+        EXPECT_EQ(targets[2], expected) << stored;
+    }
+    rules.AddFans(-1e9);
+    EXPECT_EQ(Role::Fans, 0);
+}
+
 TEST_F(RoleTest, ATitleNeedsMoreFansThanItsThreshold) {
     EXPECT_EQ(rules.GetRoleTitleSettingIndex(500), 0);
     EXPECT_EQ(rules.GetRoleTitleSettingIndex(501), 1);
