@@ -167,6 +167,31 @@ TEST_F(RoleTest, AMultipliedPlayIsPaidOnceAndClimbsTheLadderManyTimes) {
     EXPECT_EQ(rules.CalcGameAward(game, {}, level).awardCount, 18U);
 }
 
+TEST_F(RoleTest, TheMoneySpentOnAGameSetsItsVipLevel) {
+    constexpr int game = 10002;  // From 0, 600, 3000 and 12000 spent; 0, 30, 80 and 160 more a play.
+    auto& totals = *Record().mutable_curactivitydata()->mutable_gameviplevel();
+    for (const auto& [difficulty, spent, level, from, to, extra] : {std::tuple{0, 0, 0, 0, 600, 0},
+                                                                    {0, 599, 0, 0, 600, 0},
+                                                                    {0, 600, 1, 600, 3000, 30},
+                                                                    {0, 11999, 2, 3000, 12000, 80},
+                                                                    {0, 12000, 3, 12000, 12000, 160},
+                                                                    {1, 600, 0, 0, 750, 0},
+                                                                    {1, 750, 1, 750, 3750, 37}}) {
+        Record().set_difficultyindex(difficulty);
+        totals.Clear();
+        totals.Add(fmt::format("{}|{}", game, spent));
+        const PlayGameData vip = rules.GetPlayGameVipData(game);
+        EXPECT_EQ(vip.vipLevel, level) << spent;
+        EXPECT_EQ(vip.curLevelNeedMoney, from) << spent;
+        EXPECT_EQ(vip.nextLevelNeedMoney, to) << spent;
+        EXPECT_EQ(vip.playNeedMoney, extra) << spent;
+        EXPECT_EQ(vip.fullVip, level == 3) << spent;
+    }
+    EXPECT_EQ(rules.GetPlayGameVipDataByLevel(game, 2).curLevelNeedMoney, 3750);
+    EXPECT_EQ(rules.GetPlayGameVipDataByLevel(game, 2).maxVip, 3);
+    EXPECT_EQ(rules.GetPlayGameVipDataByLevel(game, 7).maxVip, 0) << "a level the game lacks";
+}
+
 TEST_F(RoleTest, BuyingTheRentedHouseReturnsItsDepositOnce) {
     Record().set_difficultyindex(1);
     Main::SetMoney(0);
