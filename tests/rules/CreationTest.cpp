@@ -106,6 +106,8 @@ TEST(CreationTest, ADamagedAccountFileIsLeftAlone) {
     const std::string damaged = "\xff\xff\xff";
     Files::Write(PathConstant::GetPublicDataPath(), damaged);
     OpenCreation();
+    Tap("btn_difficulty");
+    ExpectToast("未解锁难度2");
     Tap("btn_randomName");
     Tap("btn_create");
     EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), damaged);
