@@ -36,6 +36,33 @@ TEST_F(RoleTest, AnHourChangesEnergyByModeAndFurniture) {
     EXPECT_FALSE(TheUpdatingBook::UpWriting);
 }
 
+TEST_F(RoleTest, RestAtHomeBringsIdeasAndFanLettersBringMore) {
+    // Each hour of rest brings 0.05 to 0.2 of an idea, so 21 hours bring one to four.
+    const auto gainOver21Hours = [](RoleType mode, int letterBox) {
+        Role::S->NowMod = {RoleType::Rest};
+        Role::SetLight(0);
+        for (int hour = 0; hour < 21 && Role::Light() == 0; ++hour) Role::S->CreaseLight();  // A fresh start.
+        HouseManage::S->FansLetterBoxControl = letterBox;
+        Role::S->NowMod = {mode};
+        Role::SetLight(0);
+        for (int hour = 0; hour < 21; ++hour) Role::S->CreaseLight();
+        return Role::Light();
+    };
+    for (const auto& [mode, letterBox, perIdea] : {std::tuple{RoleType::Rest, 0, 1},
+                                                   {RoleType::Rest, 1, 5},
+                                                   {RoleType::Rest, 2, 15},
+                                                   {RoleType::Working, 2, 0},
+                                                   {RoleType::Sleep, 0, 0}}) {
+        const int gain = gainOver21Hours(mode, letterBox);
+        if (perIdea == 0) {
+            EXPECT_EQ(gain, 0);
+            continue;
+        }
+        EXPECT_EQ(gain % perIdea, 0) << letterBox;
+        EXPECT_THAT(gain / perIdea, testing::AllOf(testing::Ge(1), testing::Le(4))) << letterBox;
+    }
+}
+
 TEST_F(RoleTest, OverspentInspirationIsGoneFromTheRecordToo) {
     Role::SetLight(-5);
     EXPECT_EQ(Role::Light(), 0);
