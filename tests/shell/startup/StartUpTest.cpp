@@ -38,6 +38,18 @@ TEST_F(StartUp, AFailedWriteIsShownToThePlayer) {
     EXPECT_TRUE(Shows("itemSetting.json"));
 }
 
+TEST_F(StartUp, ABrokenTableIsShownToThePlayerAndTheGameStaysOut) {
+    Scene::Load("Start");
+    Frame::Step(0);
+    const engine::TemporaryFolder package;
+    Files::SetAssetDir(package.Path());
+    Files::Write(PathConstant::GetVersionStreamPath(), "res/DataTable/itemSetting.json:1\n");
+    Files::Write(PathConstant::GetFileInStreamPath("res/DataTable/itemSetting.json"), "[{\"id\": ");
+    Run(0.5F);
+    EXPECT_EQ(Scene::Name(), "Start");
+    EXPECT_TRUE(Shows("游戏数据表已损坏"));
+}
+
 TEST_F(StartUp, AFailedReadKeepsTheEarlierCopyAndClaimsNoSuccess) {
     MyUpdate* installer = Node::Create("Installer").Add<MyUpdate>();
     const engine::TemporaryFolder package;
