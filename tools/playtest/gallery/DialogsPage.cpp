@@ -1,4 +1,5 @@
 #include "config/DataTable.h"
+#include "engine/core/TemporaryFolder.h"
 #include "platform/services/Settings.h"
 #include "playtest/Gallery.h"
 #include "playtest/Player.h"
@@ -11,6 +12,7 @@
 #include "shell/dialogs/TipsPanel.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/PathConstant.h"
 
 namespace {
 
@@ -78,6 +80,18 @@ GALLERY_PAGE(startFailure) {
     Player::Until("无法写入游戏数据", 2);
     Files::SetGate({});
     Gallery::Shot("write");
+
+    // A table that the package itself holds broken.
+    Scene::Load("Start");
+    Frame::Step(0);
+    const std::string assets = Files::AssetDir();
+    const engine::TemporaryFolder package;
+    Files::SetAssetDir(package.Path());
+    Files::Write(PathConstant::GetVersionStreamPath(), "res/DataTable/itemSetting.json:1\n");
+    Files::Write(PathConstant::GetFileInStreamPath("res/DataTable/itemSetting.json"), "[{\"id\": ");
+    Player::Until("游戏数据表已损坏", 2);
+    Files::SetAssetDir(assets);
+    Gallery::Shot("tables");
 
     Settings::Current().fail.adStart = true;
     Scene::Load("Start");
