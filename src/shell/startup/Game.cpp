@@ -39,11 +39,12 @@ std::string ChannelName(GameChannel channel) {
 
 namespace {
 
-// A table file that was missing, unreadable or malformed, or whose ids stopped the load. Other findings of the load
-// are only logged.
+// A table file that was missing, unreadable or malformed ("itemAsset为空"), or whose ids stopped the load. The checks
+// of the rows' contents only log what they find.
 bool TablesAreBroken(const std::vector<std::string>& loadErrors) {
-    return std::ranges::any_of(
-        loadErrors, [](const std::string& line) { return line.ends_with("为空") || line.starts_with("该ID无法转"); });
+    return std::ranges::any_of(loadErrors, [](const std::string& line) {
+        return line.ends_with("Asset为空") || line.starts_with("该ID无法转");
+    });
 }
 
 }  // namespace
