@@ -68,7 +68,7 @@ TEST_F(StartUp, ARowThatFailsAContentCheckIsOnlyLogged) {
     Scene::Load("Start");
     Frame::Step(0);
     Files::SetAssetDir(package.Path());
-    while (!log.Contains("所有文件加载成功！")) Frame::Step(0.02F);
+    for (int frame = 0; frame < 10 && !log.Contains("所有文件加载成功！"); ++frame) Frame::Step(0.02F);
     Files::SetAssetDir(assets);
     Run(0.5F);
     EXPECT_TRUE(log.Contains("CharacterInfo为空"));
