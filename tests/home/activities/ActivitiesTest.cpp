@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/DataTable.h"
 #include "engine/core/WallClock.h"
 #include "home/HomeSteps.h"
 #include "home/activities/Jobtoggle.h"
@@ -66,6 +67,44 @@ TEST(Activities, AStartChargesAnEncounterAtItsEnergysRatePlusTheLuckBonus) {
     Player::Tap("btn_start");
     EXPECT_NE(Record().curactivitydata().rdmencounterid(), 0);
     EXPECT_EQ(Record().curactivitydata().additionalencounterrate(), 0);
+}
+
+TEST(Activities, TheEncounterOfAnOutingWaitsOnTheMainScreenForItsBubble) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    Record().mutable_curactivitydata()->set_additionalencounterrate(97);
+    OpenTab("btn_light");
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    const RdmEncounterSetting* encounter =
+        DataTable::FindRdmEncounterSetting(Record().curactivitydata().rdmencounterid());
+    ASSERT_NE(encounter, nullptr);
+    Player::Tap("btn_close");
+    Player::Wait(4);
+    Player::Tap("btn_rdmE");
+    Player::Expect(encounter->content.substr(0, 12));
+}
+
+// From the phone's home screen, and from the end of the outings.
+TEST(Activities, ThePhoneGamesAreOneTapAwayFromThePhoneAndFromTheOutings) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    const auto playOnce = [](const std::string& way) {
+        Player::Tap(way);
+        Player::Wait(0.5F);
+        Player::Tap("btn_play");
+        Player::Until("玩够了");
+        Player::Tap("玩够了");
+        Player::Tap("btn_emptyClose");
+        Player::ExpectAbsent("贪吃书虫");
+    };
+    Player::Tap("btn_openCellPhonePanel");
+    playOnce("btn_games");
+    OpenTab("btn_light");
+    playOnce("btn_playGame");
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_EQ(Role::Enegy(), 80 - 2 * 10);
 }
 
 TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
@@ -140,9 +179,10 @@ TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
     EXPECT_EQ(LightandStudy::S->Beishu, 1);
 }
 
-TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
+TEST(Activities, AJobOrAStudyFinishedAfterItsWindowClosedStillPays) {
     Setups::StartRole({.money = 1'000});
     Role::Fans = 5'000;
+    Role::SetEnegy(100);
     OpenTab("btn_job");
     Player::Wait(1.5F);
     Player::Tap("码字直播");
@@ -153,6 +193,16 @@ TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
     EXPECT_EQ(Main::Money(), 1'400);
     Player::Tap("收下了");
     EXPECT_FALSE(Scene::Find("Working(Clone)"));
+
+    const int before = Target(0);
+    OpenTab("btn_study");
+    Player::Tap("人物观察课");
+    Player::Tap("btn_start");
+    LightandStudy::S->CloseJAS();
+    RunToTheEnd();
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_GT(Target(0), before);
+    EXPECT_EQ(Main::Money(), 1'400 - 300);
 }
 
 TEST(Activities, AStudyRaisesItsSkillAndAVideoDoublesIt) {
