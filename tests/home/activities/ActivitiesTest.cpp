@@ -161,6 +161,23 @@ TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
     EXPECT_EQ(Main::Money(), 1'400 + 3 * 400);
 }
 
+TEST(Activities, AJobLockedAgainIsNotChosenAgain) {
+    Setups::StartRole({.money = 1'000});
+    Role::Fans = 5'000;
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Wait(1.5F);
+    Player::Tap("码字直播");
+    Player::Tap("btn_close");
+    // A bad end or an advertisement costs fans, and the stream locks again.
+    Role::Fans = 1'000;
+    LightandStudy::S->CreatLAS(-1);
+    Player::Wait(0.5F);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_EQ(Role::Enegy(), 100 - 20);  // The magazine's energy, not the stream's.
+}
+
 TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
     Setups::StartRole({.money = 1'000});
     Role::SetEnegy(100);
