@@ -33,6 +33,16 @@ void ExpectToast(const std::string& button, const std::string& toast) {
     EXPECT_EQ(Role::Enegy(), energy);
 }
 
+// A writer with 1,000 money and the fans that open the stream, which the lock's fading no longer covers.
+void ChooseTheStream() {
+    Setups::StartRole({.money = 1'000});
+    Role::Fans = 5'000;
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Wait(1.5F);
+    Player::Tap("码字直播");
+}
+
 int Target(int skill) {
     return Record().propertydata().fakeskill(skill);
 }
@@ -127,12 +137,7 @@ TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
 }
 
 TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    Role::SetEnegy(100);
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+    ChooseTheStream();
     Player::Expect("行动可用，剩余次数：3/3");
     Player::Tap("btn_start");
     RunToTheEnd();
@@ -162,12 +167,7 @@ TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
 }
 
 TEST(Activities, AJobLockedAgainIsNotChosenAgain) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    Role::SetEnegy(100);
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+    ChooseTheStream();
     Player::Tap("btn_close");
     // A bad end or an advertisement costs fans, and the stream locks again.
     Role::Fans = 1'000;
@@ -197,12 +197,7 @@ TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
 }
 
 TEST(Activities, AJobOrAStudyFinishedAfterItsWindowClosedStillPays) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    Role::SetEnegy(100);
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+    ChooseTheStream();
     Player::Tap("btn_start");
     LightandStudy::S->CloseJAS();
     Player::Until("收下了");
