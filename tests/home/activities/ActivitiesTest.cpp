@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/DataTable.h"
 #include "engine/core/WallClock.h"
 #include "home/HomeSteps.h"
 #include "home/activities/Jobtoggle.h"
@@ -30,6 +31,16 @@ void ExpectToast(const std::string& button, const std::string& toast) {
     EXPECT_FALSE(Scene::Find("Working(Clone)"));
     EXPECT_EQ(Main::Money(), money);
     EXPECT_EQ(Role::Enegy(), energy);
+}
+
+// A writer with 1,000 money and the fans that open the stream, which the lock's fading no longer covers.
+void ChooseTheStream() {
+    Setups::StartRole({.money = 1'000});
+    Role::Fans = 5'000;
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Wait(1.5F);
+    Player::Tap("码字直播");
 }
 
 int Target(int skill) {
@@ -68,6 +79,44 @@ TEST(Activities, AStartChargesAnEncounterAtItsEnergysRatePlusTheLuckBonus) {
     EXPECT_EQ(Record().curactivitydata().additionalencounterrate(), 0);
 }
 
+TEST(Activities, TheEncounterOfAnOutingWaitsOnTheMainScreenForItsBubble) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    Record().mutable_curactivitydata()->set_additionalencounterrate(97);
+    OpenTab("btn_light");
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    const RdmEncounterSetting* encounter =
+        DataTable::FindRdmEncounterSetting(Record().curactivitydata().rdmencounterid());
+    ASSERT_NE(encounter, nullptr);
+    Player::Tap("btn_close");
+    Player::Wait(4);
+    Player::Tap("btn_rdmE");
+    Player::Expect(encounter->content.substr(0, 12));
+}
+
+// From the phone's home screen, and from the end of the outings.
+TEST(Activities, ThePhoneGamesAreOneTapAwayFromThePhoneAndFromTheOutings) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    const auto playOnce = [](const std::string& way) {
+        Player::Tap(way);
+        Player::Wait(0.5F);
+        Player::Tap("btn_play");
+        Player::Until("玩够了");
+        Player::Tap("玩够了");
+        Player::Tap("btn_emptyClose");
+        Player::ExpectAbsent("贪吃书虫");
+    };
+    Player::Tap("btn_openCellPhonePanel");
+    playOnce("btn_games");
+    OpenTab("btn_light");
+    playOnce("btn_playGame");
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_EQ(Role::Enegy(), 80 - 2 * 10);
+}
+
 TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
     Setups::StartRole();
     OpenTab("btn_light");
@@ -88,12 +137,7 @@ TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
 }
 
 TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    Role::SetEnegy(100);
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+    ChooseTheStream();
     Player::Expect("行动可用，剩余次数：3/3");
     Player::Tap("btn_start");
     RunToTheEnd();
@@ -122,6 +166,18 @@ TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
     EXPECT_EQ(Main::Money(), 1'400 + 3 * 400);
 }
 
+TEST(Activities, AJobLockedAgainIsNotChosenAgain) {
+    ChooseTheStream();
+    Player::Tap("btn_close");
+    // A bad end or an advertisement costs fans, and the stream locks again.
+    Role::Fans = 1'000;
+    LightandStudy::S->CreatLAS(-1);
+    Player::Wait(0.5F);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_EQ(Role::Enegy(), 100 - 20);  // The magazine's energy, not the stream's.
+}
+
 TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
     Setups::StartRole({.money = 1'000});
     Role::SetEnegy(100);
@@ -140,12 +196,8 @@ TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
     EXPECT_EQ(LightandStudy::S->Beishu, 1);
 }
 
-TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+TEST(Activities, AJobOrAStudyFinishedAfterItsWindowClosedStillPays) {
+    ChooseTheStream();
     Player::Tap("btn_start");
     LightandStudy::S->CloseJAS();
     Player::Until("收下了");
@@ -153,6 +205,16 @@ TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
     EXPECT_EQ(Main::Money(), 1'400);
     Player::Tap("收下了");
     EXPECT_FALSE(Scene::Find("Working(Clone)"));
+
+    const int before = Target(0);
+    OpenTab("btn_study");
+    Player::Tap("人物观察课");
+    Player::Tap("btn_start");
+    LightandStudy::S->CloseJAS();
+    RunToTheEnd();
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_GT(Target(0), before);
+    EXPECT_EQ(Main::Money(), 1'400 - 300);
 }
 
 TEST(Activities, AStudyRaisesItsSkillAndAVideoDoublesIt) {
