@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "career/EventScenes.h"
 #include "career/ceremony/AwardPrizes.h"
 #include "career/ceremony/E_Jiang.h"
 #include "career/sale/SigningGame.h"
@@ -18,22 +19,12 @@
 
 namespace {
 
+using EventScenes::ExpectTimeFlows;
+using EventScenes::SceneIsUp;
+
 using Serial = TheUpdateingBookItem;
 using Winner = AwardPrizes::FinishedWinner;
 using testing::ElementsAre;
-
-bool SceneIsUp() {
-    return Scene::Find("Events").ChildCount() > 0;
-}
-
-// The dialog has let go, and game hours pass again.
-void ExpectTimeFlows() {
-    EXPECT_FALSE(EventMake::S->IsBusy());
-    EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
-    const int hour = Main::TimeShow();
-    Player::Wait(Main::sleepTime * 1.5F);
-    EXPECT_NE(Main::TimeShow(), hour);
-}
 
 TEST(AwardPrizes, MoneyIsSummedThenCutToHundreds) {
     struct Case {
