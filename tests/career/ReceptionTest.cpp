@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "career/comments/CommentPools.h"
 #include "career/comments/FansComment.h"
 #include "career/letters/LetterManerge.h"
 #include "career/tips/TipRecords.h"
@@ -62,6 +63,23 @@ TEST(Comments, ThePoolFollowsTheBooksSituation) {
     EXPECT_THAT(drawn(10, -1, 5.9, 25), ElementsAre(CurTheme, GoodLessThan6, BadLessThan6, Middle, InUrge));
     EXPECT_THAT(drawn(50, -1, 6, 0), AllOf(Contains(NovelFinishedChapter), Not(Contains(NovelExtraChapter))));
     EXPECT_THAT(drawn(51, -1, 6, 0), Contains(NovelExtraChapter));
+}
+
+TEST(Comments, ALeadsGenderIsAskedOnlyOfABookWithACast) {
+    TheUpdateingBookItem& book = Setups::StartSerial();
+    book.GoalScoer = 6;
+    const CommentSetting& aboutHim = *DataTable::FindCommentSetting(20253);  // About a male lead.
+    ASSERT_EQ(aboutHim.characterGenderRestriction, "0");
+    const auto offered = [&] { return CommentPools(book)[GoodMoreThan6]; };
+
+    RoleData::ThemeNovelData& novel = *RoleDataModel::Instance().GetBookData().mutable_curthemenoveldata();
+    novel.set_themenovelid(1);
+    novel.clear_allcharacterdata();
+    EXPECT_THAT(offered(), Contains(&aboutHim));
+    novel.add_allcharacterdata()->set_gender(1);
+    EXPECT_THAT(offered(), Not(Contains(&aboutHim)));
+    novel.mutable_allcharacterdata(0)->set_gender(0);
+    EXPECT_THAT(offered(), Contains(&aboutHim));
 }
 
 TEST(Comments, TheStripRunsOnlyWhileASerialDoes) {
