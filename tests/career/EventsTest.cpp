@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "career/EventScenes.h"
+#include "career/bullets/BulletScreen.h"
 #include "career/ceremony/AwardPrizes.h"
 #include "career/ceremony/E_Jiang.h"
 #include "career/sale/SigningGame.h"
@@ -100,6 +101,14 @@ std::int64_t SitThroughCeremony(const std::string& lastButton) {
     return Main::Money() - before;
 }
 
+int BulletsFlying() {
+    int flying = 0;
+    for (const Node line : Scene::Find(BulletScreen::kScenePath).Children()) {
+        for (const Node bullet : line.Children()) flying += bullet.IsActive() ? 1 : 0;
+    }
+    return flying;
+}
+
 TEST(Ceremony, TheSerialsPrizeAndAFinishedBooksArePaidOnceAndAnnounced) {
     Serial& serial = Setups::StartSerial({.siteLevel = 2});
     Setups::DismissNotices();
@@ -123,6 +132,7 @@ TEST(Ceremony, TheSerialsPrizeAndAFinishedBooksArePaidOnceAndAnnounced) {
     EXPECT_EQ(old.awardcount(), 1);
     Setups::DismissNotices();
     EXPECT_EQ(Main::Money(), paid);
+    EXPECT_GT(BulletsFlying(), 0);  // The readers cheer across the main screen.
     ExpectTimeFlows();
 }
 
@@ -135,6 +145,7 @@ TEST(Ceremony, WithoutAPrizeTheWriterLeavesEmptyHandedAndTimeGoesOn) {
     Player::Until("并没有得奖");
     Setups::DismissNotices();
     EXPECT_EQ(serial.Jiang, 0);
+    EXPECT_EQ(BulletsFlying(), 0);
     ExpectTimeFlows();
 }
 

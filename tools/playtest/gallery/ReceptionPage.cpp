@@ -71,6 +71,8 @@ GALLERY_PAGE(events) {
     Player::Until("获得了二等奖");
     Gallery::Shot("ceremony-result");
     Setups::DismissNotices();
+    Player::Wait(4);
+    Gallery::Shot("ceremony-bullets");
 
     serial.GoalScoer = 8.3;
     OpenScene("《" + serial.Name + "》的首个评分已经出来了！\n我们快一起去看看吧！", EventIndex::firstScore);
