@@ -16,7 +16,7 @@ Item {
         Sprite { objectName: "img_headFrame"; anchors.fill: parent; source: "ICON/others/head_frame_1" }
         RedDot { objectName: "obj_titleRedPointUI"; anchors.margins: 6; visible: false }
     }
-    Label { objectName: "txt_roleName"; x: 108; y: 18; width: 100; height: 36; size: 24 }
+    Label { objectName: "txt_roleName"; x: 108; y: 12; width: 100; height: 48; size: 24; wrap: true; fit: true }
     Badge { x: 106; y: 66; labelName: "txt_mingQi"; text: "萌新写手" }
 
     Resource {
