@@ -10,6 +10,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/panels/PanelMgr.h"
+#include "writing/avatar/AvatarRules.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 GALLERY_PAGE(auction) {
@@ -58,9 +59,22 @@ void SetUpCareer() {
     book.set_bookname("长夜行舟");
     book.set_netsettingid(10006);
     book.set_fufei(182'000);
-    RoleData::NovelCharacterData& lead = *book.mutable_curthemenoveldata()->add_allcharacterdata();
+    book.set_typeid_(0);
+    book.set_fitid(10001);
+    book.set_chapter(160);
+    book.set_rank("3");
+    book.set_awardcount(2);
+    book.set_ifqianyue(true);
+    book.set_ifshangjia(true);
+    book.set_ifmovie(true);
+    book.set_bookdes("夜航船上只剩一盏灯。沈知遥替人送信十年，这一回要送的，是她自己写给二十年后的信。");
+    RoleData::ThemeNovelData& novel = *book.mutable_curthemenoveldata();
+    novel.set_themenovelid(1);
+    RoleData::NovelCharacterData& lead = *novel.add_allcharacterdata();
     lead.set_lastname("沈");
     lead.set_firstname("知遥");
+    lead.set_gender(1);
+    *lead.mutable_custdata() = AvatarRules::NewAvatar(1);
     RoleData::RecordData& record = RoleDataModel::Instance().GetRecordData();
     RoleData::NetRecordData& site = *record.add_netrecorddata();
     site.set_netsettingid(10006);
