@@ -67,6 +67,9 @@ void SetUpCareer() {
     book.set_ifqianyue(true);
     book.set_ifshangjia(true);
     book.set_ifmovie(true);
+    book.set_ifchuban(true);
+    for (const std::int64_t income : {0, 0, 86'000, 0, 3'600'000, 0}) book.add_shourus(income);
+    book.set_movieshare(7);
     book.set_bookdes("夜航船上只剩一盏灯。沈知遥替人送信十年，这一回要送的，是她自己写给二十年后的信。");
     RoleData::ThemeNovelData& novel = *book.mutable_curthemenoveldata();
     novel.set_themenovelid(1);
@@ -98,6 +101,9 @@ GALLERY_PAGE(summary) {
     PanelMgr::Instance().OpenPanel<GameSummaryPanel>(PanelParentType::None);
     Player::Wait(0.5F);
     Gallery::Shot("first");
+    Player::Drag("txt_bestFufeiBookNetName", 0, -320);
+    Player::Wait(0.5F);
+    Gallery::Shot("best-book");
     Player::Tap("btn_confirmAndClose");
     Player::Wait(0.5F);
     Gallery::Shot("reward");
