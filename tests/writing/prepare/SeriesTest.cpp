@@ -72,6 +72,13 @@ TEST(Series, ASequelJoinsItsSeriesAndASelfMadeCastEndsWithoutReadyMadeText) {
     Setups::DismissNotices();
     Upload();
     Setups::WriteChapters(3);
+    // A cast of one's own has no story text to watch and nobody to credit.
+    Player::Tap("btn_showThemeNovelContent");
+    Player::Expect("自定义角色的小说目前版本是没有内容的哦！");
+    Player::Tap("btn_openBookContent");
+    Player::Tap("btn_thanksTips");
+    Player::Expect("当前小说鸣谢内容为空");
+    Player::Tap(Scene::Find("BookPanel").Require("btn_close"));
     Setups::FinishBook();
 
     const RoleData::FinishBookData& own = Books().finishbookdatalist(2);
