@@ -62,6 +62,15 @@ void SetUpCareer() {
     book.set_typeid_(0);
     book.set_fitid(10001);
     book.set_chapter(160);
+    book.set_scoerwhenfinish("8.6");
+    book.set_user(3'260'000);
+    book.set_skillstarcount(3);
+    RoleData::BookHonourData& honours = *book.mutable_bookhonourdata();
+    for (const auto& [day, honour] :
+         {std::pair{"2年4月1日", "看过人数突破一百万"}, std::pair{"3年1月1日", "获得九霄书城月度第一"}}) {
+        honours.add_timestr(day);
+        honours.add_content(honour);
+    }
     book.set_rank("3");
     book.set_awardcount(2);
     book.set_ifqianyue(true);
@@ -104,6 +113,10 @@ GALLERY_PAGE(summary) {
     Player::Drag("txt_bestFufeiBookNetName", 0, -320);
     Player::Wait(0.5F);
     Gallery::Shot("best-book");
+    Player::Tap(Scene::Find("BestBookIntroView").Require("btn"));
+    Player::Wait(0.5F);
+    Gallery::Shot("best-book-details");
+    Player::Tap(Scene::Find("BookPanel").Require("btn_close"));
     Player::Tap("btn_confirmAndClose");
     Player::Wait(0.5F);
     Gallery::Shot("reward");
