@@ -52,12 +52,7 @@ TEST_F(Choices, TheStrategyNamesItsRunAndAVideoLateForItChangesNothing) {
     RoleDataModel::Instance().GetRecordData().mutable_playerpreference()->set_preferstrategycontinuschapternum(10);
     Loop().Button_UpDate();
     Player::Wait(0.5F);
-    Player::Tap("btn_single1");
-    Player::Tap("btn_single2");
-    Player::Tap("btn_showFunction");
-    Player::Tap("option1/btn_confirm");
-    Player::Until("后面二十章将采用", 3);
-    Setups::DismissNotices();
+    ChooseTheStrategyByTaps("后面二十章将采用");
     Player::Until("后续二十章的更新策略为", 3);
     EXPECT_EQ(Books().remaincelvechapter(), 10);
     ASSERT_EQ(Loop().TypeList.size(), 1);

@@ -94,12 +94,7 @@ TEST(WholeBook, FromItsThemeToItsFinishingReward) {
     OfferEarly(WritingDesk::Books().curnetsettingid());
 
     Setups::DismissNotices();
-    Player::Tap("btn_single1");
-    Player::Tap("btn_single2");
-    Player::Tap("btn_showFunction");
-    Player::Tap("option1/btn_confirm");
-    Player::Until("章将采用", 3);
-    Setups::DismissNotices();
+    ChooseTheStrategyByTaps();
     EXPECT_FALSE(TheUpdatingBook::S->TypeList.empty());
     EXPECT_EQ(WritingDesk::Books().remaincelvechapter(), 5);
 
