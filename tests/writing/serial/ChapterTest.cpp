@@ -139,3 +139,14 @@ TEST_F(Chapter, ReadersAloneEarnAContractButAFilmNeedsMoreAndAFreeCinema) {
     Milestones::Check(Book());
     EXPECT_EQ(Book().Sign5, SignStage::kNone);
 }
+
+TEST_F(Chapter, OnlyWholeNewReadersAreAnnounced) {
+    std::vector<int> announced;
+    EventCenter::AddListener<EventDef::ShowTestDingYue>(Scene::Life(),
+                                                        [&](auto gained) { announced.push_back(gained); });
+    Book().SetUsers(100);
+    announced.clear();
+    for (const double readers : {100.4, 102.0, 101.0, 101.0}) Book().SetUsers(readers);
+    EXPECT_EQ(announced, std::vector{1});
+    EXPECT_EQ(Book().Users(), 101);
+}
