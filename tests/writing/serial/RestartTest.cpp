@@ -102,6 +102,18 @@ const State kStates[] = {
          if (!TheUpdatingBook::UpWriting) Player::Tap("btn_Draft");
          ExpectTheChapterToEnd();
      }},
+    {"AnEndReached",
+     [] {
+         Setups::StartSerial();
+         Serial().End = Serial().Chapter + 1;
+         Setups::WriteChapters(1);
+     },
+     [] {
+         Player::Wait(0.5F);
+         if (TheUpdatingBook::Running()) Player::Tap("btn_Draft");
+         Player::Until("撒花！", 5);
+         EXPECT_FALSE(TheUpdatingBook::Uploading);
+     }},
 };
 
 }  // namespace
