@@ -65,3 +65,47 @@ TEST_F(Choices, TheStrategyNamesItsRunAndAVideoLateForItChangesNothing) {
     EXPECT_EQ(Loop().TypeList.size(), 1);
     EXPECT_EQ(Books().strategyidlist_size(), 1);
 }
+
+TEST_F(Choices, ARunOfChaptersSpendsByItselfUntilItEndsOrInspirationRunsShort) {
+    RoleDataModel::Instance().GetPublicData().mutable_publicsetting()->set_dontmentiononbookupgrade(true);
+    Loop().TypeList = {StrategyFunctionType::MoYu};
+    Books().set_remaincelvechapter(50);
+    Loop().Zishu[siteId] = 1;
+    Book().LightScoer = 10;
+    Book().Getscoer = 1;
+    const auto endTheChapter = [] {
+        const int chapter = Book().Chapter;
+        for (int hour = 0; hour < 10 && Book().Chapter == chapter; ++hour) Loop().Updating(10, 9);
+        Player::Wait(0.5F);
+    };
+    const auto windowOpen = [] { return bool(Scene::Find("LightCost(Clone)")); };
+
+    LightSlider::S->CreatSlider();
+    Player::Wait(0.5F);
+    Player::Tap("continus/btn_next");
+    Player::Until("需要一级闹钟，请在商店-收藏中购买！", 2);
+    Player::Expect("持续2章");
+    HouseManage::S->WorkTimeNoticeControl = 1;
+    Player::Tap("continus/btn_next");
+    Player::Expect("持续10章");
+    Player::Tap("level5/btn");
+    Player::Tap("LightCost(Clone)/Image/btn_confirm");
+
+    // The chosen chapter and four more at the same level, each as dear as its need, then the window again.
+    for (int chapter = 0; chapter < 5; ++chapter) {
+        EXPECT_FALSE(windowOpen()) << chapter;
+        EXPECT_EQ(Books().lightconsumeperchapter(Books().lightconsumeperchapter_size() - 1), 14) << chapter;
+        endTheChapter();
+    }
+    ASSERT_TRUE(windowOpen());
+    Player::Expect("持续10章");
+    Player::Tap("level5/btn");
+    Player::Tap("LightCost(Clone)/Image/btn_confirm");
+
+    Role::SetLight(13);
+    endTheChapter();
+    Player::Expect("灵感不足！");
+    EXPECT_TRUE(windowOpen());
+    EXPECT_EQ(Books().lightcostblockchapterleft(), 0);
+    EXPECT_EQ(Books().lightcostchoosetype(), 0);
+}
