@@ -46,7 +46,7 @@ Panel {
                 }
                 Part {
                     caption: "作品与电影"; starsName: "trans_grid_starOfBookBestFirstPrizeNet"
-                    height: 346 + books.height
+                    height: 378 + books.height
 
                     Column {
                         width: 400; spacing: 6

@@ -47,4 +47,3 @@ bool Capture::Contains(std::string_view text) const {
 }
 
 }  // namespace engine::Log
-

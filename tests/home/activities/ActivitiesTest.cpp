@@ -5,6 +5,9 @@
 #include "home/HomeSteps.h"
 #include "home/activities/Jobtoggle.h"
 #include "home/activities/LightandStudy.h"
+#include "platform/ads/ADController.h"
+#include "platform/ads/ADRewardType.h"
+#include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 
@@ -277,3 +280,45 @@ TEST(Activities, RowsGoBackToTheirPoolBeforeTheWindowGoes) {
 }
 
 }  // namespace
+
+// The window's video button, for each kind of entry: a video closed early starts nothing, the kind's coupon starts it
+// once without a video, and a whole video starts it once more.
+TEST(Activities, EachKindStartsOnceByCouponOnceByVideoAndNotForAVideoClosedEarly) {
+    struct Kind {
+        const char* tab;
+        const char* entry;
+        FreeADItemType coupon;
+    };
+    Setups::StartRole({.money = 100'000});
+    for (const Kind& kind :
+         {Kind{"btn_job", "杂志投稿", FreeADItemType::Work}, Kind{"btn_study", "人物观察课", FreeADItemType::Study},
+          Kind{"btn_light", "躺平刷手机", FreeADItemType::Light}}) {
+        SCOPED_TRACE(kind.entry);
+        Role::SetEnegy(100);
+        OpenTab(kind.tab);
+        Player::Wait(1.5F);
+        Player::Tap(kind.entry);
+        const int quota = Prefs::GetInt(ADController::adNumLeftKey);
+
+        Player::Tap("btn_AD");
+        Player::Tap("btn_skipVideo");
+        Player::Wait(0.5F);
+        EXPECT_FALSE(Scene::Find("Working(Clone)"));
+        EXPECT_EQ(Role::Enegy(), 100);
+
+        ItemManager::Instance().GetItem(static_cast<int>(kind.coupon), 1, false);
+        Player::Tap("btn_AD");
+        RunToTheEnd();
+        EXPECT_EQ(ItemManager::Instance().FindItemCount(static_cast<int>(kind.coupon), false), 0U);
+        EXPECT_EQ(Prefs::GetInt(ADController::adNumLeftKey), quota);
+        const int afterCoupon = Role::Enegy();
+        EXPECT_LT(afterCoupon, 100);
+
+        Player::Tap("btn_AD");
+        Setups::WatchVideo();
+        RunToTheEnd();
+        EXPECT_EQ(Prefs::GetInt(ADController::adNumLeftKey), quota - 1);
+        EXPECT_EQ(100 - Role::Enegy(), 2 * (100 - afterCoupon));
+        Player::Tap("btn_close");
+    }
+}

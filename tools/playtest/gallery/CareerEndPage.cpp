@@ -61,7 +61,7 @@ void SetUpCareer() {
     book.set_fufei(182'000);
     book.set_typeid_(0);
     book.set_fitid(10001);
-    book.set_chapter(160);
+    book.set_chapter(240);
     book.set_scoerwhenfinish("8.6");
     book.set_user(3'260'000);
     book.set_skillstarcount(3);
@@ -72,14 +72,16 @@ void SetUpCareer() {
         honours.add_content(honour);
     }
     book.set_rank("3");
-    book.set_awardcount(2);
+    book.set_awardcount(3);
     book.set_ifqianyue(true);
     book.set_ifshangjia(true);
     book.set_ifmovie(true);
     book.set_ifchuban(true);
     for (const std::int64_t income : {0, 0, 86'000, 0, 3'600'000, 0}) book.add_shourus(income);
     book.set_movieshare(7);
-    book.set_bookdes("夜航船上只剩一盏灯。沈知遥替人送信十年，这一回要送的，是她自己写给二十年后的信。");
+    book.set_bookdes(
+        "江南小城的更夫沈知遥，夜夜敲梆子报时，却在一个起雾的三更天，听见河上有人喊他的名字。"
+        "一条没有船夫的乌篷船，载着他驶向十年前那场大火。");
     RoleData::ThemeNovelData& novel = *book.mutable_curthemenoveldata();
     novel.set_themenovelid(1);
     RoleData::NovelCharacterData& lead = *novel.add_allcharacterdata();
@@ -117,6 +119,9 @@ GALLERY_PAGE(summary) {
     Player::Wait(0.5F);
     Gallery::Shot("best-book-details");
     Player::Tap(Scene::Find("BookPanel").Require("btn_close"));
+    Player::Drag("txt_bestMovieName", 0, -800);
+    Player::Wait(1);
+    Gallery::Shot("lower");
     Player::Tap("btn_confirmAndClose");
     Player::Wait(0.5F);
     Gallery::Shot("reward");
