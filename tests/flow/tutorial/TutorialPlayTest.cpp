@@ -16,7 +16,8 @@ namespace {
 using engine::Node;
 
 // What a player taps who follows the finger and otherwise takes what is offered: the finger's control (anywhere for
-// a tip without one), the next page of a notice, the proposed inspiration, the rent by the day, the help when broke.
+// a tip without one), the next page of a notice, the proposed inspiration, the rent by the day, the help when broke,
+// and an encounter, whose timing game brings the tutorial's step on it.
 // Returns false when nothing asked for a tap.
 bool FollowOne() {
     if (NewGuideCanvas* overlay = NewGuideManager::Instance().newGuideCanvas.Get()) {
@@ -25,9 +26,11 @@ bool FollowOne() {
         target ? Player::Tap(target) : Player::TapAt({0, 0});
         return true;
     }
-    for (const char* control : {"NpcDialog/btn_next", "LightCost(Clone)/Image/btn_confirm", "E_Scoer(Clone)/btn_close",
-                                "ToggleHintPanel/trans_content/btn_ok", "btn_dayPay", "E_Jiang(Clone)/btn_Close",
-                                "EventAsk(Clone)/EventBack/trans_content/CloseAdd"}) {
+    for (const char* control :
+         {"NpcDialog/btn_next", "LightCost(Clone)/Image/btn_confirm", "E_Scoer(Clone)/btn_close",
+          "ToggleHintPanel/trans_content/btn_ok", "btn_dayPay", "E_Jiang(Clone)/btn_Close",
+          "EventAsk(Clone)/EventBack/trans_content/CloseAdd", "btn_rdmE", "trans_question/btn_ok",
+          "QuickTimeEventPanel/trans_content/btn_start", "btn_acceptNormally", "GetAwardPanel/btn_emptyClose"}) {
         if (Player::CanTap(control)) {
             Player::Tap(control);
             return true;
@@ -49,8 +52,8 @@ int HoursPlayed() {
     return ((Main::Moon - 1) * Main::daysPerMonth + Main::Day - 1) * Main::hoursPerDay + Main::TimeShow();
 }
 
-// The first book by the finger, then a month of play: the steps of the first days are done, and the steps still to
-// come (they wait for a contract, an encounter, a signing sale) never hold the clock.
+// The first book by the finger, then a month of play: the steps of the first days and of the first encounter are
+// done, and the steps still to come (they wait for a contract, a signing sale, a better site) never hold the clock.
 void PlayTheFirstMonth(const char* script) {
     engine::Scene::Load("Start");
     Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
@@ -64,7 +67,8 @@ void PlayTheFirstMonth(const char* script) {
     }
     EXPECT_LT(still, framesStill) << "time stood still at\n" << Player::Dump();
     EXPECT_EQ(Main::Moon, 2);
-    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10007, 10008, 10017, 10018, 10019, 10020};
+    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10007,
+                                     10008, 10014, 10017, 10018, 10019, 10020};
     const std::set<int> finished = Finished();
     EXPECT_TRUE(std::ranges::includes(finished, firstDays));
 }
