@@ -70,7 +70,14 @@ Item {
             Layer {
                 objectName: "UploadingPosition"
 
-                Layer { objectName: "UploadingShow"; component: "UploadingShow" }
+                Layer {
+                    objectName: "UploadingShow"
+                    component: "UploadingShow"
+
+                    SerialCard {}
+                    // Opens the chapter being written, of a draft or a serial.
+                    IconButton { objectName: "btn_showThemeNovelContent"; x: 308; y: 596; width: 46; source: "ICON/ui/eye"; visible: false }
+                }
             }
 
             CommentStrip {}
@@ -78,6 +85,9 @@ Item {
             Thoughts {}
             Ticker {}
         }
+
+        // Pointing tips name things on the main screen, so any window opened over them hides them.
+        Layer { objectName: "Tips" }
 
         Layer { objectName: "Menumanerge"; component: "Menumanerge" }
 
@@ -94,7 +104,6 @@ Item {
         TitleMenu {}
 
         Layer { objectName: "Panel" }
-        Layer { objectName: "Tips" }
         NpcDialog {}
     }
     Layer {

@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 import "../Platform"
 
-// The form of the real-name check. Only a verification closes it.
+// The form of the real-name check. Only a verification closes it; a player who will not give the details may quit.
 Panel {
     component: "RealNamePanel"
     isRepeatable: false
@@ -40,6 +40,7 @@ Panel {
 
             Label { anchors.fill: parent; size: 18; color: Theme.blue; font.underline: true; text: "《认证服务协议》" }
         }
-        Button { objectName: "btn_submit"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 240; tone: "gold"; text: "提交认证" }
+        Button { objectName: "btn_quit"; x: 20; anchors.bottom: parent.bottom; width: 184; text: "退出游戏" }
+        Button { objectName: "btn_submit"; x: 228; anchors.bottom: parent.bottom; width: 184; tone: "gold"; text: "提交认证" }
     }
 }

@@ -174,6 +174,7 @@ TEST(Auction, FromTheLetterThroughTheRecapTimeStandsStillAndTheMoneyComesOnce) {
 
     Player::Tap("btn_offer");
     Player::Until("第一次");
+    Player::Expect(std::to_string(game.Price()) + "第一次");
     EXPECT_FALSE(Main::TimeFlow);
     Player::WaitUntil([] { return static_cast<bool>(Scene::Find("ReviewPanel")); }, "the recap");
     const std::int64_t money = game.Money();

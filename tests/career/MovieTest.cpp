@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "career/EventScenes.h"
 #include "career/movie/DirectorChoosePanel.h"
 #include "career/movie/DirectorTerms.h"
 #include "career/movie/MovieAccount.h"
@@ -16,6 +17,9 @@
 
 namespace {
 
+using EventScenes::ExpectTimeFlows;
+using EventScenes::SceneIsUp;
+
 using Serial = TheUpdateingBookItem;
 using testing::HasSubstr;
 
@@ -27,10 +31,6 @@ RoleData::DirectorData& Director(int id) {
     return *RoleDataModel::Instance().FindDirectorDataById(id);
 }
 
-bool SceneIsUp() {
-    return Scene::Find("Events").ChildCount() > 0;
-}
-
 // Taps the editor's dialog until `done`.
 void TapNoticeUntil(const std::function<bool()>& done, const std::string& what) {
     Player::WaitUntil(
@@ -40,15 +40,6 @@ void TapNoticeUntil(const std::function<bool()>& done, const std::string& what) 
             return false;
         },
         what);
-}
-
-// The dialog has let go, and game hours pass again.
-void ExpectTimeFlows() {
-    EXPECT_FALSE(EventMake::S->IsBusy());
-    EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
-    const int hour = Main::TimeShow();
-    Player::Wait(Main::sleepTime * 1.5F);
-    EXPECT_NE(Main::TimeShow(), hour);
 }
 
 // The contract is signed and the director chosen by taps, with the slider at `right` units from its start.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "career/comments/CommentPools.h"
 #include "career/comments/FansComment.h"
 #include "career/letters/LetterManerge.h"
+#include "career/rankings/WriterRangeMoonCardSingleView.h"
 #include "career/tips/TipRecords.h"
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
@@ -13,6 +15,7 @@
 #include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/pools/ObjectPoolSingle.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -62,6 +65,23 @@ TEST(Comments, ThePoolFollowsTheBooksSituation) {
     EXPECT_THAT(drawn(10, -1, 5.9, 25), ElementsAre(CurTheme, GoodLessThan6, BadLessThan6, Middle, InUrge));
     EXPECT_THAT(drawn(50, -1, 6, 0), AllOf(Contains(NovelFinishedChapter), Not(Contains(NovelExtraChapter))));
     EXPECT_THAT(drawn(51, -1, 6, 0), Contains(NovelExtraChapter));
+}
+
+TEST(Comments, ALeadsGenderIsAskedOnlyOfABookWithACast) {
+    TheUpdateingBookItem& book = Setups::StartSerial();
+    book.GoalScoer = 6;
+    const CommentSetting& aboutHim = *DataTable::FindCommentSetting(20253);  // About a male lead.
+    ASSERT_EQ(aboutHim.characterGenderRestriction, "0");
+    const auto offered = [&] { return CommentPools(book)[GoodMoreThan6]; };
+
+    RoleData::ThemeNovelData& novel = *RoleDataModel::Instance().GetBookData().mutable_curthemenoveldata();
+    novel.set_themenovelid(1);
+    novel.clear_allcharacterdata();
+    EXPECT_THAT(offered(), Contains(&aboutHim));
+    novel.add_allcharacterdata()->set_gender(1);
+    EXPECT_THAT(offered(), Not(Contains(&aboutHim)));
+    novel.mutable_allcharacterdata(0)->set_gender(0);
+    EXPECT_THAT(offered(), Contains(&aboutHim));
 }
 
 TEST(Comments, TheStripRunsOnlyWhileASerialDoes) {
@@ -135,6 +155,40 @@ TEST(Letters, OneContractAfterAnotherCanBeSigned) {
     EXPECT_FALSE(Scene::Find("yingzhang"));
     Player::Tap("btn_sign");
     EXPECT_EQ(book.Sign3, SignStage::kSigned);
+}
+
+TEST(Rankings, ARowWritesItsPlaceAndTicketsAndOnlyTheSerialsOpensTheProfile) {
+    Setups::StartSerial();
+    Setups::DismissNotices();
+    const Node grid = Node::Create("ranking", Scene::Find("Canvas/Panel"));
+    struct Case {
+        MoonCardRangeData row;
+        std::string title, tickets;
+        bool opensProfile;
+    };
+    for (const auto& [row, title, tickets, opensProfile] : {
+             Case{{.range = 1, .bookName = "春山记", .count = 999}, "1.春山记", "999", false},
+             Case{{.range = 98, .bookName = "春山记", .count = 1000, .isRole = true, .isFinished = true},
+                  "98.春山记",
+                  "1,000",
+                  false},
+             Case{{.range = 99, .bookName = "长夜行舟", .count = 1'234'567, .isRole = true},
+                  ">99.长夜行舟",
+                  "1234,567",
+                  true},
+         }) {
+        const Node view =
+            PanelMgr::Instance()
+                .OpenSingle<WriterRangeMoonCardSingleView>(ObjectPoolSingle::WriterRangeMoonCardSingleView, grid, row)
+                ->node;
+        EXPECT_EQ(Text(view.Search("txt_bookName")).Get(), title);
+        EXPECT_EQ(Text(view.Search("txt_count")).Get(), tickets);
+        EXPECT_EQ(view.Search("moonCardTittle").IsActive(), row.range == 1);
+        if (row.isRole) Player::Tap(view.Search("obj_bg_Role"));
+        Player::Step();
+        EXPECT_EQ(static_cast<bool>(Scene::Find("WiKiPanel")), opensProfile) << title;
+        PanelMgr::Instance().CloseAllSingle(grid);
+    }
 }
 
 }  // namespace

@@ -63,4 +63,14 @@ TEST(ShippedPictures, HaveASizeAndUseNothingTheRendererIgnores) {
     EXPECT_GT(pictures, 0);
 }
 
+// The download must stay small enough for a phone on a slow line.
+TEST(ShippedAssets, StayUnderTheirBudget) {
+    constexpr std::uintmax_t budget = 25 * 1024 * 1024;
+    std::uintmax_t total = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(engine::Files::AssetDir())) {
+        if (file.is_regular_file()) total += file.file_size();
+    }
+    EXPECT_LT(total, budget);
+}
+
 }  // namespace

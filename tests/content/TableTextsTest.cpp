@@ -99,6 +99,8 @@ TEST_F(ShippedTables, NoChapterIsBlankOrUsedTwice) {
     ExpectNoRepeats(all);
     ExpectNoRepeats(COLUMN(themeNovel, characterOutline));
     ExpectNoRepeats(COLUMN(themeNovel, themeSummary));
+    ExpectNoRepeats(COLUMN(themeNovel, writerName));
+    ExpectNoRepeats(COLUMN(themeNovel, referenceBook));
 }
 
 TEST_F(ShippedTables, EveryCastMemberHasALookOfTheirGender) {

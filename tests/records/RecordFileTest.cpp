@@ -78,6 +78,20 @@ TEST(RecordFile, KeepsFieldsOfALaterVersion) {
     EXPECT_EQ(Files::Read(PathOf("role")), bytes);
 }
 
+// Another writer may put a list as one entry per element; the game writes it packed, and reads both.
+TEST(RecordFile, ReadsListsWrittenEitherWay) {
+    const std::string unpacked = "\x42\x06\x08\x03\x08\x7F\x18\x01";  // allPublicTaskData: ids 3, 127; shown
+    ASSERT_TRUE(Files::Write(PathOf("account"), unpacked));
+    RoleData::PublicData account;
+    ASSERT_EQ(RecordFile::Read(PathOf("account"), account), ReadResult::Loaded);
+    const RoleData::TaskData& tasks = account.allpublictaskdata();
+    EXPECT_EQ(std::vector<int>(tasks.taskidlist().begin(), tasks.taskidlist().end()), (std::vector<int>{3, 127}));
+    EXPECT_EQ(tasks.showlist_size(), 1);
+
+    ASSERT_TRUE(RecordFile::Write(PathOf("account"), account));
+    EXPECT_EQ(Files::Read(PathOf("account")), std::string("\x42\x07\x0A\x02\x03\x7F\x1A\x01\x01"));
+}
+
 TEST(RecordFile, OnlyAWholeFileReplacesTheRecord) {
     RoleData::RoleInfo role = RoleWithBlurb("in memory");
     EXPECT_EQ(RecordFile::Read(PathOf("role"), role), ReadResult::Missing);

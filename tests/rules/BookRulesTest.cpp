@@ -26,6 +26,35 @@ TEST_F(BookRulesTest, SubscriptionFactors) {
     EXPECT_FLOAT_EQ(rules.RankFixVal(), 1);
 }
 
+TEST_F(BookRulesTest, PlacesByScoreRoundHalvesToEven) {
+    TheUpdateingBookItem& serial = BlankSerial();
+    for (const auto& [score, newBookPlace, hiddenPlace, hiddenStep] : {std::tuple{5.0, 41, 51, 6},
+                                                                       {7.0, 21, 31, 4},
+                                                                       {7.5, 16, 26, 4},
+                                                                       {8.5, 6, 16, 3},
+                                                                       {8.95, 2, 12, 3},
+                                                                       {9.0, 1, 11, 2},
+                                                                       {9.95, 1, 2, 2},
+                                                                       {10.05, 1, 1, 1}}) {
+        serial.SetScoer(score);
+        EXPECT_EQ(rules.CalcNewBookRank(), newBookPlace) << score;
+        EXPECT_EQ(rules.HideRankParam(), hiddenPlace) << score;
+        EXPECT_EQ(rules.HideRankParam2(), hiddenStep) << score;
+    }
+}
+
+TEST_F(BookRulesTest, ReadersGrowImpatientByTheHour) {
+    for (const auto& [hours, status] : {std::pair{6, UpdateStatus::OnCelebrate},
+                                        {7, UpdateStatus::OnNormal},
+                                        {24, UpdateStatus::OnNormal},
+                                        {25, UpdateStatus::OnSmallUrge},
+                                        {72, UpdateStatus::OnSmallUrge},
+                                        {73, UpdateStatus::OnBigUrge}}) {
+        Book().set_timefromlastupdate(hours);
+        EXPECT_EQ(rules.GetUpdateStatusByTimeFromUpdate(), status) << hours;
+    }
+}
+
 TEST_F(BookRulesTest, TicketsRoundHalvesToEvenAndFadeAfterTheFinish) {
     for (const auto& [subscribers, tickets] : {std::pair{5, 0}, {6, 1}, {15, 2}, {25, 2}, {35, 4}, {1000, 100}}) {
         Book().set_curtotalpay(subscribers);

@@ -1,7 +1,9 @@
 #include "config/DataTable.h"
 #include "records/RecordFile.h"
+#include "rewards/items/ItemManager.h"
 #include "rules/RulesTest.h"
 #include "rules/creation/RoleCreat.h"
+#include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
 
 namespace {
@@ -80,10 +82,32 @@ TEST(CreationTest, TheChoicesReachTheRoleWithoutTyping) {
     EXPECT_EQ(model.GetPublicData().unlockedhighestdifficultyindex(), 1);
 }
 
+TEST(CreationTest, EachCareerStartsTheRoleWithItsFirstTheme) {
+    Setups::Launch();
+    const auto& careers = DataTable::CareerNameList();
+    ASSERT_GT(careers.size(), 1U);
+    for (std::size_t career = 0; career < careers.size(); ++career) {
+        SCOPED_TRACE(careers[career].careerName);
+        OpenCreation();
+        for (std::size_t page = 0; page < careers.size() && RoleCreat::curCareer->id != careers[career].id; ++page) {
+            Tap("btn_nextCareer");
+        }
+        Tap("btn_randomName");
+        Tap("btn_create");
+        ASSERT_TRUE(RoleDataModel::Instance().InitOk);
+        EXPECT_EQ(std::to_string(RoleDataModel::Instance().GetRoleInfo().propertydata().careerid()),
+                  careers[career].id);
+        const int theme = CommonUtil::SplitCfgOneDepth(careers[career].fitItemId).front();
+        EXPECT_GE(ItemManager::Instance().FindItemCount(theme, false), 1U);  // The common draws may repeat it.
+    }
+}
+
 TEST(CreationTest, ADamagedAccountFileIsLeftAlone) {
     const std::string damaged = "\xff\xff\xff";
     Files::Write(PathConstant::GetPublicDataPath(), damaged);
     OpenCreation();
+    Tap("btn_difficulty");
+    ExpectToast("未解锁难度2");
     Tap("btn_randomName");
     Tap("btn_create");
     EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), damaged);

@@ -39,6 +39,8 @@ TEST_F(RealTimeTest, OfflineIncomeAccruesUpToTheBookcasesCapAndIsPaidOnce) {
     EXPECT_EQ(claimAfter(10, true), 30);
     EXPECT_EQ(claimAfter(100'000), 1000);
     EXPECT_EQ(claimAfter(-500), 0);
+    EXPECT_EQ(claimAfter(500), 0) << "the time set back and forward again was paid already";
+    EXPECT_EQ(claimAfter(10), 10);
 }
 
 TEST_F(RealTimeTest, ASearchMayStartTheNextButDiesWithTheRole) {

@@ -36,6 +36,33 @@ TEST_F(RoleTest, AnHourChangesEnergyByModeAndFurniture) {
     EXPECT_FALSE(TheUpdatingBook::UpWriting);
 }
 
+TEST_F(RoleTest, RestAtHomeBringsIdeasAndFanLettersBringMore) {
+    // Each hour of rest brings 0.05 to 0.2 of an idea, so 21 hours bring one to four.
+    const auto gainOver21Hours = [](RoleType mode, int letterBox) {
+        Role::S->NowMod = {RoleType::Rest};
+        Role::SetLight(0);
+        for (int hour = 0; hour < 21 && Role::Light() == 0; ++hour) Role::S->CreaseLight();  // A fresh start.
+        HouseManage::S->FansLetterBoxControl = letterBox;
+        Role::S->NowMod = {mode};
+        Role::SetLight(0);
+        for (int hour = 0; hour < 21; ++hour) Role::S->CreaseLight();
+        return Role::Light();
+    };
+    for (const auto& [mode, letterBox, perIdea] : {std::tuple{RoleType::Rest, 0, 1},
+                                                   {RoleType::Rest, 1, 5},
+                                                   {RoleType::Rest, 2, 15},
+                                                   {RoleType::Working, 2, 0},
+                                                   {RoleType::Sleep, 0, 0}}) {
+        const int gain = gainOver21Hours(mode, letterBox);
+        if (perIdea == 0) {
+            EXPECT_EQ(gain, 0);
+            continue;
+        }
+        EXPECT_EQ(gain % perIdea, 0) << letterBox;
+        EXPECT_THAT(gain / perIdea, testing::AllOf(testing::Ge(1), testing::Le(4))) << letterBox;
+    }
+}
+
 TEST_F(RoleTest, OverspentInspirationIsGoneFromTheRecordToo) {
     Role::SetLight(-5);
     EXPECT_EQ(Role::Light(), 0);
@@ -71,6 +98,51 @@ TEST_F(RoleTest, SkillsDriftToTheirTargetsWithinBounds) {
     EXPECT_EQ(Role::skill[0], 550);
     Role::SubSkill(0, 1000);
     EXPECT_EQ(Role::skill[0], 1);
+}
+
+TEST_F(RoleTest, GradesStarsAndGrantsAtTheirEdges) {
+    for (const auto& [skill, word] : {std::pair{30, "差"},
+                                      {31, "较差"},
+                                      {60, "较差"},
+                                      {61, "一般"},
+                                      {100, "一般"},
+                                      {101, "不错"},
+                                      {130, "不错"},
+                                      {131, "较好"},
+                                      {160, "较好"},
+                                      {161, "好"}}) {
+        EXPECT_EQ(rules.Pingji(skill), word) << skill;
+    }
+    for (const auto& [skills, stars] : {std::pair{Role::Skills{0, 0, 0, 0}, 0},
+                                        {Role::Skills{25, 25, 25, 25}, 1},
+                                        {Role::Skills{25, 25, 25, 26}, 2},
+                                        {Role::Skills{550, 550, 550, 550}, 22}}) {
+        Role::skill = skills;
+        EXPECT_EQ(rules.GetSkillStarCount(), stars) << skills[3];
+    }
+
+    Role::skill = {20, 20, 20, 20};
+    Role::SetLight(10);
+    rules.GetProperty(10007, 2.9F, false);
+    EXPECT_EQ(Role::Light(), 12);
+    Role::SetEnegy(90);
+    rules.GetProperty(10006, 30, false);
+    EXPECT_EQ(Role::Enegy(), 100);
+    const Role::Skills before = Role::skill;
+    rules.GetProperty(10005, 50, false);
+    EXPECT_EQ(Role::skill, before);
+    rules.GetProperty(10002, 7, false);
+    EXPECT_EQ(Role::skill[1], before[1] + 7);
+
+    auto& targets = *Record().mutable_propertydata()->mutable_fakeskill();
+    for (const auto& [stored, change, add, expected] :
+         {std::tuple{545, 10, true, 550}, {560, 1, true, 550}, {20, 600, false, -580}}) {
+        targets[2] = stored;
+        rules.AddFakeSkill(2, change, add);
+        EXPECT_EQ(targets[2], expected) << stored;
+    }
+    rules.AddFans(-1e9);
+    EXPECT_EQ(Role::Fans, 0);
 }
 
 TEST_F(RoleTest, ATitleNeedsMoreFansThanItsThreshold) {
@@ -120,6 +192,31 @@ TEST_F(RoleTest, AMultipliedPlayIsPaidOnceAndClimbsTheLadderManyTimes) {
     EXPECT_TRUE(rules.GetPlayGameVipData(game).fullVip);
     HouseManage::S->PatControl = 2;  // 20 per cent.
     EXPECT_EQ(rules.CalcGameAward(game, {}, level).awardCount, 18U);
+}
+
+TEST_F(RoleTest, TheMoneySpentOnAGameSetsItsVipLevel) {
+    constexpr int game = 10002;  // From 0, 600, 3000 and 12000 spent; 0, 30, 80 and 160 more a play.
+    auto& totals = *Record().mutable_curactivitydata()->mutable_gameviplevel();
+    for (const auto& [difficulty, spent, level, from, to, extra] : {std::tuple{0, 0, 0, 0, 600, 0},
+                                                                    {0, 599, 0, 0, 600, 0},
+                                                                    {0, 600, 1, 600, 3000, 30},
+                                                                    {0, 11999, 2, 3000, 12000, 80},
+                                                                    {0, 12000, 3, 12000, 12000, 160},
+                                                                    {1, 600, 0, 0, 750, 0},
+                                                                    {1, 750, 1, 750, 3750, 37}}) {
+        Record().set_difficultyindex(difficulty);
+        totals.Clear();
+        totals.Add(fmt::format("{}|{}", game, spent));
+        const PlayGameData vip = rules.GetPlayGameVipData(game);
+        EXPECT_EQ(vip.vipLevel, level) << spent;
+        EXPECT_EQ(vip.curLevelNeedMoney, from) << spent;
+        EXPECT_EQ(vip.nextLevelNeedMoney, to) << spent;
+        EXPECT_EQ(vip.playNeedMoney, extra) << spent;
+        EXPECT_EQ(vip.fullVip, level == 3) << spent;
+    }
+    EXPECT_EQ(rules.GetPlayGameVipDataByLevel(game, 2).curLevelNeedMoney, 3750);
+    EXPECT_EQ(rules.GetPlayGameVipDataByLevel(game, 2).maxVip, 3);
+    EXPECT_EQ(rules.GetPlayGameVipDataByLevel(game, 7).maxVip, 0) << "a level the game lacks";
 }
 
 TEST_F(RoleTest, BuyingTheRentedHouseReturnsItsDepositOnce) {

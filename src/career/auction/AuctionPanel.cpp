@@ -131,7 +131,7 @@ void AuctionPanel::Show(const AuctionGame::News& news) {
         trans_hostSpeak.SetActive(true);
         ske_auctioneer.Play("idle", true);
         txt_hostSpeak.Set(
-            fmt::format("{}元第{}次", game.Price(), UIUtil::ChangeArabicToChinese(std::int64_t{news.call})));
+            fmt::format("{}第{}次", game.Price(), UIUtil::ChangeArabicToChinese(std::int64_t{news.call})));
     }
     if (news.hammer) {
         ske_auctioneer.Play("qiaochuizi", false);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <utility>
 
 namespace engine::Log {
@@ -48,8 +47,3 @@ bool Capture::Contains(std::string_view text) const {
 }
 
 }  // namespace engine::Log
-
-void engine::NotBuilt(std::source_location where) {
-    static std::set<std::string> reported;
-    if (reported.insert(where.function_name()).second) Log::Warning("not built: {}", where.function_name());
-}

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +55,3 @@ public:
 };
 
 }  // namespace engine::Log
-
-namespace engine {
-
-// Marks a body that is still owed: logs the calling function's name.
-void NotBuilt(std::source_location where = std::source_location::current());
-
-}  // namespace engine

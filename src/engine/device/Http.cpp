@@ -89,7 +89,8 @@ void AwaitNetwork(float seconds) {
 }  // namespace
 
 void Http::Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply) {
-    Call& call = web->calls.emplace_back(Call{owner, std::move(onReply), Frame::Time() + request.timeoutSeconds, request.onProgress});
+    Call& call = web->calls.emplace_back(
+        Call{owner, std::move(onReply), Frame::Time() + request.timeoutSeconds, request.onProgress});
     const QUrl url(ToQt(request.url));
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) return;
 

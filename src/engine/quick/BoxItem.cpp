@@ -36,7 +36,8 @@ QImage BoxItem::Render(QSize pixels, QSizeF units) const {
     painter.setPen(outline > 0 ? QPen(outlineColor, outline) : QPen(Qt::NoPen));
 
     const qreal inset = outline / 2;
-    const QRectF shape = QRectF({0, 0}, units).adjusted(inset + margin, inset + margin, -inset - margin, -inset - margin);
+    const QRectF shape =
+        QRectF({0, 0}, units).adjusted(inset + margin, inset + margin, -inset - margin, -inset - margin);
     const qreal corner = std::max(0.0, std::min({radius - inset, shape.width() / 2, shape.height() / 2}));
     painter.drawRoundedRect(shape, corner, corner);
     return picture;

@@ -19,6 +19,7 @@
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/redpoints/RedPointManager.h"
 #include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
@@ -118,6 +119,8 @@ void ShowSerialCard() {
 
 void PrepareRecords(bool isNewRole) {
     RoleManager& rules = RoleManager::Instance();
+    // The dots of the role played before must not light this one's buttons.
+    RedPointManager::Instance().Reset();
     RecordRepairs::CheckPublicData();
     RecordRepairs::CheckIfRoleDataInit(isNewRole);
     rules.UnlockGoldFinger();

@@ -96,7 +96,8 @@ void OnSpeedUpMove() {
 
 void MainPanel::RegisterBtnClick() {
     AddBtnListener(btn_createNew, [this] { OnCreateNewClick(); });
-    AddBtnListener(btn_Draft, [this] { DraftButtonClick(); }, false);
+    AddBtnListener(
+        btn_Draft, [this] { DraftButtonClick(); }, false);
     AddBtnListener(btn_bookTag, [this] { OnShowBookPage(); });
     AddBtnListener(btn_roleTag, [this] { OnShowRolePage(); });
 

@@ -71,10 +71,10 @@ void Jobtoggle::InitRow() {
 
 void Jobtoggle::Show() {
     txt_detail.Set(activitySetting ? activitySetting->GetDes : studySetting ? studySetting->GetDes : "");
+    const std::int64_t peakReaders = RoleDataModel::Instance().GetBookData().higheastkanguo();
+    locked = activitySetting && CommonUtil::ToInt64(activitySetting->PushThreshold) > peakReaders;
     const Node trans_unlock = node.Search("trans_unlock");
     if (!trans_unlock) return;
-    const std::int64_t peakReaders = RoleDataModel::Instance().GetBookData().higheastkanguo();
-    const bool locked = activitySetting && CommonUtil::ToInt64(activitySetting->PushThreshold) > peakReaders;
     trans_unlock.SetActive(locked);
     if (locked) {
         Text(trans_unlock.Require("txt_lockName")).Set(Name + "：" + activitySetting->GetDes);

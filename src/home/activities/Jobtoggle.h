@@ -29,6 +29,8 @@ public:
 
     // Not selected is grey.
     void SetBg(bool grey);
+    // Under its lock, which takes the taps: it cannot be chosen.
+    bool IsLocked() const { return locked; }
 
     // The allowance line, first from the device clock, then from each answer of the server clock.
     void InitColdDownBySystemTime(const std::string& daytime, const std::string& hourtime, std::int64_t timestamp);
@@ -55,6 +57,7 @@ protected:
     Button btn_infoDes = Bind("btn_infoDes");
     Node trans_coldDown = Bind("trans_coldDown");
     Text txt_coldDown = Bind("txt_coldDown");
+    bool locked = false;
 
 private:
     void ShowAllowance();

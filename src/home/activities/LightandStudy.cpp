@@ -243,13 +243,16 @@ void LightandStudy::SetFreeAdCountTips(FreeADItemType coupon) {
     if (Las) ShowTabCoupon(coupon);
 }
 
+// The entry chosen last, while it is listed and open; else the first open one.
 void LightandStudy::SelectAgain() {
     Newlight.reset();
     Newstudy.reset();
-    if (curJobList.empty()) return;
+    const auto open = [](const auto& e) { return e && !e->IsLocked(); };
     const bool listed =
-        std::ranges::any_of(curJobList, [this](const auto& e) { return e && e->Name == currClickedJobName; });
-    MakeToggle(listed ? currClickedJobName : curJobList.front()->Name);
+        std::ranges::any_of(curJobList, [&](const auto& e) { return open(e) && e->Name == currClickedJobName; });
+    const auto first = std::ranges::find_if(curJobList, open);
+    if (!listed && first == curJobList.end()) return;
+    MakeToggle(listed ? currClickedJobName : (*first)->Name);
     // A tab built again keeps its chosen entry in sight.
     const auto chosen =
         std::ranges::find_if(curJobList, [this](const auto& e) { return e && e->Name == currClickedJobName; });

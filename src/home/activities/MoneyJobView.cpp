@@ -39,12 +39,14 @@ void MoneyJobView::ShowLucky() {
 
 void MoneyJobView::SetUnlock() {
     trans_lock.SetActive(true);
+    locked = true;
     if (!activitySetting) return;
     txt_lockName.Set(activitySetting->name + "：" + activitySetting->GetDes);
     txt_unlockCondition.Set(UIUtil::ObjectFieldNameFilter(activitySetting->UnlockDes, *activitySetting));
     const ActivityUnlockData unlock =
         RoleDataModel::Instance().CheckIfPlayUnlockActivity(CommonUtil::ToInt32(activitySetting->id));
-    if (unlock.ifUnlock != 1) return;
+    locked = unlock.ifUnlock != 1;
+    if (locked) return;
     if (unlock.ifPlay) {
         PlayUnlockAnim();
     } else {

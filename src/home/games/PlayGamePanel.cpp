@@ -1,5 +1,6 @@
 #include "home/games/PlayGamePanel.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "config/DataTable.h"
@@ -81,12 +82,14 @@ void PlayGamePanel::OnOpenIng() {
     AddBtnListener(btn_AD, [this] { OnWatchPlayGame(); });
     PanelBase::OnOpenIng();
 
-    if (playGameSingleViewList.empty()) return;
-    const int index =
-        lastPlayedGameIndex < 0 || lastPlayedGameIndex >= std::ssize(playGameSingleViewList) ? 0 : lastPlayedGameIndex;
-    if (const auto& row = playGameSingleViewList[static_cast<std::size_t>(index)]; row && row->IsUnlocked()) {
-        OnChoosed(*row);
-    }
+    // The game chosen last, while it is open to this role; else the first open one.
+    curGameId = 0;
+    const auto open = [](const Ref<PlayGameSingleView>& row) { return row && row->IsUnlocked(); };
+    const bool remembered = lastPlayedGameIndex >= 0 && lastPlayedGameIndex < std::ssize(playGameSingleViewList) &&
+                            open(playGameSingleViewList[static_cast<std::size_t>(lastPlayedGameIndex)]);
+    const auto chosen = remembered ? playGameSingleViewList.begin() + lastPlayedGameIndex
+                                   : std::ranges::find_if(playGameSingleViewList, open);
+    if (chosen != playGameSingleViewList.end()) OnChoosed(**chosen);
 }
 
 void PlayGamePanel::Clear() {

@@ -128,7 +128,8 @@ void AntiAddictionHandle::OnApiGot(const CloudObject* api) {
     accessKey = text("AccessKey");
     accessSecret = text("AccessSecret");
     blockGameVersion = text("BlockGameVersion");
-    if (const auto local = api->Integer("LocalBlock")) localBlockStatus = static_cast<Scope>(Arithmetic::Saturate(*local));
+    if (const auto local = api->Integer("LocalBlock"))
+        localBlockStatus = static_cast<Scope>(Arithmetic::Saturate(*local));
     onlineBlockStatus = static_cast<Scope>(CommonUtil::ToInt32(text("OnlineBlock")));
 }
 
@@ -173,11 +174,12 @@ void AntiAddictionHandle::RealNameAndAntiAddiction(const std::string& id, const 
 void AntiAddictionHandle::SendBehindOverlay(engine::Http::Request request, ServiceCall::Reply onReply) {
     PanelMgr::Instance().OpenLoadingPanel();
     request.timeoutSeconds = serviceTimeout;
-    ServiceCall::Send(this, request, [url = WithoutQuery(request.url), onReply = std::move(onReply)](const auto& reply) {
-        EventCenter::Call<EventDef::CloseLoadingPanel>();
-        if (!reply.ok) Log::Error("服务器时间请求超时：{}", url);
-        onReply(reply);
-    });
+    ServiceCall::Send(this, request,
+                      [url = WithoutQuery(request.url), onReply = std::move(onReply)](const auto& reply) {
+                          EventCenter::Call<EventDef::CloseLoadingPanel>();
+                          if (!reply.ok) Log::Error("服务器时间请求超时：{}", url);
+                          onReply(reply);
+                      });
 }
 
 void AntiAddictionHandle::FetchToken(const Applicant& applicant) {

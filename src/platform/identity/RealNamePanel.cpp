@@ -12,6 +12,7 @@ void RealNamePanel::OnOpenIng() {
     BlockTimeFlow();
     btn_agree.SetOn(true);
     AddBtnListener(btn_submit, [this] { OnSubmit(); });
+    AddBtnListener(btn_quit, [] { AntiAddictionHandle::SaveAndQuitGame(); });
     AddBtnListener(btn_clearNameField, [this] { inputField_name.Set(""); });
     AddBtnListener(btn_clearIdField, [this] { inputField_ID.Set(""); });
     AddBtnListener(btn_openAgreement,

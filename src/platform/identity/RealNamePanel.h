@@ -15,6 +15,7 @@ private:
     Input inputField_name = Bind("inputField_name");
     Input inputField_ID = Bind("inputField_ID");
     Button btn_submit = Bind("btn_submit");
+    Button btn_quit = Bind("btn_quit");
     Button btn_clearNameField = Bind("btn_clearNameField");
     Button btn_clearIdField = Bind("btn_clearIdField");
     Toggle btn_agree = Bind("btn_agree");

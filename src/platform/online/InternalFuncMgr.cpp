@@ -12,7 +12,8 @@ void AndroidJoinQQGroup(const std::string& key) {
 }
 
 bool SearchAppExistenceByPackageName(const PushUrlSetting& urlSetting) {
-    return CommonUtil::ToInt32(urlSetting.gotoFunc) == 1 && Device::Current().IsPackageInstalled(urlSetting.packageName);
+    return CommonUtil::ToInt32(urlSetting.gotoFunc) == 1 &&
+           Device::Current().IsPackageInstalled(urlSetting.packageName);
 }
 
 void IosGotoAppStore(const std::string& url) {

@@ -40,7 +40,7 @@ void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
     ServiceCall::Send(owner, {.url = url, .timeoutSeconds = timeout}, [=](const engine::Http::Response& response) {
         if (!image) return;
         if (!response.ok) return ReportFailure(url, response.error);
-        if (!image.SetBytes(response.body)) return ReportFailure(url, "not a picture");
+        if (!image.SetBytes(response.body)) return ReportFailure(url, "不是图片");
         if (file && Files::Write(*file, response.body)) Log::Info("已将图片存储到本地");
         if (onShown) onShown();
     });

@@ -33,7 +33,8 @@ std::string DeviceClockPage() {
 
 void Ask(Lifetime owner, Endpoint endpoint, ServiceCall::Reply onReply, float timeoutSeconds) {
     const Settings& settings = Settings::Current();
-    const bool anyHost = !settings.hosts.web.empty() || !settings.hosts.checkTime.empty() || !settings.hosts.api.empty();
+    const bool anyHost =
+        !settings.hosts.web.empty() || !settings.hosts.checkTime.empty() || !settings.hosts.api.empty();
     const std::string address = AddressOf(endpoint);
     if (settings.fail.serverTime) {
         ServiceCall::Fail(owner, "the request timed out", std::move(onReply));

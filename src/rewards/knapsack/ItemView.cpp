@@ -36,7 +36,8 @@ void ItemView::ShowCount() {
 
 void ItemView::OnClick() {
     if (viewdFromKnapsack) {
-        PanelMgr::Instance().OpenPanel<ItemHandlePanel>(PanelParentType::None, itemData.settingid(), fromPublicKnapsack);
+        PanelMgr::Instance().OpenPanel<ItemHandlePanel>(PanelParentType::None, itemData.settingid(),
+                                                        fromPublicKnapsack);
     } else {
         AwardData(AwardType::Item, itemData.settingid(), itemData.count()).ShowTips(node);
     }

@@ -28,14 +28,23 @@ void OpenActivities(ActivityTab tab) {
 
 void LeadTo(int taskId) {
     switch (taskId) {
-        case SettingIdConstant::Task_WorkTypeChange: NewGuideManager::ReadyToClickGoToWorkType = true; break;
-        case SettingIdConstant::Task_GetLight: OpenActivities(outings); break;
-        case SettingIdConstant::Task_EarnMoney: OpenActivities(moneyJobs); break;
-        case SettingIdConstant::Task_Study: OpenActivities(study); break;
+        case SettingIdConstant::Task_WorkTypeChange:
+            NewGuideManager::ReadyToClickGoToWorkType = true;
+            break;
+        case SettingIdConstant::Task_GetLight:
+            OpenActivities(outings);
+            break;
+        case SettingIdConstant::Task_EarnMoney:
+            OpenActivities(moneyJobs);
+            break;
+        case SettingIdConstant::Task_Study:
+            OpenActivities(study);
+            break;
         case SettingIdConstant::Task_BuyFurniture:
             if (BuyWinOpen::S) BuyWinOpen::S->CreatBuyWin(0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

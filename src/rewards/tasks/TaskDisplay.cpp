@@ -26,38 +26,59 @@ const char* IconName(TaskType type) {
     using enum TaskType;
     switch (type) {
         case HighestChapter:
-        case StartUpdateTime: return "pencil";
+        case StartUpdateTime:
+            return "pencil";
         case StartBookTimes:
-        case UpLoadBookTimes: return "book";
+        case UpLoadBookTimes:
+            return "book";
         case PublishNum:
-        case BookSale: return "books";
+        case BookSale:
+            return "books";
         case SignTime:
-        case ShangJiaTimes: return "contract";
-        case UserNum: return "eye";
-        case FansNum: return "fans";
+        case ShangJiaTimes:
+            return "contract";
+        case UserNum:
+            return "eye";
+        case FansNum:
+            return "fans";
         case HigestScore:
-        case HighestScoreInDifferentNet: return "star";
+        case HighestScoreInDifferentNet:
+            return "star";
         case WeekRank:
-        case ClickedWriterRange: return "chart";
+        case ClickedWriterRange:
+            return "chart";
         case HighestAward:
-        case MoonCardRank: return "trophy";
-        case FirstAwardNum: return "crown";
-        case fourDNum: return "medal";
+        case MoonCardRank:
+            return "trophy";
+        case FirstAwardNum:
+            return "crown";
+        case fourDNum:
+            return "medal";
         case StudyNum:
-        case AccomplishAllStudyKind: return "bookmark";
+        case AccomplishAllStudyKind:
+            return "bookmark";
         case HighestMoneyNum:
-        case ActivityGetItemTimes: return "coin";
+        case ActivityGetItemTimes:
+            return "coin";
         case ActivityGetPropertyTimes:
-        case ChooseLight: return "bulb";
-        case ActivityNum: return "shoe";
-        case BuyFurnitureTimes: return "shop";
-        case UpdateHouseTimes: return "house";
-        case TVNum: return "tv";
+        case ChooseLight:
+            return "bulb";
+        case ActivityNum:
+            return "shoe";
+        case BuyFurnitureTimes:
+            return "shop";
+        case UpdateHouseTimes:
+            return "house";
+        case TVNum:
+            return "tv";
         case MovieNum:
-        case HighestPiaoFang: return "film";
+        case HighestPiaoFang:
+            return "film";
         case ChangeWorkStatus:
-        case ClickedGameSpeed: return "clock";
-        default: return "task";
+        case ClickedGameSpeed:
+            return "clock";
+        default:
+            return "task";
     }
 }
 

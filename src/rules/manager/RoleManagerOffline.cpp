@@ -39,12 +39,15 @@ void PayStoredMoney(int multiple) {
 
 }  // namespace
 
+// No time away, or a clock that stands before the last accrual, earns nothing.
 std::int64_t RoleManager::CalcOffLineMoney(int minute, float titleOfflineParam) {
+    if (minute <= 0) return 0;
     if (titleOfflineParam == 0) titleOfflineParam = CommonUtil::ToFloat(CurrentTitle().offlineEarnMoneyParam);
     return Arithmetic::Truncate64(titleOfflineParam * 0.1F * static_cast<float>(minute));
 }
 
 float RoleManager::CalcOffLineLight(int minute, float titleOfflineParam) {
+    if (minute <= 0) return 0;
     if (titleOfflineParam == 0) titleOfflineParam = CommonUtil::ToFloat(CurrentTitle().offlineEarnLightParam);
     return titleOfflineParam * 0.01F * static_cast<float>(minute);
 }
@@ -64,8 +67,11 @@ void RoleManager::AddStoredOfflineLight(int light) {
     TimeRecord().set_storedofflinelight(Arithmetic::Saturate(std::min(sum, OfflineCap())));
 }
 
+// A clock set back keeps the last accrual where it was, so that setting it forward again pays no time twice.
 void RoleManager::AccrueOfflineMoney(std::int64_t serverSeconds) {
-    if (const std::int64_t last = TimeRecord().lastgetofflinemoneytime(); last != neverAccrued) {
+    const std::int64_t last = TimeRecord().lastgetofflinemoneytime();
+    if (last != neverAccrued) {
+        if (serverSeconds < last) return TakeTitleRate();
         const int minutes = Arithmetic::Saturate((serverSeconds - last) / 60);
         AddStoredOfflineMoney(CalcOffLineMoney(minutes, TimeRecord().currenttitleofflineparam()));
     }

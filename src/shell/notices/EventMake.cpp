@@ -48,6 +48,7 @@ Node EventMake::CreatEvent(int index) {
 }
 
 void EventMake::Update() {
+    if (TongzhiPre) TongzhiPre->CheckAwaitedScene();
     if (!RoleDataModel::Instance().InitOk) return;
     Days[today] = Main::Day;
     Moon[today] = Main::Moon;

@@ -138,19 +138,28 @@ void Tong::FinishNotice() {
 void Tong::TryToClose() {
     const int sceneIndex = std::exchange(notice.eventIndex, EventIndex::none);
     Hide();
-    const bool sceneIsUp = sceneIndex != EventIndex::none && EventMake::S && EventMake::S->CreatEvent(sceneIndex);
+    awaitedScene.reset();
+    const Node scene = sceneIndex != EventIndex::none && EventMake::S ? EventMake::S->CreatEvent(sceneIndex) : Node();
     if (node.IsActive()) return;  // The scene closed as it opened, and the next notice is already up.
 
     if (!_chuaruQueue.empty()) {
         ChuanruInfo next = std::move(_chuaruQueue.front());
         _chuaruQueue.pop_front();
         Show(std::move(next));
-    } else if (!sceneIsUp) {
+    } else if (scene) {
+        awaitedScene = scene;
+    } else {
         tongzhiStatus = TongzhiStatus::None;
         timeStop.RenewLifetime();
         Log::Info("EventMaker取消时停");
         Main::TimeFlow = true;
     }
+}
+
+void Tong::CheckAwaitedScene() {
+    if (!awaitedScene || *awaitedScene || node.IsActive()) return;
+    Log::Error("事件场景没有交还控制就关闭了：{}", node.Path());
+    TryToClose();
 }
 
 void Tong::Hide() {

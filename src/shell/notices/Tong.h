@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     // Loads the two speakers, who depend on the writer's gender.
     void LoadSpeakers();
+    // An event scene that went without handing control back closes the dialog all the same.
+    void CheckAwaitedScene();
 
     void Awake() override;
     void Update() override;
@@ -68,4 +71,5 @@ private:
     bool interactive = false;  // False while the speaker slides in.
     bool isRolling = false;    // A page is being typed.
     Owner timeStop;
+    std::optional<Node> awaitedScene;  // The event scene that the hidden dialog waits for.
 };

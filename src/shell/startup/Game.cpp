@@ -1,5 +1,7 @@
 #include "shell/startup/Game.h"
 
+#include <algorithm>
+
 #include "config/DataTable.h"
 #include "engine/device/Http.h"
 #include "flow/saves/ArchivePanel.h"
@@ -34,6 +36,18 @@ std::string ChannelName(GameChannel channel) {
             return "None";
     }
 }
+
+namespace {
+
+// A table file that was missing, unreadable or malformed ("itemAsset为空"), or whose ids stopped the load. The checks
+// of the rows' contents only log what they find.
+bool TablesAreBroken(const std::vector<std::string>& loadErrors) {
+    return std::ranges::any_of(loadErrors, [](const std::string& line) {
+        return line.ends_with("Asset为空") || line.starts_with("该ID无法转");
+    });
+}
+
+}  // namespace
 
 Game& Game::Instance() {
     if (!current) current = Node::Create("Game").Add<Game>();
@@ -72,7 +86,9 @@ void Game::ReadPreferences() {
 }
 
 void Game::OnTablesInstalled() {
+    const Log::Capture load;
     DataTable::LoadTableData(isDebugPack);
+    if (TablesAreBroken(load.errors)) return ReportStartFailure("游戏数据表已损坏，请重新安装游戏。");
     GameContext::MapBindings();
     EventCenter::AddListener<EventDef::OnEnterGame>(this, [this] { OnEnterGame(); });
     EventCenter::AddListener<EventDef::OnClickEffectStateChanged>(this, [this](bool on) { withClickEffect = on; });

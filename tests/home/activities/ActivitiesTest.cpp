@@ -1,9 +1,13 @@
 #include <algorithm>
 
+#include "config/DataTable.h"
 #include "engine/core/WallClock.h"
 #include "home/HomeSteps.h"
 #include "home/activities/Jobtoggle.h"
 #include "home/activities/LightandStudy.h"
+#include "platform/ads/ADController.h"
+#include "platform/ads/ADRewardType.h"
+#include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 
@@ -30,6 +34,16 @@ void ExpectToast(const std::string& button, const std::string& toast) {
     EXPECT_FALSE(Scene::Find("Working(Clone)"));
     EXPECT_EQ(Main::Money(), money);
     EXPECT_EQ(Role::Enegy(), energy);
+}
+
+// A writer with 1,000 money and the fans that open the stream, which the lock's fading no longer covers.
+void ChooseTheStream() {
+    Setups::StartRole({.money = 1'000});
+    Role::Fans = 5'000;
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Wait(1.5F);
+    Player::Tap("码字直播");
 }
 
 int Target(int skill) {
@@ -68,6 +82,44 @@ TEST(Activities, AStartChargesAnEncounterAtItsEnergysRatePlusTheLuckBonus) {
     EXPECT_EQ(Record().curactivitydata().additionalencounterrate(), 0);
 }
 
+TEST(Activities, TheEncounterOfAnOutingWaitsOnTheMainScreenForItsBubble) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    Record().mutable_curactivitydata()->set_additionalencounterrate(97);
+    OpenTab("btn_light");
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    const RdmEncounterSetting* encounter =
+        DataTable::FindRdmEncounterSetting(Record().curactivitydata().rdmencounterid());
+    ASSERT_NE(encounter, nullptr);
+    Player::Tap("btn_close");
+    Player::Wait(4);
+    Player::Tap("btn_rdmE");
+    Player::Expect(encounter->content.substr(0, 12));
+}
+
+// From the phone's home screen, and from the end of the outings.
+TEST(Activities, ThePhoneGamesAreOneTapAwayFromThePhoneAndFromTheOutings) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    const auto playOnce = [](const std::string& way) {
+        Player::Tap(way);
+        Player::Wait(0.5F);
+        Player::Tap("btn_play");
+        Player::Until("玩够了");
+        Player::Tap("玩够了");
+        Player::Tap("btn_emptyClose");
+        Player::ExpectAbsent("贪吃书虫");
+    };
+    Player::Tap("btn_openCellPhonePanel");
+    playOnce("btn_games");
+    OpenTab("btn_light");
+    playOnce("btn_playGame");
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_EQ(Role::Enegy(), 80 - 2 * 10);
+}
+
 TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
     Setups::StartRole();
     OpenTab("btn_light");
@@ -88,12 +140,7 @@ TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
 }
 
 TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    Role::SetEnegy(100);
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+    ChooseTheStream();
     Player::Expect("行动可用，剩余次数：3/3");
     Player::Tap("btn_start");
     RunToTheEnd();
@@ -122,6 +169,18 @@ TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
     EXPECT_EQ(Main::Money(), 1'400 + 3 * 400);
 }
 
+TEST(Activities, AJobLockedAgainIsNotChosenAgain) {
+    ChooseTheStream();
+    Player::Tap("btn_close");
+    // A bad end or an advertisement costs fans, and the stream locks again.
+    Role::Fans = 1'000;
+    LightandStudy::S->CreatLAS(-1);
+    Player::Wait(0.5F);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_EQ(Role::Enegy(), 100 - 20);  // The magazine's energy, not the stream's.
+}
+
 TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
     Setups::StartRole({.money = 1'000});
     Role::SetEnegy(100);
@@ -140,12 +199,8 @@ TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
     EXPECT_EQ(LightandStudy::S->Beishu, 1);
 }
 
-TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
-    Setups::StartRole({.money = 1'000});
-    Role::Fans = 5'000;
-    OpenTab("btn_job");
-    Player::Wait(1.5F);
-    Player::Tap("码字直播");
+TEST(Activities, AJobOrAStudyFinishedAfterItsWindowClosedStillPays) {
+    ChooseTheStream();
     Player::Tap("btn_start");
     LightandStudy::S->CloseJAS();
     Player::Until("收下了");
@@ -153,6 +208,16 @@ TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
     EXPECT_EQ(Main::Money(), 1'400);
     Player::Tap("收下了");
     EXPECT_FALSE(Scene::Find("Working(Clone)"));
+
+    const int before = Target(0);
+    OpenTab("btn_study");
+    Player::Tap("人物观察课");
+    Player::Tap("btn_start");
+    LightandStudy::S->CloseJAS();
+    RunToTheEnd();
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_GT(Target(0), before);
+    EXPECT_EQ(Main::Money(), 1'400 - 300);
 }
 
 TEST(Activities, AStudyRaisesItsSkillAndAVideoDoublesIt) {
@@ -215,3 +280,45 @@ TEST(Activities, RowsGoBackToTheirPoolBeforeTheWindowGoes) {
 }
 
 }  // namespace
+
+// The window's video button, for each kind of entry: a video closed early starts nothing, the kind's coupon starts it
+// once without a video, and a whole video starts it once more.
+TEST(Activities, EachKindStartsOnceByCouponOnceByVideoAndNotForAVideoClosedEarly) {
+    struct Kind {
+        const char* tab;
+        const char* entry;
+        FreeADItemType coupon;
+    };
+    Setups::StartRole({.money = 100'000});
+    for (const Kind& kind :
+         {Kind{"btn_job", "杂志投稿", FreeADItemType::Work}, Kind{"btn_study", "人物观察课", FreeADItemType::Study},
+          Kind{"btn_light", "躺平刷手机", FreeADItemType::Light}}) {
+        SCOPED_TRACE(kind.entry);
+        Role::SetEnegy(100);
+        OpenTab(kind.tab);
+        Player::Wait(1.5F);
+        Player::Tap(kind.entry);
+        const int quota = Prefs::GetInt(ADController::adNumLeftKey);
+
+        Player::Tap("btn_AD");
+        Player::Tap("btn_skipVideo");
+        Player::Wait(0.5F);
+        EXPECT_FALSE(Scene::Find("Working(Clone)"));
+        EXPECT_EQ(Role::Enegy(), 100);
+
+        ItemManager::Instance().GetItem(static_cast<int>(kind.coupon), 1, false);
+        Player::Tap("btn_AD");
+        RunToTheEnd();
+        EXPECT_EQ(ItemManager::Instance().FindItemCount(static_cast<int>(kind.coupon), false), 0U);
+        EXPECT_EQ(Prefs::GetInt(ADController::adNumLeftKey), quota);
+        const int afterCoupon = Role::Enegy();
+        EXPECT_LT(afterCoupon, 100);
+
+        Player::Tap("btn_AD");
+        Setups::WatchVideo();
+        RunToTheEnd();
+        EXPECT_EQ(Prefs::GetInt(ADController::adNumLeftKey), quota - 1);
+        EXPECT_EQ(100 - Role::Enegy(), 2 * (100 - afterCoupon));
+        Player::Tap("btn_close");
+    }
+}

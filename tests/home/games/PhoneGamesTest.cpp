@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "home/HomeSteps.h"
@@ -89,16 +90,28 @@ TEST(PhoneGames, RefusalsCostNothingAndLockedGamesTakeNoTaps) {
     Player::Expect("需要千元智能机");
 }
 
-TEST(PhoneGames, TheLastChosenGameIsChosenAgain) {
+TEST(PhoneGames, TheLastChosenGameIsChosenAgainWhileItIsOpen) {
     Setups::StartRole({.money = 500});
     RoleDataModel::Instance().AddAJiaJu(10031, 0);
     Role::SetEnegy(50);
     PlayGamePanel* panel = OpenGames();
     Player::Tap("错字消消乐");
     PanelMgr::Instance().ClosePanel(panel);
-    OpenGames();
+    panel = OpenGames();
     Player::Tap("btn_play");
     EXPECT_EQ(Role::Enegy(), 50 - 15);
+    EXPECT_EQ(Main::Money(), 500 - 30);
+    Player::Until("玩够了");
+    Player::Tap("玩够了");
+
+    // The next role, without that phone, starts from the first game.
+    PanelMgr::Instance().ClosePanel(panel);
+    auto& owned = *Record().mutable_jiajudata()->mutable_curjiajulist();
+    owned.erase(std::remove(owned.begin(), owned.end(), std::string("10031|1")), owned.end());
+    OpenGames();
+    const int energy = Role::Enegy();
+    Player::Tap("btn_play");
+    EXPECT_EQ(Role::Enegy(), energy - energyCost);
     EXPECT_EQ(Main::Money(), 500 - 30);
 }
 

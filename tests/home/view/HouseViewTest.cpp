@@ -44,11 +44,11 @@ TEST(HouseView, TheWriterAndThePetKeepTheirHours) {
 }
 
 TEST(HouseView, APosterIsRequestedOnceARunAndTheBoardNeedsAnAddress) {
-    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{404, ""}; });
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "<html>"}; });
     Setups::Launch();
     Prefs::SetString(VersionManage::smallPostKey, server.Url() + "/poster.png");
     Setups::StartRole();
-    Player::Until("请求失败");
+    Player::Until("请求失败:不是图片");
     LiveIn(1);
     Player::Wait(1);
     EXPECT_EQ(server.Requests().size(), 1U);

@@ -14,6 +14,8 @@
 #include "rewards/items/ItemManager.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
+#include "writing/serial/TheUpdatingBook.h"
+#include "writing/strategy/CCC.h"
 
 namespace {
 
@@ -110,6 +112,35 @@ TEST_F(Videos, TheLandlordHelpsAndWorksFinishWithNoDialogListening) {
     PayByCoupon(ADRewardType::JiajuFinsh);
     EXPECT_EQ(works.HouseJindu, 48);
     EXPECT_EQ(works.JiajuJindu, 12);
+}
+
+TEST_F(Videos, TheStrategyVideoTakesTheWholeOfferOnce) {
+    Setups::StartSerial();
+    Setups::DismissNotices();
+    const int quota = Quota();
+    const auto offerAndPay = [](const Action& pay) {
+        Node::Instantiate(CCC::kTemplate, Scene::Find("Event2"));
+        Player::Wait(0.5F);
+        Player::Tap("btn_single1");
+        Player::Tap("btn_single2");
+        Player::Tap("btn_showFunction");
+        Ask(ADRewardType::ChapterFunction);
+        Player::Tap("btn_skipVideo");
+        EXPECT_EQ(TheUpdatingBook::S->TypeList.size(), 1U) << "the effect chosen beforehand";
+        pay();
+        Setups::DismissNotices();
+        EXPECT_FALSE(CCC::S);
+        Scene::Find("LightCost(Clone)").Destroy();  // The inspiration comes next; not here.
+        return TheUpdatingBook::S->TypeList.size();
+    };
+    EXPECT_GT(offerAndPay([] { PayByCoupon(ADRewardType::ChapterFunction); }), 1U);
+    EXPECT_EQ(Quota(), quota);
+    EXPECT_GT(offerAndPay([] {
+                  Ask(ADRewardType::ChapterFunction);
+                  Setups::WatchVideo();
+              }),
+              1U);
+    EXPECT_EQ(Quota(), quota - 1);
 }
 
 TEST_F(Videos, TheRolesOwnCouponGoesFirstAndADoubleTapSpendsOne) {

@@ -112,6 +112,13 @@ TEST_F(RealName, WithoutAServiceTheNumberDecides) {
     EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
 }
 
+TEST_F(RealName, APlayerWhoWillNotSayMayQuit) {
+    OpenForm();
+    Player::Tap("退出游戏");
+    EXPECT_TRUE(engine::Desktop::QuitRequested());
+    EXPECT_EQ(Standing(), -1);
+}
+
 TEST_F(RealName, AMinorPlaysOnlyInTheWeekendHour) {
     OpenForm();
     engine::WallClock::Advance((5 * 24 + 10) * 3600 + 58 * 60);

@@ -1,9 +1,14 @@
+#include <ranges>
+
 #include "flow/clock/Main.h"
 #include "records/RoleDataModel.h"
+#include "rewards/awards/AwardData.h"
 #include "shell/ShellTest.h"
 #include "shell/audio/AuditionManage.h"
+#include "shell/dialogs/GetAwardPanel.h"
 #include "shell/dialogs/OpNoticePanel.h"
 #include "shell/dialogs/PushTipPanel.h"
+#include "shell/dialogs/TipHintPanel.h"
 #include "shell/dialogs/TipsPanel.h"
 #include "shell/events/EventCenter.h"
 #include "shell/events/EventMgr.h"
@@ -80,6 +85,28 @@ TEST_F(CommonDialogs, ATooltipStaysOnScreenAndForgetsItsLastItem) {
     Run(0.4F);
     EXPECT_FALSE(Shows(item.name));
     EXPECT_NE(Image(tip->node.Require("img_icon")).Sprite(), "ICON/item/" + item.uiName);
+}
+
+TEST_F(CommonDialogs, AReusedNoticeOrRewardShowsOnlyWhatItWasGivenThisTime) {
+    TipHintPanel* notice = panels.OpenPanel<TipHintPanel>(layer, "旧标题", "很长的旧规则", true, 1, Action());
+    Tap("知道了");
+    ASSERT_EQ(panels.OpenPanel<TipHintPanel>(layer, "新标题", "短说明", false, 0, Action()), notice);
+    Run(0.3F);
+    EXPECT_FALSE(Shows("旧标题") || Shows("很长的旧规则"));
+    EXPECT_FALSE(notice->node.Require("scroll").IsActive());
+    Tap("知道了");
+
+    std::vector<AwardData> prizes;
+    for (const ItemSetting& item : DataTable::ItemList() | std::views::take(3)) {
+        prizes.emplace_back(AwardType::Item, std::stoi(item.id), 5);
+    }
+    GetAwardPanel* rewards = panels.OpenPanel<GetAwardPanel>(layer, AwardType::Item, prizes);
+    const Node grid = rewards->node.Require("trs_grid");
+    EXPECT_EQ(grid.ChildCount(), 3);
+    Tap("btn_emptyClose");
+    ASSERT_EQ(panels.OpenPanel<GetAwardPanel>(layer, AwardType::Item, std::vector{prizes.back()}), rewards);
+    EXPECT_EQ(grid.ChildCount(), 1);
+    EXPECT_EQ(panels.GetBlockTimeFlowCount(), 1);
 }
 
 TEST_F(CommonDialogs, AToastFadesSilentlyAndIsOpaqueAgainWhenReused) {

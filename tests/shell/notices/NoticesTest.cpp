@@ -107,6 +107,13 @@ TEST_F(Notices, TimeIsReleasedInEveryClosingOrder) {
 }
 
 TEST_F(Notices, NeitherABadSceneNorAFailingCallbackNorLeavingFreezesTime) {
+    Say({"颁奖了"}, EventIndex::awardCeremony);
+    Player::WaitUntil([] { return EventMake::S->TongzhiPre->Clseo(), bool(OpenScene()); }, "the scene");
+    OpenScene().Destroy();
+    Player::Wait(0.1F);
+    EXPECT_EQ(Blocks(), 0);
+    EXPECT_FALSE(EventMake::S->IsBusy());
+
     Say({"没有这个场景"}, 99, [] { throw std::runtime_error("callback"); });
     Player::Wait(1);
     EventMake::S->TongzhiPre->Clseo();

@@ -1,6 +1,8 @@
 #include "shell/pools/ObjectPoolManager.h"
 
 #include "engine/core/WallClock.h"
+#include "flow/info/WriterRangeCommonSingleView.h"
+#include "flow/info/WriterRangeTopSingleView.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -61,6 +63,24 @@ TEST_F(Pools, TrimTheSurplusAndStaleTemporariesOneARun) {
     engine::WallClock::Advance(60);
     Run(1.2F);
     EXPECT_EQ(pools.Count(kind, true), 1);
+}
+
+TEST_F(Pools, TheTwoLooksOfARankingRowHaveAPoolEach) {
+    const RoleRank row{"墨白", 88'000};
+    const auto open = [&] {
+        panels.OpenSingle<WriterRangeTopSingleView>(ObjectPoolSingle::WriterRangeTopSingleView, layer, row, 1, true);
+        panels.OpenSingle<WriterRangeCommonSingleView>(ObjectPoolSingle::WriterRangeCommonSingleView, layer, row, 4,
+                                                       false);
+        return layer.Children();
+    };
+    const std::vector<Node> first = open();
+    panels.CloseAllSingle(layer);
+    EXPECT_EQ(pools.Count(ObjectPoolSingle::WriterRangeTopSingleView, false), 1);
+    EXPECT_EQ(pools.Count(ObjectPoolSingle::WriterRangeCommonSingleView, false), 1);
+
+    const std::vector<Node> again = open();
+    EXPECT_EQ(again, first);
+    EXPECT_FALSE(again[0].Get<WriterRangeCommonSingleView>() || again[1].Get<WriterRangeTopSingleView>());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "playtest/Setups.h"
+
 namespace {
 
 using enum RedPointType;
@@ -43,9 +45,8 @@ TEST_F(RedPoints, AReusedBadgeFollowsOnlyItsNewDot) {
 TEST_F(RedPoints, ARoleWithoutLettersInheritsNoDot) {
     SetUpLetters({1});
     dots.SetRedPointUI(badge, CellPhone);
-    dots.Reset();
-    SetUpLetters({});
-    EXPECT_FALSE(dots.IsOn(CellPhone) || badge.IsActive());
+    Setups::StartRole();
+    EXPECT_FALSE(dots.IsOn(CellPhone) || dots.IsOn(SingleLetter, 1) || badge.IsActive());
 }
 
 }  // namespace

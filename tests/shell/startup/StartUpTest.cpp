@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/TemporaryFolder.h"
 #include "shell/ShellTest.h"
 #include "shell/events/EventCenter.h"
@@ -36,6 +38,41 @@ TEST_F(StartUp, AFailedWriteIsShownToThePlayer) {
     EXPECT_EQ(Scene::Name(), "Start");
     EXPECT_TRUE(Shows("无法写入游戏数据"));
     EXPECT_TRUE(Shows("itemSetting.json"));
+}
+
+TEST_F(StartUp, ABrokenTableIsShownToThePlayerAndTheGameStaysOut) {
+    Scene::Load("Start");
+    Frame::Step(0);
+    const engine::TemporaryFolder package;
+    Files::SetAssetDir(package.Path());
+    Files::Write(PathConstant::GetVersionStreamPath(), "res/DataTable/itemSetting.json:1\n");
+    Files::Write(PathConstant::GetFileInStreamPath("res/DataTable/itemSetting.json"), "[{\"id\": ");
+    Run(0.5F);
+    EXPECT_EQ(Scene::Name(), "Start");
+    EXPECT_TRUE(Shows("游戏数据表已损坏"));
+}
+
+TEST_F(StartUp, ARowThatFailsAContentCheckIsOnlyLogged) {
+    const std::string assets = Files::AssetDir();
+    const engine::TemporaryFolder package;
+    for (const std::string& name : Files::List(assets + "/res/DataTable")) {
+        Files::Copy(assets + "/res/DataTable/" + name, package.Path() + "/res/DataTable/" + name);
+    }
+    Files::Copy(assets + "/theVersion.txt", package.Path() + "/theVersion.txt");
+    const std::string novels = package.Path() + "/res/DataTable/themeNovelSetting.json";
+    nlohmann::json rows = nlohmann::json::parse(Files::Read(novels).value());
+    rows.at(0)["characterInfo"] = "";
+    Files::Write(novels, rows.dump());
+
+    const Log::Capture log;
+    Scene::Load("Start");
+    Frame::Step(0);
+    Files::SetAssetDir(package.Path());
+    for (int frame = 0; frame < 10 && !log.Contains("所有文件加载成功！"); ++frame) Frame::Step(0.02F);
+    Files::SetAssetDir(assets);
+    Run(0.5F);
+    EXPECT_TRUE(log.Contains("CharacterInfo为空"));
+    EXPECT_EQ(Scene::Name(), Game::gameScene);
 }
 
 TEST_F(StartUp, AFailedReadKeepsTheEarlierCopyAndClaimsNoSuccess) {

@@ -58,6 +58,14 @@ void SetUpCareer() {
     book.set_bookname("长夜行舟");
     book.set_netsettingid(10006);
     book.set_fufei(182'000);
+    book.set_fitid(10001);
+    book.set_chapter(240);
+    book.set_awardcount(3);
+    book.set_rank("3");
+    book.set_bookdes(
+        "江南小城的更夫沈知遥，夜夜敲梆子报时，却在一个起雾的三更天，听见河上有人喊他的名字。"
+        "一条没有船夫的乌篷船，载着他驶向十年前那场大火。");
+    book.mutable_curthemenoveldata()->set_themenovelid(1);
     RoleData::NovelCharacterData& lead = *book.mutable_curthemenoveldata()->add_allcharacterdata();
     lead.set_lastname("沈");
     lead.set_firstname("知遥");
@@ -84,6 +92,9 @@ GALLERY_PAGE(summary) {
     PanelMgr::Instance().OpenPanel<GameSummaryPanel>(PanelParentType::None);
     Player::Wait(0.5F);
     Gallery::Shot("first");
+    Player::Drag("txt_bestFufeiBookNetName", 0, -800);
+    Player::Wait(1);
+    Gallery::Shot("lower");
     Player::Tap("btn_confirmAndClose");
     Player::Wait(0.5F);
     Gallery::Shot("reward");

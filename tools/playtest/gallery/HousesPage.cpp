@@ -27,6 +27,9 @@ void Shoot(const std::string& name, int hour, RoleType mode) {
     HouseManage::S->CreatHouse();
     HouseManage::S->InitFurniture();
     Player::Wait(1.2F);
+    // An hour may have passed meanwhile, and the clock sends a writer without work in hand to rest.
+    Role::S->NowMod = Main::S->Getmod(mode);
+    Player::Wait(0.2F);
     Gallery::Shot(name);
 }
 
