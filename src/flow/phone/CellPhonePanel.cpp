@@ -53,8 +53,6 @@ void CellPhonePanel::Init(CellPhoneOpenType type, const std::string& param) {
 void CellPhonePanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     BlockTimeFlow();
-    // A tip pointing at a main-screen button would stay over the phone, as it fades only while time flows.
-    EventCenter::Call<EventDef::CloseOtherPushTips>();
     AddBtnListener(
         btn_emptyClose, [this] { Close(); }, false);
     AddBtnListener(btn_close, [this] { Close(); });

@@ -7,7 +7,6 @@
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
-#include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
 #include "writing/serial/TheUpdateingBookItem.h"
@@ -46,15 +45,6 @@ TEST_F(Phone, OpensOnTheHomeScreenAndStopsTime) {
     phone->Close();
     Player::Wait(5);
     EXPECT_NE(Main::TimeShow(), hour);
-}
-
-TEST_F(Phone, TakesAwayTheTipsOfTheMainScreen) {
-    EventCenter::Call<EventDef::PushTipOnCreateNewBtn>("距离满足上架条件还要更新10章");
-    Player::Wait(0.2F);
-    Player::Expect("距离满足上架条件");
-    Open();
-    Player::Wait(1);
-    Player::ExpectAbsent("距离满足上架条件");
 }
 
 TEST_F(Phone, ShowsTheAppsThatTheRoleHasEarned) {
