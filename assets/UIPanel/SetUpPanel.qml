@@ -57,16 +57,14 @@ Panel {
             Setting { key: "rdmEncount"; icon: "ICON/ui/dice"; caption: "随机事件"; hint: "生活里的意外与惊喜" }
         }
 
-        Column {
+        Grid {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            spacing: 10
+            columns: 2; columnSpacing: 16; rowSpacing: 10
 
-            Row {
-                spacing: 16
-                Button { objectName: "btn_giftCode"; width: 208; icon: "ICON/ui/gift"; text: "礼包兑换" }
-                Button { objectName: "btn_clearAdApk"; width: 208; icon: "ICON/ui/trash"; text: "清理下载" }
-            }
-            Button { objectName: "btn_quitGame"; width: 432; tone: "gold"; icon: "ICON/ui/save"; text: "保存并退出" }
+            Button { objectName: "btn_giftCode"; width: 208; icon: "ICON/ui/gift"; text: "礼包兑换" }
+            Button { objectName: "btn_clearAdApk"; width: 208; icon: "ICON/ui/trash"; text: "清理下载" }
+            Button { objectName: "btn_thanks"; width: 208; icon: "ICON/ui/heart"; text: "鸣谢" }
+            Button { objectName: "btn_quitGame"; width: 208; tone: "gold"; icon: "ICON/ui/save"; text: "保存并退出" }
         }
     }
 }

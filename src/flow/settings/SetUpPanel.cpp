@@ -1,5 +1,6 @@
 #include "flow/settings/SetUpPanel.h"
 
+#include "devtools/ThanksPanel.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/settings/AdCacheCleaner.h"
 #include "records/RoleDataModel.h"
@@ -126,6 +127,7 @@ void SetUpPanel::OnOpenIng() {
         if (ArchiveMgr::S) ArchiveMgr::S->QuitAndSave();
     });
     AddBtnListener(btn_giftCode, [] { PanelMgr::Instance().OpenPanel<GiftCodePanel>(PanelParentType::None); });
+    AddBtnListener(btn_thanks, [] { PanelMgr::Instance().OpenPanel<ThanksPanel>(PanelParentType::None); });
     btn_clearAdApk.SetActive(true);
     AddBtnListener(btn_clearAdApk, [] { PanelMgr::Instance().OpenCommonHint(clearAskText, "提示", ClearAdApk); });
 }

@@ -28,4 +28,5 @@ private:
     Button btn_quitGame = Bind("btn_quitGame");
     Button btn_clearAdApk = Bind("btn_clearAdApk");
     Button btn_giftCode = Bind("btn_giftCode");
+    Button btn_thanks = Bind("btn_thanks");
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/DataTable.h"
+#include "devtools/ThanksPanel.h"
 #include "engine/core/TemporaryFolder.h"
 #include "flow/settings/AdCacheCleaner.h"
 #include "flow/settings/SetUpPanel.h"
@@ -92,6 +93,12 @@ TEST_F(SettingsPanel, TurningEncountersOffReleasesThePendingOne) {
     Player::Tap("btn_rdmEncount");
     EXPECT_FALSE(Activity().rdmencounterdisable());
     EXPECT_EQ(Activity().rdmencounterid(), 0);
+}
+
+TEST_F(SettingsPanel, TheCreditsAreReachedFromHere) {
+    Player::Tap("btn_thanks");
+    Player::Wait(0.3F);
+    EXPECT_TRUE(Scene::Find("inputF_code").IsActiveInScene());
 }
 
 TEST_F(SettingsPanel, ClearingTellsWhatWentEvenWhenNothingDid) {
