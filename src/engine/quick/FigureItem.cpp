@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/quick/RasterItem.h"
 #include "engine/quick/Stage.h"
 #include "engine/quick/SteppedItems.h"
 
@@ -25,7 +26,9 @@ void FigureItem::StepAll(float seconds) {
 }
 
 void FigureItem::PresentAll() {
-    figures.ForEachVisible([](FigureItem& figure) { figure.Present(); });
+    figures.ForEachVisible([](FigureItem& figure) {
+        if (!RasterItem::IsCovered(&figure)) figure.Present();
+    });
 }
 
 void FigureItem::SetSource(const QString& path) {

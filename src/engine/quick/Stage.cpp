@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QThreadPool>
 #include <clocale>
 
 #include "engine/core/Files.h"
@@ -108,6 +109,10 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     if (!headless && !chosen && !HasHardwareOpenGL()) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+    // Qt's painter hands every tall fill to the shared pool in slices of 64 lines and waits for them. For the small
+    // pieces a frame repaints, waking a dozen threads costs more than the drawing: one helper keeps the hand-over
+    // cheap, and the game has no other use for the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qml_register_types_Inkyears();
     return application;
 }
@@ -198,6 +203,7 @@ void Stage::Settle() {
 void Stage::Present() {
     ScrollArea::ClampAll();
     Lifting::Follow();
+    RasterItem::FindCover();
     FigureItem::PresentAll();
     EmitterItem::PresentAll();
     SpriteItem::PresentAll();
