@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/quick/Convert.h"
-#include "engine/quick/RasterItem.h"
 #include "engine/quick/SteppedItems.h"
 
 namespace engine {
@@ -25,9 +24,7 @@ void EmitterItem::StepAll(float seconds) {
 }
 
 void EmitterItem::PresentAll() {
-    emitters.ForEachVisible([](EmitterItem& emitter) {
-        if (!RasterItem::IsCovered(&emitter)) emitter.Present();
-    });
+    emitters.ForEachVisible([](EmitterItem& emitter) { emitter.Present(); });
 }
 
 void EmitterItem::Burst(int howMany) {

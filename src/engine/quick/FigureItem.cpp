@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/quick/RasterItem.h"
 #include "engine/quick/Stage.h"
 #include "engine/quick/SteppedItems.h"
 
@@ -26,9 +25,7 @@ void FigureItem::StepAll(float seconds) {
 }
 
 void FigureItem::PresentAll() {
-    figures.ForEachVisible([](FigureItem& figure) {
-        if (!RasterItem::IsCovered(&figure)) figure.Present();
-    });
+    figures.ForEachVisible([](FigureItem& figure) { figure.Present(); });
 }
 
 void FigureItem::SetSource(const QString& path) {

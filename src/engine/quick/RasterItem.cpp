@@ -1,7 +1,6 @@
 #include "engine/quick/RasterItem.h"
 
 #include <QCache>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -20,7 +19,7 @@ constexpr int maxSidePixels = 4096;
 using Texture = std::shared_ptr<QSGTexture>;
 
 // A picture with no see-through pixel is handed over without an alpha channel, so that the renderer may skip
-// whatever it covers and copy it in place of blending it.
+// whatever it hides and copy it in place of blending it.
 void DropUnusedAlpha(QImage& picture) {
     if (picture.format() != QImage::Format_ARGB32_Premultiplied) return;
     for (int y = 0; y < picture.height(); ++y) {
@@ -29,10 +28,6 @@ void DropUnusedAlpha(QImage& picture) {
     }
     picture.convertTo(QImage::Format_RGB32);
 }
-
-// The pictures on screen now whose texture has no alpha channel, and the one of them that hides the stage.
-Immortal<std::vector<const RasterItem*>> opaque;
-Immortal<QPointer<const QQuickItem>> cover;
 
 QCache<QString, Texture>& Cache() {
     static Immortal<QCache<QString, Texture>> cache;
@@ -63,54 +58,10 @@ private:
     Texture texture;
 };
 
-std::vector<const QQuickItem*> AncestorsOf(const QQuickItem* item) {
-    std::vector<const QQuickItem*> line;
-    for (; item; item = item->parentItem()) line.push_back(item);
-    return line;
-}
-
-// Whether `under` and everything below it is painted before `over`, which neither contains the other.
-bool PaintedBefore(const QQuickItem* under, const QQuickItem* over) {
-    const std::vector<const QQuickItem*> a = AncestorsOf(under);
-    const std::vector<const QQuickItem*> b = AncestorsOf(over);
-    auto ia = a.rbegin();
-    auto ib = b.rbegin();
-    if (*ia != *ib) return false;
-    while (ia + 1 != a.rend() && ib + 1 != b.rend() && *(ia + 1) == *(ib + 1)) ++ia, ++ib;
-    if (ia + 1 == a.rend() || ib + 1 == b.rend()) return false;
-    const QList<QQuickItem*> siblings = ChildrenBackToFront(*ia);
-    return siblings.indexOf(*(ia + 1)) < siblings.indexOf(*(ib + 1));
-}
-
 }  // namespace
-
-void RasterItem::FindCover() {
-    const RasterItem* top = nullptr;
-    for (const RasterItem* item : *opaque) {
-        if (item->FillsStage() && (!top || PaintedBefore(top, item))) top = item;
-    }
-    *cover = top;
-}
-
-bool RasterItem::IsCovered(const QQuickItem* item) {
-    return *cover && PaintedBefore(item, *cover);
-}
-
-bool RasterItem::FillsStage() const {
-    const QQuickItem* stage = Stage::Instance().Root();
-    if (!isVisible() || ShownPart() != QRectF(0, 0, 1, 1)) return false;
-    for (const QQuickItem* item = this; item != stage; item = item->parentItem()) {
-        if (!item || item->opacity() < 1 || item->rotation() != 0) return false;
-    }
-    return mapRectToItem(stage, SnappedRect()).contains(stage->boundingRect());
-}
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-}
-
-RasterItem::~RasterItem() {
-    std::erase(*opaque, this);
 }
 
 void RasterItem::RefreshBelow(QQuickItem* root) {
@@ -141,7 +92,6 @@ QRectF RasterItem::SnappedRect() const {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
-    std::erase(*opaque, this);
     if (!isVisible()) return nullptr;
     const QRectF target = SnappedRect();
     const QRectF part = ShownPart();
@@ -161,7 +111,6 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         if (!look.isEmpty()) Cache().insert(key, std::make_unique<Texture>(texture).release(), picture.sizeInBytes());
     }
     if (!node) node = std::make_unique<PictureNode>(window()->createImageNode());
-    if (!texture->hasAlphaChannel()) opaque->push_back(this);
     node->Show(texture, target, part);
     return node.release();
 }

@@ -21,11 +21,6 @@ public:
     static void RefreshBelow(QQuickItem* root);
     static void DropCache();
 
-    // Finds, once a frame, the topmost opaque picture that fills the whole stage.
-    static void FindCover();
-    // Whether an item and all below it are drawn under that picture, so that posing them changes nothing on screen.
-    static bool IsCovered(const QQuickItem* item);
-
 protected:
     // Where the picture goes, in the item's own coordinates; empty draws nothing.
     virtual QRectF PaintedRect() const { return boundingRect(); }
@@ -35,8 +30,6 @@ protected:
     virtual QString LookKey() const = 0;
     virtual QImage Render(QSize pixels, QSizeF units) const = 0;
 
-    ~RasterItem() override;
-
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -45,7 +38,6 @@ private:
     qreal PixelsPerUnit() const;
     // The painted rectangle on whole units, where a picture is sharpest.
     QRectF SnappedRect() const;
-    bool FillsStage() const;
 };
 
 }  // namespace engine

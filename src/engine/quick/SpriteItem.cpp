@@ -90,7 +90,7 @@ QSizeF SpriteItem::NativeSize(const QString& path) {
 
 void SpriteItem::PresentAll() {
     for (SpriteItem* sprite : shining) {
-        if (sprite->isVisible() && !IsCovered(sprite)) sprite->update();
+        if (sprite->isVisible()) sprite->update();
     }
 }
 

@@ -220,7 +220,6 @@ void Stage::Settle() {
 void Stage::Present() {
     ScrollArea::ClampAll();
     Lifting::Follow();
-    RasterItem::FindCover();
     FigureItem::PresentAll();
     EmitterItem::PresentAll();
     SpriteItem::PresentAll();
