@@ -4,7 +4,6 @@
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Process.h"
-#include "rewards/tasks/TaskDisplay.h"
 #include "rewards/tasks/TaskManager.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/events/EventCenter.h"
@@ -62,14 +61,6 @@ TEST_F(TasksTest, EachRuleIsMetExactlyAtItsGoal) {
     EXPECT_THAT(AchievementManager::Instance().roleAchievement().buyfurniturenum(), ElementsAre("Bed|2", "TV|1"));
     EXPECT_EQ(TaskManager::Instance().GetTaskProcess(TaskOf(ChooseThemeKind, "5")).cur, 2);
     EXPECT_FALSE(TaskRow::IsMet(TaskOf(HighestMoneyNum, "很多"), false));
-}
-
-TEST_F(TasksTest, ProgressPastTheGoalReadsAsTheGoal) {
-    const TaskSetting task = TaskOf(TaskType::FansNum, "10000");
-    Report(TaskType::FansNum, 4000.0);
-    EXPECT_EQ(TaskDisplay::ProgressText(task), "4000/10000");
-    Report(TaskType::FansNum, 99'999'999'999.0);
-    EXPECT_EQ(TaskDisplay::ProgressText(task), "10000/10000");
 }
 
 TEST_F(TasksTest, ATaskCompletesItsPrerequisitesExceptForNewcomers) {

@@ -101,9 +101,7 @@ std::vector<const TaskSetting*> Listed(TaskBigType group) {
 std::string ProgressText(const TaskSetting& task) {
     const ProcessData process = TaskManager::Instance().GetTaskProcess(task);
     const float unit = TaskRow::Type(task) == TaskType::HighestChapter ? shownPerChapter : 1;
-    // Progress past the goal reads as the goal, so that a huge count never outgrows its bar.
-    const float shown = std::min(process.cur, process.target);
-    return Arithmetic::ToText(shown * unit) + "/" + Arithmetic::ToText(process.target * unit);
+    return Arithmetic::ToText(process.cur * unit) + "/" + Arithmetic::ToText(process.target * unit);
 }
 
 float ProgressShare(const TaskSetting& task) {
