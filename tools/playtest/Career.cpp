@@ -1,0 +1,294 @@
+#include "playtest/Career.h"
+
+#include <chrono>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "config/DataTable.h"
+#include "engine/Engine.h"
+#include "engine/device/Probe.h"
+#include "flow/clock/Main.h"
+#include "home/state/HouseManage.h"
+#include "playtest/Player.h"
+#include "playtest/career/Eyes.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "shell/util/CommonUtil.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+namespace Probe = engine::Probe;
+
+namespace Career {
+namespace {
+
+constexpr int summaryAge = 25;
+constexpr float glanceSeconds = 0.25F;
+// Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck.
+constexpr double patienceSeconds = 90;
+// Taps in a row without a game hour passing before the bot counts itself as going round in circles.
+constexpr int tapsWithoutAnHour = 400;
+constexpr size_t tapsRemembered = 30;
+constexpr const char* firstName = "墨小白";
+
+int GameDay() {
+    const int age = Role::S ? Role::S->Age : Role::startingAge;
+    return (age - Role::startingAge) * Main::monthsPerYear * Main::daysPerMonth +
+           (Main::Moon - 1) * Main::daysPerMonth + Main::Day;
+}
+
+int GameMonth() {
+    return (GameDay() - 1) / Main::daysPerMonth;
+}
+
+class Bot {
+public:
+    explicit Bot(const Options& options) : options(options), dice(options.seed), started(Clock::now()) {}
+
+    void Run() {
+        try {
+            Login();
+            CreateRole();
+            while (!Over()) Move();
+            Finish();
+        } catch (const Player::Failure& failure) {
+            throw Player::Failure(fmt::format("on day {}: {}\nthe last taps were:\n  {}", GameDay(), failure.what(),
+                                              fmt::join(trail, "\n  ")));
+        }
+        fmt::print("{}\n", Result().dump());
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // ---- The way in ----
+
+    void Login() {
+        Scene::Load("Start");
+        Player::Until("作者报到");
+        Player::Wait(0.5F);
+        TapNamed("btn_login");
+        Player::Until("开始游戏");
+        Player::Wait(2);
+        TapNamed("开始游戏");
+        Player::Until("跳过");
+        TapNamed("跳过");
+        Player::Until("创建角色");
+        Player::Wait(1);
+    }
+
+    void CreateRole() {
+        Glance("RoleCreat");
+        if (options.gender == 1) TapNamed("btn_female");  // The male writer stands chosen; a second tap unchooses.
+        for (int times = 0; times < options.difficulty; ++times) TapNamed("btn_difficulty");
+        TapNamed("Pname");
+        Player::Type(firstName);
+        TapNamed("btn_create");
+        Player::WaitUntil([] { return RoleDataModel::Instance().InitOk; }, "the new role");
+    }
+
+    // ---- The loop ----
+
+    bool Over() const {
+        return RoleDataModel::Instance().InitOk &&
+               RoleDataModel::Instance().GetRoleInfo().summarydata().fiveyearsummaryfinished();
+    }
+
+    void Move() {
+        NoteMilestones();
+        NoteMonth();
+        NoteDay();
+        Eyes::Screen screen = Eyes::Look();
+        if (screen.dialog == "VideoCard") return SitThroughVideo();
+        if (!screen.dialog.empty()) return HandleDialog(screen);
+        if (Main::TimeFlow) {
+            HandleMainScreen(screen);
+            return;
+        }
+        WaitOut(screen);
+    }
+
+    // Time stands still with nothing but the main screen to tap: an event scene plays, or the game is stuck.
+    void WaitOut(const Eyes::Screen& screen) {
+        if (!stillSince) stillSince = Frame::Time();
+        if (Frame::Time() - *stillSince > patienceSeconds) {
+            throw Player::Failure(fmt::format("time stopped with nothing to tap: {}", fmt::join(screen.texts, " | ")));
+        }
+        if (HandleMainScreen(screen, true)) return;
+        Player::Wait(glanceSeconds);
+    }
+
+    void HandleDialog(const Eyes::Screen& screen) {
+        if (trace && screensSeen.insert("trace " + screen.dialog).second) {
+            fmt::print(stderr, "{}\n", Player::Dump());
+        }
+        Glance(screen.dialog);
+        tapsHere = screen.dialog == lastWindow ? tapsHere + 1 : 0;
+        lastWindow = screen.dialog;
+        const Eyes::Choice choice = Decide(screen);
+        if (!choice.control) {
+            throw Player::Failure(
+                fmt::format("nothing known to tap in {}: {}", screen.dialog, fmt::join(screen.texts, " | ")));
+        }
+        Tap(*choice.control);
+        if (choice.isVideo) AwaitVideo(choice.control->path);
+    }
+
+    // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
+    void AwaitVideo(const std::string& path) {
+        Player::Wait(0.5F);
+        if (!Scene::Find("VideoCard")) refusedVideos.insert(path);
+    }
+
+    // Answers whether it tapped something.
+    bool HandleMainScreen(const Eyes::Screen& screen, bool timeStopped = false) {
+        if (!timeStopped) stillSince.reset();
+        lastWindow.clear();
+        const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
+        if (choice.control) {
+            Tap(*choice.control);
+            return true;
+        }
+        if (!timeStopped) Player::Wait(glanceSeconds);
+        return false;
+    }
+
+    Eyes::Choice Decide(const Eyes::Screen& screen) { return Eyes::InDialog(screen, Plan()); }
+
+    Eyes::Plan Plan() {
+        return {.careful = options.style == Style::careful,
+                .videosLeft = videosThisMonth < options.videosPerMonth,
+                .dice = [this](size_t sides) { return static_cast<size_t>(dice() % sides); },
+                .tapsHere = tapsHere,
+                .refused = &refusedVideos};
+    }
+
+    // ---- Touching ----
+
+    void TapNamed(const std::string& name) {
+        Remember(name);
+        Player::Tap(name);
+    }
+
+    void Tap(const Probe::Control& control) {
+        Remember(control.path);
+        const int hour = HourCount();
+        Player::Tap(control.node);
+        tapsSinceAnHour = HourCount() == hour ? tapsSinceAnHour + 1 : 0;
+        if (tapsSinceAnHour > tapsWithoutAnHour) throw Player::Failure("going round in circles without time passing");
+    }
+
+    // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
+    void SitThroughVideo() {
+        Glance("VideoCard");
+        if (videosThisMonth >= options.videosPerMonth) return TapNamed("btn_skipVideo");
+        ++videosThisMonth;
+        ++videos;
+        Remember("a video");
+        Player::WaitUntil([] { return !Scene::Find("VideoCard"); }, "the video's end");
+        Player::Wait(0.2F);
+    }
+
+    void Remember(const std::string& what) {
+        trail.push_back(fmt::format("day {}: {}", GameDay(), what));
+        if (trail.size() > tapsRemembered) trail.pop_front();
+    }
+
+    static int HourCount() { return GameDay() * Main::hoursPerDay + Main::TimeShow(); }
+
+    // ---- Watching ----
+
+    void NoteMonth() {
+        if (GameMonth() == month) return;
+        month = GameMonth();
+        videosThisMonth = 0;
+    }
+
+    void NoteDay() {
+        if (GameDay() == day) return;
+        day = GameDay();
+        refusedVideos.clear();
+    }
+
+    void Reach(const std::string& milestone) {
+        if (milestones.contains(milestone)) return;
+        milestones[milestone] = GameDay();
+        Shoot(milestone);
+    }
+
+    void NoteMilestones() {
+        if (!RoleDataModel::Instance().InitOk) return;
+        if (const TheUpdateingBookItem* book = TheUpdatingBook::Running()) {
+            static constexpr const char* stages[] = {"contract", "shelf", "print", "TV", "movie"};
+            const int signs[] = {book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
+            for (size_t i = 0; i < std::size(stages); ++i) {
+                if (signs[i] >= SignStage::kSigned) Reach(std::string("first ") + stages[i]);
+            }
+            if (book->Jiang > 0) Reach("first award");
+            const int siteId = RoleDataModel::Instance().GetBookData().curnetsettingid();
+            if (const BookNetSetting* site = DataTable::FindNetSetting(siteId)) {
+                Reach(fmt::format("site level {}", CommonUtil::ToInt32(site->level)));
+            }
+        }
+        if (RoleDataModel::Instance().GetBookData().finishbookdatalist_size() > 0) Reach("first book finished");
+        if (HouseManage::S) Reach(fmt::format("house {}", HouseManage::S->HouseLevel));
+    }
+
+    void Glance(const std::string& screenKind) {
+        if (!screensSeen.insert(screenKind).second) return;
+        Shoot(screenKind);
+    }
+
+    void Shoot(const std::string& name) {
+        if (options.shotsFolder.empty()) return;
+        std::string file;
+        for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+        Player::Shot(fmt::format("{}/{:02}-{}.png", options.shotsFolder, shots++, file));
+    }
+
+    void Finish() {
+        Player::Wait(1);
+        Shoot("summary");
+    }
+
+    nlohmann::ordered_json Result() const {
+        const auto& role = RoleDataModel::Instance().GetRoleInfo();
+        const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        return {{"days", GameDay()},
+                {"books", role.summarydata().booktotalnum()},
+                {"stars", role.summarydata().totalstarnum()},
+                {"money", Main::Money()},
+                {"fans", static_cast<std::int64_t>(Role::Fans)},
+                {"seconds", std::round(seconds * 10) / 10},
+                {"videos", videos},
+                {"milestones", milestones}};
+    }
+
+    Options options;
+    const bool trace = std::getenv("CAREER_TRACE") != nullptr;
+    std::mt19937_64 dice;
+    Clock::time_point started;
+    std::optional<double> stillSince;
+    int tapsSinceAnHour = 0;
+    std::string lastWindow;
+    int tapsHere = 0;
+    int month = -1;
+    int day = -1;
+    std::set<std::string> refusedVideos;
+    int videosThisMonth = 0;
+    int videos = 0;
+    int shots = 0;
+    std::map<std::string, int> milestones;
+    std::set<std::string> screensSeen;
+    std::deque<std::string> trail;
+};
+
+}  // namespace
+
+void Play(const Options& options) {
+    Bot(options).Run();
+}
+
+}  // namespace Career
