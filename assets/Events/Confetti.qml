@@ -3,6 +3,7 @@ import Kit
 // A burst of coloured paper.
 Emitter {
     objectName: "confetti"
-    sources: [1, 2, 3, 4, 5].map(n => "Stages/parts/confetti_" + n)
+    sources: ["Stages/parts/confetti_1", "Stages/parts/confetti_2", "Stages/parts/confetti_3", "Stages/parts/confetti_4",
+        "Stages/parts/confetti_5"]
     count: 56; life: 1.6; speed: 420; gravity: 480; spin: 420; particleSize: 18
 }

@@ -20,7 +20,10 @@ Paper {
 
         Row {
             spacing: 6; opacity: 0.16
-            Repeater { model: 9; Sprite { width: 22; height: 22; source: "ICON/ui/" + line.slot; grey: true } }
+            Repeater {
+                model: new Array(9).fill("ICON/ui/" + line.slot)
+                Sprite { required property string modelData; width: 22; height: 22; source: modelData; grey: true }
+            }
         }
         Row { id: icons; spacing: 6 }
     }

@@ -70,7 +70,14 @@ Item {
             Layer {
                 objectName: "UploadingPosition"
 
-                Layer { objectName: "UploadingShow"; component: "UploadingShow" }
+                Layer {
+                    objectName: "UploadingShow"
+                    component: "UploadingShow"
+
+                    SerialCard {}
+                    // Opens the chapter being written, of a draft or a serial.
+                    IconButton { objectName: "btn_showThemeNovelContent"; x: 308; y: 596; width: 46; source: "ICON/ui/eye"; visible: false }
+                }
             }
 
             CommentStrip {}

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "devtools/ThanksPanel.h"
 #include "devtools/cheats/SunmoraGMView.h"
 #include "engine/device/Probe.h"
 #include "flow/clock/Main.h"
@@ -21,9 +20,10 @@
 
 namespace {
 
+// Through the credits in the phone's settings, the one door to debug mode.
 void EnterCode(const std::string& code) {
-    PanelMgr::Instance().OpenPanel<ThanksPanel>(PanelParentType::None);
-    Script::Run("wait 0.5\ntap inputF_code");
+    if (!Player::CanTap("btn_thanks")) Script::Run("tap btn_openCellPhonePanel\ntap btn_setting");
+    Script::Run("tap btn_thanks\nwait 0.5\ntap inputF_code");
     Player::Type(code);
     Script::Run("tap btn_send\nwait 0.3");
 }
@@ -90,29 +90,41 @@ TEST(DebugMode, ANewVersionTurnsItOff) {
     EXPECT_EQ(Prefs::GetInt(Game::debugKey), 0);
 }
 
-TEST(Cheats, EachButtonDoesItsJob) {
-    Setups::StartRole({.money = 0});
+// The book buttons without a serial do nothing but say so; with one they are shown below, one by one.
+class CheatButtons : public testing::TestWithParam<bool> {};
+
+TEST_P(CheatButtons, EachDoesItsJob) {
+    const bool withSerial = GetParam();
+    if (withSerial) {
+        Setups::StartSerial();
+    } else {
+        Setups::StartRole();
+    }
     OpenCheats();
     RoleDataModel& model = RoleDataModel::Instance();
     LevelUp::S->HouseMaxJindu = 40;
     const int skill = Role::skill[2];
-    const std::pair<const char*, std::function<bool()>> jobs[] = {
+    const std::int64_t money = Main::Money();
+    using Jobs = std::vector<std::pair<const char*, std::function<bool()>>>;
+    const Jobs bookJobs{
         {"btn_getRewardCount", [] { return Player::Sees("先去写一本书"); }},
         {"btn_chuban", [] { return !Player::Sees("销量"); }},
         {"btn_TV", [] { return !TheUpdatingBook::Running(); }},
         {"btn_movie", [] { return !TheUpdatingBook::Running(); }},
         {"btn_gainCurMoonCard", [&] { return model.GetBookData().curmooncard() == 0; }},
+    };
+    const Jobs jobs{
         {"btn_furnitureAccomplish", [] { return LevelUp::S->JiajuJindu == 0; }},
         {"btn_houseAccomplish", [] { return LevelUp::S->HouseJindu == 40; }},
-        {"btn_getStrength", [] { return Role::Enegy() == 100; }},
+        {"btn_getStrength", [] { return Role::Enegy() >= 100; }},
         {"btn_getLight", [] { return Role::Light() >= 150; }},
-        {"btn_getgold", [] { return Main::Money() == 100'000'000; }},
+        {"btn_getgold", [money] { return Main::Money() == money + 100'000'000; }},
         {"btn_fans", [] { return Role::Fans >= 500'000; }},
         {"btn_skill3", [&] { return Role::skill[2] >= skill + 50; }},
         {"btn_getBuJi", [] { return Held(10082, true) >= 1'000; }},
         {"btn_freeAD", [] { return Held(10002, true) >= 100; }},
         {"btn_clearFreeAD", [] { return Held(10002, true) == 0; }},
-        {"btn_getTheme", [] { return Held(20018, false) == 999; }},
+        {"btn_getTheme", [] { return Held(20018, false) >= 999; }},
         {"btn_rdmEcharge", [&] { return model.GetActivityData().additionalencounterrate() == 100; }},
         {"btn_gflotteryCharge", [&] { return model.GetPublicData().goldfingerdata().lotterytimesremain() == 20; }},
         {"btn_refreshGFShop", [&] { return model.GetPublicData().goldfingerdata().shopitems_size() == 9; }},
@@ -125,10 +137,14 @@ TEST(Cheats, EachButtonDoesItsJob) {
         {"btn_updateCurUserWithNewOne", [] { return Prefs::GetInt("VerifyAntiAddiction") == -1; }},
         {"btn_conclusion", [] { return static_cast<bool>(Scene::Find("GameSummaryPanel")); }},
     };
-    for (const auto& [button, isDone] : jobs) {
-        Player::Tap(button);
-        EXPECT_TRUE(isDone()) << button;
-    }
+    const auto press = [](const Jobs& buttons) {
+        for (const auto& [button, isDone] : buttons) {
+            Player::Tap(button);
+            EXPECT_TRUE(isDone()) << button;
+        }
+    };
+    if (!withSerial) press(bookJobs);
+    press(jobs);
 
     Script::Run("tap input_getItemId\ntype 10063\ntap input_getItemCount\ntype 5\ntap btn_getItem");
     Script::Run("tap input_loseItemId\ntype 10063\ntap input_loseItemCount\ntype 2\ntap btn_loseItem");
@@ -137,6 +153,10 @@ TEST(Cheats, EachButtonDoesItsJob) {
     Button(Scene::Find("btn_makeGameThrowError")).Click();
     EXPECT_THAT(Log::TakeDefects(), testing::ElementsAre(testing::HasSubstr("非严重报错测试")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cheats, CheatButtons, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "WithASerial" : "WithoutASerial";
+});
 
 TEST(Cheats, TheCrashButtonEndsTheProcess) {
     EXPECT_FALSE(Process::RunApart([] {

@@ -2,11 +2,12 @@
 
 #include "config/DataTable.h"
 #include "engine/core/WallClock.h"
+#include "flow/saves/ArchiveMgr.h"
 #include "playtest/Player.h"
+#include "playtest/Process.h"
 #include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
-#include "rewards/giftcodes/GiftCodePanel.h"
 #include "rewards/goldfinger/GoldFingerOffer.h"
 #include "rewards/goldfinger/GoldFingerPanel.h"
 #include "rewards/items/ItemManager.h"
@@ -60,7 +61,9 @@ TEST(LotteryReel, StopsOnItsSlotAtAnyFrameLength) {
 }
 
 TEST_F(GoldFinger, ATreasureIsComposedAndStarredUpAndItsEffectIsFelt) {
-    const auto bonus = [] { return RoleManager::Instance().GetGoldFingerEffectVal(GoldFingerEffectType::Role); };
+    // The first skill's target value carries the treasure's bonus.
+    const int target = RoleManager::Instance().GetFakeSkillVal(0);
+    const auto bonus = [target] { return RoleManager::Instance().GetFakeSkillVal(0) - target; };
     ItemManager::Instance().GetPossiblyTreasureItem(maskShard, 20, true);
     Hold(points, 2);
     Open();
@@ -175,24 +178,31 @@ TEST_F(GoldFinger, ATicketDrawsQuicklyPastEveryLimit) {
     EXPECT_EQ(Account().timedata().lastdrawgoldfingerlotterysecondtime(), 0);
 }
 
-TEST_F(GoldFinger, AGiftCodeIsAcceptedOnce) {
+// The code is the account's once, and its items stay in the slot that took it.
+TEST(GiftCode, IsAcceptedOnceForTheWholeAccount) {
     constexpr int cola = 10076;
-    const std::uint64_t before = ItemManager::Instance().FindItemCount(cola, false);
-    PanelMgr::Instance().OpenPanel<GiftCodePanel>(PanelParentType::None);
-    Script::Run(R"(
-        wait 0.5
-        tap input_code
-        type INKYEAR
-        tap btn_confirm
-        expect 验证码错误!
-        tap input_code
-        key select-all
-        type INKYEARS
-        tap btn_confirm
-        tap GetAwardPanel/btn_emptyClose
-        tap btn_confirm
-        expect 已使用过该兑换码！)");
-    EXPECT_EQ(ItemManager::Instance().FindItemCount(cola, false), before + 2);
+    const auto held = [] { return ItemManager::Instance().FindItemCount(cola, false); };
+    const auto enter = [](const char* code) {
+        Script::Run("tap btn_openCellPhonePanel\ntap btn_setting\ntap btn_giftCode\nwait 0.5\ntap input_code");
+        Player::Type(code);
+        Player::Tap("btn_confirm");
+    };
+    ASSERT_TRUE(Process::RunApart([&] {
+        Setups::StartRole();
+        const std::uint64_t before = held();
+        enter("INKYEAR");
+        Player::Expect("验证码错误!");
+        Script::Run("tap input_code\nkey select-all");
+        Player::Type("INKYEARS");
+        Script::Run("tap btn_confirm\ntap GetAwardPanel/btn_emptyClose\ntap btn_confirm\nexpect 已使用过该兑换码！");
+        EXPECT_EQ(held(), before + 2);
+        ArchiveMgr::S->AutoSave("测试");
+    }));
+    Setups::StartRole({.slot = 1});
+    const std::uint64_t before = held();
+    enter("INKYEARS");
+    Player::Expect("已使用过该兑换码！");
+    EXPECT_EQ(held(), before);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "RewardsTest.h"
 #include "rewards/knapsack/KnapsackContents.h"
+#include "rewards/themes/FitSingleView.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/EnumUtil.h"
 
@@ -79,6 +81,24 @@ TEST_F(ItemsTest, AnUpgradeNeedsCopiesAndMoneyAndAddsItsStars) {
     EXPECT_EQ(card.themedata().curlevel(), 2);
     EXPECT_EQ(stars(), starsBefore + 7);
     EXPECT_EQ(Main::Money(), 1000000);
+}
+
+TEST_F(ItemsTest, FitStarsFillNineStarsThenNineMoonsThenSuns) {
+    struct Case {
+        int stars;
+        std::array<int, 3> tiers;  // After one more from an upgrade.
+    };
+    const Node parent = PanelMgr::Instance().GetPanelParent(PanelParentType::None);
+    for (const Case& c : {Case{5, {6, 0, 0}}, Case{12, {9, 4, 0}}, Case{18, {9, 9, 1}}, Case{20, {9, 9, 3}}}) {
+        SCOPED_TRACE(c.stars);
+        auto* row = PanelMgr::Instance().OpenSingle<FitSingleView>(parent, "科幻", c.stars);
+        row->Upgrade(true, 1);
+        EXPECT_EQ((std::array{row->node.Require("trans_grid").ChildCount(),
+                              row->node.Require("trans_higherGrid").ChildCount(),
+                              row->node.Require("trans_highestGrid").ChildCount()}),
+                  c.tiers);
+        row->Closed();
+    }
 }
 
 TEST_F(ItemsTest, HeldThemesComeFirstAndRarestFirst) {

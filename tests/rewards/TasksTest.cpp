@@ -5,6 +5,7 @@
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Process.h"
 #include "rewards/tasks/TaskManager.h"
+#include "rules/manager/RoleManager.h"
 #include "shell/events/EventCenter.h"
 #include "shell/redpoints/RedPointManager.h"
 
@@ -99,40 +100,54 @@ TEST_F(TasksTest, AClaimPaysOnceAndTheSuccessorTakesTheRow) {
     EXPECT_FALSE(RedPointManager::Instance().IsOn(RedPointType::AllTaskBtn));
 }
 
-TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLast) {
+TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLastAndEachGoButtonLeadsToItsPlace) {
     using enum TaskType;
-    const std::vector<std::pair<TaskType, ProcessValue>> deeds{
-        {UpLoadBookTimes, {}},
-        {ActivityGetPropertyTimes, "逛公园"},
-        {ActivityGetItemTimes, "杂志投稿"},
-        {ChangeWorkStatus, {}},
-        {StudyNum, "爆款拆书课"},
-        {HighestChapter, 5},
-        {SignTime, 1},
-        {BuyFurnitureTimes, FurnitureType::Pad},
-        {ShangJiaTimes, 1},
-        {FansNum, 1000.0},
+    const auto activityTab = [](const char* tab) {
+        return [tab] { return Scene::Find(tab).IsActiveInScene() && Scene::Find(tab).Flag("selected"); };
     };
-    for (const auto& [type, value] : deeds) {
+    const auto shop = [] { return Scene::Find("Buys").IsActiveInScene(); };
+    const auto workType = [] { return NewGuideManager::ReadyToClickGoToWorkType; };
+    const auto nowhere = [] { return !CanTap("btn_close"); };  // Only the dialog itself closes.
+    struct Step {
+        TaskType type;
+        ProcessValue deed;
+        std::function<bool()> isThere;
+    };
+    const std::vector<Step> chain{
+        {UpLoadBookTimes, {}, nowhere},
+        {ActivityGetPropertyTimes, "逛公园", activityTab("btn_light")},
+        {ActivityGetItemTimes, "杂志投稿", activityTab("btn_job")},
+        {ChangeWorkStatus, {}, workType},
+        {StudyNum, "爆款拆书课", activityTab("btn_study")},
+        {HighestChapter, 5, nowhere},
+        {SignTime, 1, nowhere},
+        {BuyFurnitureTimes, FurnitureType::Pad, shop},
+        {ShangJiaTimes, 1, nowhere},
+        {FansNum, 1000.0, nowhere},
+    };
+    for (const Step& step : chain) {
+        SCOPED_TRACE(static_cast<int>(step.type));
         Tap("btn_newComerTask");
         EXPECT_FALSE(CanTap("btn_getAward"));
-        if (type == ChangeWorkStatus) {
-            Tap("btn_go");
-            EXPECT_TRUE(NewGuideManager::ReadyToClickGoToWorkType);
-        } else {
-            Tap("btn_close");
-        }
-        Report(type, value);
+        Tap("btn_go");
+        Wait(0.3F);
+        EXPECT_FALSE(CanTap("btn_go"));
+        EXPECT_TRUE(step.isThere());
+        if (CanTap("btn_close")) Tap("btn_close");
+
+        Report(step.type, step.deed);
         Tap("btn_newComerTask");
         Tap("btn_getAward");
     }
     EXPECT_FALSE(CanTap("btn_newComerTask"));
 }
 
-TEST(TaskSlots, AchievementsAreSharedAndARolesItemsAreNot) {
+TEST(TaskSlots, AchievementsAndTreasuresAreSharedAndARolesItemsAreNot) {
+    constexpr int mask = 30001;
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole();
         ItemManager::Instance().GetItem(SettingIdConstant::item_cola, 1, false);
+        ItemManager::Instance().GetPossiblyTreasureItem(mask, 1, false);
         AchievementManager::Instance().ChangeProcess(TaskType::StartBookTimes);
         Tap("btn_commonTask");
         Tap("btn_achieve");
@@ -143,4 +158,6 @@ TEST(TaskSlots, AchievementsAreSharedAndARolesItemsAreNot) {
     EXPECT_EQ(TaskRow::Status(*DataTable::FindTaskSetting(30011)), GotAward);
     EXPECT_GE(ItemManager::Instance().FindItemCount(SettingIdConstant::item_goldFinger, true), 1U);
     EXPECT_EQ(ItemManager::Instance().FindItemCount(SettingIdConstant::item_cola, false), 0U);
+    ASSERT_TRUE(RoleManager::Instance().FindExistedTreasureById(mask));
+    EXPECT_EQ(RoleManager::Instance().FindExistedTreasureById(mask)->curlevel(), 0);
 }

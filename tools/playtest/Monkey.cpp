@@ -76,7 +76,10 @@ private:
     static bool LooksStuck(const std::vector<Probe::Control>& controls) {
         if (Main::TimeFlow) return false;
         const Node mainScreen = Scene::Find("Canvas/UI");
-        const auto onMainScreen = [&](const Probe::Control& control) { return control.node.IsInside(mainScreen); };
+        const Node sideMenu = mainScreen.Find("MenuePanel");  // Opens inside the main screen, but is a page of its own.
+        const auto onMainScreen = [&](const Probe::Control& control) {
+            return control.node.IsInside(mainScreen) && !(sideMenu && control.node.IsInside(sideMenu));
+        };
         const bool tutorialLeads = static_cast<bool>(Scene::Find("NewGuideCanvas(Clone)"));
         return controls.empty() || (!tutorialLeads && std::ranges::all_of(controls, onMainScreen));
     }

@@ -120,9 +120,9 @@ struct ActivitySetting {
         consume,                // awards
         award,                  // awards
         increase,               // awards: further gains, limited by PushThreshold's entries
-        PushThreshold,          // list; the first entry is the fans that unlock it
+        PushThreshold,          // what unlocks it: each skill for a job, peak readers for an outing, else fans
         ADMulti,                // gain factor for watching a video
-        AnimationUI,            // unused
+        AnimationUI,            // the animation under Works/
         ExtraAddWeight,         // list of weights of the extra gain
         ExtraAddCount,          // list, one per weight
         LuckNum,                // runs after which the extra gain is certain
@@ -130,7 +130,7 @@ struct ActivitySetting {
         ExtraDes,
         UnlockDes,              // with {column} placeholders; empty when always open
         DetailDes,              // list of lines
-        IconName,               // unused
+        IconName,               // the gain's picture under ICON/activity/
         EncounterType,          // the encounters it can bring
         ActivityClassifyType,   // 1 work, 2 outing, 3 stream, 4 advertising
         coldDown,               // cool-down in real seconds
@@ -149,7 +149,7 @@ struct StudySetting {
         consume,       // awards
         award,         // awards
         ADMulti,       // gain factor for watching a video
-        AnimationUI,   // unused
+        AnimationUI,   // the animation under Works/
         DetailDes);    // list of lines
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,12 @@ struct Studys : ActivityEntry {};
 struct LaS {
     std::vector<Lights> Jobs;
     std::vector<Studys> Study;
+};
+
+// A reading of the server clock, handed to the entry of the activity that asked for it.
+struct ActivityColdDownMessage {
+    int activityId = 0;
+    std::string time1;       // The date, yyyy-MM-dd, in local time.
+    std::string time2;       // The time of day, HH:mm:ss.
+    std::int64_t time3 = 0;  // Unix seconds.
 };

@@ -1,0 +1,217 @@
+#include <algorithm>
+
+#include "engine/core/WallClock.h"
+#include "home/HomeSteps.h"
+#include "home/activities/Jobtoggle.h"
+#include "home/activities/LightandStudy.h"
+#include "rules/manager/RoleManager.h"
+#include "rules/role/Role.h"
+
+using namespace HomeSteps;
+
+namespace {
+
+void OpenTab(const std::string& tab) {
+    Player::Tap("btn_active");
+    Player::Tap(tab);
+}
+
+void RunToTheEnd() {
+    Player::Until("收下了");
+    Player::Tap("收下了");
+}
+
+void ExpectToast(const std::string& button, const std::string& toast) {
+    Player::Wait(3);
+    const std::int64_t money = Main::Money();
+    const int energy = Role::Enegy();
+    Player::Tap(button);
+    Player::Until(toast, 1);
+    EXPECT_FALSE(Scene::Find("Working(Clone)"));
+    EXPECT_EQ(Main::Money(), money);
+    EXPECT_EQ(Role::Enegy(), energy);
+}
+
+int Target(int skill) {
+    return Record().propertydata().fakeskill(skill);
+}
+
+TEST(Activities, AnOutingCostsEnergyAndBringsInspiration) {
+    Setups::StartRole({.money = 1'000});
+    Role::SetEnegy(80);
+    Role::SetLight(0);
+    OpenTab("btn_light");
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    Player::Until("收下了");
+    EXPECT_EQ(Role::Enegy(), 70);
+    EXPECT_GE(Role::Light(), 7);
+    EXPECT_LE(Role::Light(), 13);
+    EXPECT_EQ(Main::Money(), 1'000);
+    Player::Tap("收下了");
+    EXPECT_FALSE(Scene::Find("Working(Clone)"));
+    EXPECT_TRUE(LightandStudy::S->IsOpen());
+
+    Role::SetEnegy(10);
+    ExpectToast("btn_start", "金钱或体力不够");
+}
+
+TEST(Activities, AStartChargesAnEncounterAtItsEnergysRatePlusTheLuckBonus) {
+    Setups::StartRole();
+    Role::SetEnegy(80);
+    // Ten energy give 4 per cent, and the bonus the other 96: the roll cannot fail, and spends the bonus.
+    Record().mutable_curactivitydata()->set_additionalencounterrate(96);
+    OpenTab("btn_light");
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    EXPECT_NE(Record().curactivitydata().rdmencounterid(), 0);
+    EXPECT_EQ(Record().curactivitydata().additionalencounterrate(), 0);
+}
+
+TEST(Activities, LockedEntriesTakeNoTapsUntilTheirThresholdIsMet) {
+    Setups::StartRole();
+    OpenTab("btn_light");
+    EXPECT_FALSE(Player::CanTap("逛公园"));
+    Player::Expect("作品读者达到3000解锁");
+    Player::Tap("btn_job");
+    EXPECT_FALSE(Player::CanTap("作文辅导"));
+    EXPECT_FALSE(Player::CanTap("码字直播"));
+
+    Record().mutable_bookdata()->set_higheastkanguo(3'000);
+    Role::Fans = 3'000;
+    Player::Tap("btn_light");
+    EXPECT_TRUE(Player::CanTap("逛公园"));
+    Player::Tap("btn_job");
+    Player::Wait(1.5F);
+    EXPECT_TRUE(Player::CanTap("码字直播"));
+    EXPECT_FALSE(Player::CanTap("作文辅导"));
+}
+
+TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
+    Setups::StartRole({.money = 1'000});
+    Role::Fans = 5'000;
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Wait(1.5F);
+    Player::Tap("码字直播");
+    Player::Expect("行动可用，剩余次数：3/3");
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_EQ(Main::Money(), 1'400);
+    EXPECT_EQ(Role::Enegy(), 70);
+    Player::Expect("解锁下一次");
+
+    ExpectToast("btn_start", "行动冷却中，还需：9分");
+    engine::WallClock::Advance(600);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    engine::WallClock::Advance(600);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    Role::SetEnegy(100);
+    engine::WallClock::Advance(600);
+    ExpectToast("btn_start", "该行动的今日次数已用完");
+    Player::Expect("今日次数已用完");
+
+    // From half past ten to five to five next morning, then past five.
+    engine::WallClock::Advance(18.4 * 3'600);
+    ExpectToast("btn_start", "该行动的今日次数已用完");
+    engine::WallClock::Advance(3'600);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_EQ(Main::Money(), 1'400 + 3 * 400);
+}
+
+TEST(Activities, AVideoTriplesAJobsPayAndAlwaysBringsThemeCards) {
+    Setups::StartRole({.money = 1'000});
+    Role::SetEnegy(100);
+    OpenTab("btn_job");
+    Player::Tap("杂志投稿");
+    Player::Tap("btn_AD");
+    Setups::WatchVideo();
+    Player::Until("收下了");
+    const std::int64_t pay = Main::Money() - 1'000;
+    EXPECT_EQ(pay % 3, 0);
+    EXPECT_GE(pay, 3 * 84);
+    EXPECT_EQ(Role::Enegy(), 80);
+    const auto& gains = LightandStudy::S->awardGetList;
+    EXPECT_TRUE(std::ranges::any_of(
+        gains, [](const AwardData& gain) { return gain.awardType == AwardType::Item && gain.awardId != 10001; }));
+    EXPECT_EQ(LightandStudy::S->Beishu, 1);
+}
+
+TEST(Activities, AJobFinishedAfterItsWindowClosedStillPaysAndSaves) {
+    Setups::StartRole({.money = 1'000});
+    Role::Fans = 5'000;
+    OpenTab("btn_job");
+    Player::Wait(1.5F);
+    Player::Tap("码字直播");
+    Player::Tap("btn_start");
+    LightandStudy::S->CloseJAS();
+    Player::Until("收下了");
+    EXPECT_FALSE(LightandStudy::S->IsOpen());
+    EXPECT_EQ(Main::Money(), 1'400);
+    Player::Tap("收下了");
+    EXPECT_FALSE(Scene::Find("Working(Clone)"));
+}
+
+TEST(Activities, AStudyRaisesItsSkillAndAVideoDoublesIt) {
+    Setups::StartRole({.money = 2'000});
+    Role::SetEnegy(100);
+    const int before = Target(0);
+    OpenTab("btn_study");
+    Player::Tap("人物观察课");
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_GE(Target(0), before + 2);
+    EXPECT_LE(Target(0), before + 5);
+    EXPECT_EQ(Main::Money(), 1'700);
+    EXPECT_EQ(Role::Enegy(), 80);
+
+    const int plain = Target(0);
+    Player::Tap("btn_AD");
+    Setups::WatchVideo();
+    RunToTheEnd();
+    EXPECT_EQ(Target(0), plain + 8);
+}
+
+TEST(Activities, AStudyAtItsCapIsRefusedWithoutAVideo) {
+    Setups::StartRole();
+    Record().mutable_propertydata()->set_fakeskill(0, 550);
+    OpenTab("btn_study");
+    Player::Tap("人物观察课");
+    ExpectToast("btn_start", "该技能已达到最大值。");
+    ExpectToast("btn_AD", "该技能已达到最大值。");
+    EXPECT_FALSE(Scene::Find("VideoCard"));
+    Role::SetEnegy(0);
+    ExpectToast("btn_start", "金钱或体力不够");
+}
+
+TEST(Activities, TheWindowReopensOnItsLastTabWithTheSameChoice) {
+    Setups::StartRole({.money = 2'000});
+    Role::SetEnegy(100);
+    OpenTab("btn_study");
+    Player::Tap("爆款拆书课");
+    Player::Tap("btn_close");
+    LightandStudy::S->CreatLAS(-1);
+    Player::Wait(0.5F);
+    const int before = Target(1);
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    EXPECT_GT(Target(1), before);
+}
+
+TEST(Activities, RowsGoBackToTheirPoolBeforeTheWindowGoes) {
+    Setups::StartRole();
+    OpenTab("btn_light");
+    const Ref<Jobtoggle> row = Scene::Find("trans_Grid").Child(0).Get<Jobtoggle>();
+    ASSERT_TRUE(row);
+    Player::Tap("btn_close");
+    Player::Step();
+    EXPECT_TRUE(row);
+    EXPECT_FALSE(Scene::Find("LAS(Clone)"));
+    OpenTab("btn_light");
+    EXPECT_EQ(Scene::Find("trans_Grid").Child(0).Get<Jobtoggle>(), row.Get());
+}
+
+}  // namespace
