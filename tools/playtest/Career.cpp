@@ -9,7 +9,9 @@
 #include "config/DataTable.h"
 #include "engine/Engine.h"
 #include "engine/device/Probe.h"
+#include "engine/widgets/Text.h"
 #include "flow/clock/Main.h"
+#include "flow/tutorial/NewGuideCanvas.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
@@ -25,13 +27,21 @@ namespace Career {
 namespace {
 
 constexpr int summaryAge = 25;
-constexpr float glanceSeconds = 0.25F;
+// How often the bot looks at a screen that leaves it nothing to do; looking costs far more than a step.
+constexpr float glanceSeconds = 1;
+constexpr float stepSeconds = 0.1F;
+constexpr float fastestHour = 0.5F;  // Real seconds a game hour takes at the top speed.
 // Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck.
 constexpr double patienceSeconds = 90;
 // Taps in a row without a game hour passing before the bot counts itself as going round in circles.
 constexpr int tapsWithoutAnHour = 400;
 constexpr size_t tapsRemembered = 30;
+constexpr int sameTapsAtMost = 3;
 constexpr const char* firstName = "墨小白";
+constexpr int chaptersToWinAContract = 40;
+constexpr int longestBook = 400;
+constexpr int casualShortest = 60;
+constexpr int casualSpread = 140;
 
 int GameDay() {
     const int age = Role::S ? Role::S->Age : Role::startingAge;
@@ -100,8 +110,12 @@ private:
         NoteMilestones();
         NoteMonth();
         NoteDay();
+        if (HourCount() != stillHour) stillSince.reset();
+        stillHour = HourCount();
         Eyes::Screen screen = Eyes::Look();
+        if (FollowTutorial(screen)) return;
         if (screen.dialog == "VideoCard") return SitThroughVideo();
+        if (screen.dialog == "CreatNew") return ChooseBook();
         if (!screen.dialog.empty()) return HandleDialog(screen);
         if (Main::TimeFlow) {
             HandleMainScreen(screen);
@@ -117,7 +131,7 @@ private:
             throw Player::Failure(fmt::format("time stopped with nothing to tap: {}", fmt::join(screen.texts, " | ")));
         }
         if (HandleMainScreen(screen, true)) return;
-        Player::Wait(glanceSeconds);
+        PassTime(glanceSeconds);
     }
 
     void HandleDialog(const Eyes::Screen& screen) {
@@ -127,18 +141,35 @@ private:
         Glance(screen.dialog);
         tapsHere = screen.dialog == lastWindow ? tapsHere + 1 : 0;
         lastWindow = screen.dialog;
-        const Eyes::Choice choice = Decide(screen);
-        if (!choice.control) {
-            throw Player::Failure(
-                fmt::format("nothing known to tap in {}: {}", screen.dialog, fmt::join(screen.texts, " | ")));
+        Eyes::Choice choice = Decide(screen);
+        // A button that keeps being refused: leave the window instead. Pages of talk take the same button.
+        const bool repeated = choice.control && choice.control->path == lastPath;
+        sameTaps = repeated ? sameTaps + 1 : 0;
+        if (repeated && screen.dialog != "NpcDialog" && sameTaps >= sameTapsAtMost) {
+            Eyes::Choice other = Eyes::LeaveDialog(screen, Plan(), lastPath);
+            // The only button of a scene that plays on takes its tap once the scene is ready for it.
+            if (!other.control) WaitInDialog(screen);
+            if (other.control) choice = other;
         }
+        // A window that only plays (an activity under way, say) is waited out.
+        if (!choice.control) return WaitInDialog(screen);
+        lastPath = choice.control->path;
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
     }
 
+    void WaitInDialog(const Eyes::Screen& screen) {
+        if (!stillSince) stillSince = Frame::Time();
+        if (Frame::Time() - *stillSince > patienceSeconds) {
+            throw Player::Failure(
+                fmt::format("nothing to tap in {}: {}", screen.dialog, fmt::join(screen.texts, " | ")));
+        }
+        PassTime(glanceSeconds);
+    }
+
     // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
     void AwaitVideo(const std::string& path) {
-        Player::Wait(0.5F);
+        PassTime(0.5F);
         if (!Scene::Find("VideoCard")) refusedVideos.insert(path);
     }
 
@@ -146,13 +177,80 @@ private:
     bool HandleMainScreen(const Eyes::Screen& screen, bool timeStopped = false) {
         if (!timeStopped) stillSince.reset();
         lastWindow.clear();
+        if (!timeStopped && RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) {
+            Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
+            return true;
+        }
         const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
         if (choice.control) {
             Tap(*choice.control);
             return true;
         }
-        if (!timeStopped) Player::Wait(glanceSeconds);
+        if (!timeStopped) PassTime(glanceSeconds);
         return false;
+    }
+
+    static void PassTime(float seconds) {
+        for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
+    }
+
+    // The tutorial's finger stands on what it wants tapped, and time waits for it.
+    bool FollowTutorial(const Eyes::Screen& screen) {
+        const Node canvas = Scene::Find("NewGuideCanvas(Clone)");
+        const NewGuideCanvas* guide = canvas ? canvas.Get<NewGuideCanvas>() : nullptr;
+        if (!guide || !guide->Target() || !guide->Target().IsActiveInScene()) return false;
+        const auto target = std::ranges::find_if(
+            screen.controls, [&](const Probe::Control& control) { return control.node == guide->Target(); });
+        if (target == screen.controls.end()) return false;
+        Glance("tutorial");
+        Tap(*target);
+        return true;
+    }
+
+    // ---- A new book ----
+
+    // The type and theme: a careful writer tries each pair and takes the one that suits best, a casual one any.
+    void ChooseBook() {
+        const Node window = Scene::Find("Event2").Find("CreatNew(Clone)");
+        const std::vector<Probe::Control> types = ControlsNamed("type");
+        const std::vector<Probe::Control> themes = ControlsNamed("theme");
+        if (!window || types.empty() || themes.empty()) throw Player::Failure("the new-book window lacks its choices");
+        if (options.style == Style::casual) {
+            Tap(types[dice() % types.size()]);
+            Tap(themes[dice() % themes.size()]);
+            return TapNamed("btn_create");
+        }
+        const Node stars = window.Search("grid_star");
+        const Text themeName = window.Search("txt_theme");
+        std::set<std::string> themesTried;
+        std::pair<int, int> best{0, 0};
+        int mostStars = -1;
+        for (size_t theme = 0; theme < themes.size(); ++theme) {
+            Tap(themes[theme]);
+            // A locked theme stays unchosen, and the one before it is still shown.
+            if (!themesTried.insert(Text(themeName).Get()).second) continue;
+            for (size_t type = 0; type < types.size(); ++type) {
+                Tap(types[type]);
+                if (stars.ChildCount() <= mostStars) continue;
+                mostStars = stars.ChildCount();
+                best = {static_cast<int>(type), static_cast<int>(theme)};
+            }
+        }
+        Tap(themes[best.second]);
+        Tap(types[best.first]);
+        TapNamed("btn_create");
+    }
+
+    // The choices of a chooser, "type0", "type1" …, each tapped through its picture.
+    static std::vector<Probe::Control> ControlsNamed(const std::string& stem) {
+        std::vector<Probe::Control> found;
+        for (const Probe::Control& control : Probe::Controls()) {
+            const Node parent = control.node.Parent();
+            if (!parent || !parent.Name().starts_with(stem)) continue;
+            if (parent.Name().find_first_not_of("0123456789", stem.size()) != std::string::npos) continue;
+            found.push_back(control);
+        }
+        return found;
     }
 
     Eyes::Choice Decide(const Eyes::Screen& screen) { return Eyes::InDialog(screen, Plan()); }
@@ -161,8 +259,22 @@ private:
         return {.careful = options.style == Style::careful,
                 .videosLeft = videosThisMonth < options.videosPerMonth,
                 .dice = [this](size_t sides) { return static_cast<size_t>(dice() % sides); },
+                .finishBook = BookHasHadItsDay(),
                 .tapsHere = tapsHere,
                 .refused = &refusedVideos};
+    }
+
+    // A careful writer drops a book that wins no contract, and ends one once its film has run; a casual writer
+    // stops when bored.
+    bool BookHasHadItsDay() {
+        const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+        if (!book) return false;
+        if (options.style == Style::casual) {
+            if (casualLength == 0) casualLength = casualShortest + static_cast<int>(dice() % casualSpread);
+            return book->Chapter >= casualLength;
+        }
+        return (book->Chapter >= chaptersToWinAContract && book->Sign1 < SignStage::kOffered) ||
+               book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
     }
 
     // ---- Touching ----
@@ -188,7 +300,6 @@ private:
         ++videos;
         Remember("a video");
         Player::WaitUntil([] { return !Scene::Find("VideoCard"); }, "the video's end");
-        Player::Wait(0.2F);
     }
 
     void Remember(const std::string& what) {
@@ -204,6 +315,15 @@ private:
         if (GameMonth() == month) return;
         month = GameMonth();
         videosThisMonth = 0;
+        if (trace) {
+            const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+            fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
+                       std::chrono::duration<double>(Clock::now() - started).count(), book ? book->Chapter : -1,
+                       Main::Money(), Role::Light(), Role::Enegy(), videos);
+            Shoot(fmt::format("month-{}", month));
+            fmt::print(stderr, "  upwriting {} words {} flow {} trail {}\n", TheUpdatingBook::UpWriting,
+                       book ? book->NowZiShu : -9, Main::TimeFlow, fmt::join(trail, "\n    "));
+        }
     }
 
     void NoteDay() {
@@ -232,7 +352,10 @@ private:
                 Reach(fmt::format("site level {}", CommonUtil::ToInt32(site->level)));
             }
         }
-        if (RoleDataModel::Instance().GetBookData().finishbookdatalist_size() > 0) Reach("first book finished");
+        const int finished = RoleDataModel::Instance().GetBookData().finishbookdatalist_size();
+        if (finished > 0) Reach("first book finished");
+        if (finished != booksFinished) casualLength = 0;
+        booksFinished = finished;
         if (HouseManage::S) Reach(fmt::format("house {}", HouseManage::S->HouseLevel));
     }
 
@@ -271,7 +394,12 @@ private:
     std::mt19937_64 dice;
     Clock::time_point started;
     std::optional<double> stillSince;
+    int stillHour = 0;
     int tapsSinceAnHour = 0;
+    std::string lastPath;
+    int sameTaps = 0;
+    int casualLength = 0;
+    int booksFinished = 0;
     std::string lastWindow;
     int tapsHere = 0;
     int month = -1;

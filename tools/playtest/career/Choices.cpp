@@ -41,9 +41,7 @@ std::vector<Probe::Control> InWindow(const Screen& screen) {
 }
 
 std::optional<Probe::Control> Named(const std::vector<Probe::Control>& controls, std::string_view name) {
-    const auto found = std::ranges::find_if(controls, [&](const Probe::Control& c) { return NameOf(c) == name; });
-    if (found == controls.end()) return std::nullopt;
-    return *found;
+    return Find(controls, name);
 }
 
 std::optional<Probe::Control> Gold(const std::vector<Probe::Control>& controls) {
@@ -75,10 +73,17 @@ Choice Strategy(const std::vector<Probe::Control>& controls, const Plan& plan) {
 
 }  // namespace
 
+std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, std::string_view name) {
+    const auto found = std::ranges::find_if(controls, [&](const Probe::Control& c) { return NameOf(c) == name; });
+    if (found == controls.end()) return std::nullopt;
+    return *found;
+}
+
 Choice InDialog(const Screen& screen, const Plan& plan) {
     const std::vector<Probe::Control> controls = InWindow(screen);
     if (screen.dialog == "NpcDialog") return Take(Named(controls, "btn_next"));
     if (screen.dialog == "Celue" && plan.tapsHere < 3) return Strategy(controls, plan);
+    if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
     if (plan.videosLeft) {
         const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {
             return IsVideo(control) && ToneOf(control) != "grey" && !plan.refused->contains(control.path);
@@ -91,9 +96,19 @@ Choice InDialog(const Screen& screen, const Plan& plan) {
     return Take(controls[plan.dice(controls.size())]);
 }
 
+Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& refusedPath) {
+    std::vector<Probe::Control> controls = InWindow(screen);
+    std::erase_if(controls, [&](const Probe::Control& control) { return control.path == refusedPath; });
+    if (auto out = WayOut(controls)) return Take(out);
+    if (controls.empty()) return {};
+    return Take(controls[plan.dice(controls.size())]);
+}
+
 Choice OnMainScreen(const Screen& screen, const Plan& plan) {
     (void)plan;
     if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) return Take(Named(screen.controls, "btn_createNew"));
+    // The income window holds the finish button.
+    if (plan.finishBook) return Take(Named(screen.controls, "btn_createNew"));
     const bool atWork = TheUpdatingBook::Uploading ? TheUpdatingBook::UpWriting : TheCreating::Working;
     if (!atWork) return Take(Named(screen.controls, "btn_Draft"));
     return {};

@@ -10,11 +10,11 @@ namespace Probe = engine::Probe;
 namespace Eyes {
 namespace {
 
-constexpr const char* mainScreenLayers[] = {"UI", "Scenery"};
+constexpr const char* mainScreenLayers[] = {"UI", "Scenery", "UploadingShow"};
 // Layers that hold windows rather than being one.
-constexpr const char* layers[] = {"Sence_1", "Canvas",   "TopCanvas",    "Panel",
-                                  "Tips",    "TopPanel", "UI2",          "UploadingPosition",
-                                  "GMPanel", "Event2",   "EventManerge", "Events"};
+constexpr const char* layers[] = {"Sence_1",      "Canvas", "TopCanvas",         "Panel",   "Tips",
+                                  "TopPanel",     "UI2",    "UploadingPosition", "GMPanel", "Event2",
+                                  "EventManerge", "Events", "EventandTongzhi"};
 constexpr std::string_view cloneMark = "(Clone)";
 
 bool IsLayer(const std::string& part) {

@@ -23,10 +23,13 @@ std::string NameOf(const engine::Probe::Control& control);
 // "gold", "teal" or "grey" for a kit button; empty for anything else.
 std::string ToneOf(const engine::Probe::Control& control);
 
+std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
+
 struct Plan {
     bool careful = true;
     bool videosLeft = false;
     std::function<size_t(size_t)> dice;
+    bool finishBook = false;  // The running serial has had its day.
     int tapsHere = 0;
     const std::set<std::string>* refused =
         nullptr;  // Paths of video buttons that showed no video today.  // Taps already made in this window since it
@@ -39,6 +42,8 @@ struct Choice {
 };
 
 Choice InDialog(const Screen& screen, const Plan& plan);
+// A way out of the window other than the control at `refusedPath`, else any other control.
+Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& refusedPath);
 // Nothing when the best is to let time pass.
 Choice OnMainScreen(const Screen& screen, const Plan& plan);
 
