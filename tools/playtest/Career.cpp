@@ -29,7 +29,9 @@ namespace {
 constexpr int summaryAge = 25;
 // How often the bot looks at a screen that leaves it nothing to do; looking costs far more than a step.
 constexpr float glanceSeconds = 1;
-constexpr float stepSeconds = 0.1F;
+constexpr float stepSeconds = 0.25F;
+constexpr float undisturbedSeconds = 4;
+constexpr float pauseAfterTouch = 0.3F;
 constexpr float fastestHour = 0.5F;  // Real seconds a game hour takes at the top speed.
 // Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck.
 constexpr double patienceSeconds = 90;
@@ -38,7 +40,12 @@ constexpr int tapsWithoutAnHour = 400;
 constexpr size_t tapsRemembered = 30;
 constexpr int sameTapsAtMost = 3;
 constexpr const char* firstName = "墨小白";
-constexpr int chaptersToWinAContract = 40;
+constexpr int restedEnergy = 50;
+constexpr int lightLowCareful = 80;
+constexpr int lightLowCasual = 30;
+constexpr std::int64_t moneyLow = 300;
+constexpr std::int64_t studyMoney = 2000;
+constexpr int casualStudyDays = 30;
 constexpr int longestBook = 400;
 constexpr int casualShortest = 60;
 constexpr int casualSpread = 140;
@@ -112,6 +119,9 @@ private:
         NoteDay();
         if (HourCount() != stillHour) stillSince.reset();
         stillHour = HourCount();
+        // Reading the screen costs far more than a game hour, so a writer at work is left alone.
+        if (AtWorkUndisturbed()) return PassTime(undisturbedSeconds);
+        ++looks;
         Eyes::Screen screen = Eyes::Look();
         if (FollowTutorial(screen)) return;
         if (screen.dialog == "VideoCard") return SitThroughVideo();
@@ -128,7 +138,8 @@ private:
     void WaitOut(const Eyes::Screen& screen) {
         if (!stillSince) stillSince = Frame::Time();
         if (Frame::Time() - *stillSince > patienceSeconds) {
-            throw Player::Failure(fmt::format("time stopped with nothing to tap: {}", fmt::join(screen.texts, " | ")));
+            throw Player::Failure(
+                fmt::format("time stopped with nothing to tap: {}", fmt::join(Probe::Texts(), " | ")));
         }
         if (HandleMainScreen(screen, true)) return;
         PassTime(glanceSeconds);
@@ -156,13 +167,49 @@ private:
         lastPath = choice.control->path;
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
+        // Once an activity has begun, or been refused, the errand is over.
+        if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
+    }
+
+    bool AtWorkUndisturbed() {
+        if (!Main::TimeFlow || !TheUpdatingBook::UpWriting || BookHasHadItsDay()) return false;
+        if (RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) return false;
+        return errandDay == GameDay() || ErrandDue() == Eyes::Errand::none;
+    }
+
+    // A careful writer keeps inspiration up with outings, studies while money lasts and takes a job when it runs
+    // out; a casual one only does what it must, and studies now and then. Each errand once a day at most.
+    bool StartErrand(const Eyes::Screen& screen) {
+        if (errandDay == GameDay() || !TheUpdatingBook::Uploading) return false;
+        const char* button = nullptr;
+        const Eyes::Errand due = ErrandDue();
+        if (due == Eyes::Errand::none) return false;
+        errand = due;
+        constexpr const char* buttons[] = {"", "btn_AddlightIcon", "btn_AddmoneyIcon", "btn_active"};
+        button = buttons[static_cast<int>(due)];
+        errandDay = GameDay();
+        const auto control = Eyes::Find(screen.controls, button);
+        if (!control) return false;
+        Tap(*control);
+        return true;
+    }
+
+    Eyes::Errand ErrandDue() const {
+        const bool careful = options.style == Style::careful;
+        const bool rested = Role::Enegy() >= restedEnergy;
+        if (Main::Money() < moneyLow) return Eyes::Errand::money;
+        if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
+        if (rested && Main::Money() > studyMoney && (careful || GameDay() % casualStudyDays == 0)) {
+            return Eyes::Errand::study;
+        }
+        return Eyes::Errand::none;
     }
 
     void WaitInDialog(const Eyes::Screen& screen) {
         if (!stillSince) stillSince = Frame::Time();
         if (Frame::Time() - *stillSince > patienceSeconds) {
             throw Player::Failure(
-                fmt::format("nothing to tap in {}: {}", screen.dialog, fmt::join(screen.texts, " | ")));
+                fmt::format("nothing to tap in {}: {}", screen.dialog, fmt::join(Probe::Texts(), " | ")));
         }
         PassTime(glanceSeconds);
     }
@@ -181,6 +228,7 @@ private:
             Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
             return true;
         }
+        if (!timeStopped && StartErrand(screen)) return true;
         const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
         if (choice.control) {
             Tap(*choice.control);
@@ -260,6 +308,7 @@ private:
                 .videosLeft = videosThisMonth < options.videosPerMonth,
                 .dice = [this](size_t sides) { return static_cast<size_t>(dice() % sides); },
                 .finishBook = BookHasHadItsDay(),
+                .errand = errand,
                 .tapsHere = tapsHere,
                 .refused = &refusedVideos};
     }
@@ -268,13 +317,19 @@ private:
     // stops when bored.
     bool BookHasHadItsDay() {
         const TheUpdateingBookItem* book = TheUpdatingBook::Running();
-        if (!book) return false;
+        // A book whose end is set is written to it.
+        if (!book || book->End != TheUpdateingBookItem::kNoEnd) return false;
         if (options.style == Style::casual) {
             if (casualLength == 0) casualLength = casualShortest + static_cast<int>(dice() % casualSpread);
             return book->Chapter >= casualLength;
         }
-        return (book->Chapter >= chaptersToWinAContract && book->Sign1 < SignStage::kOffered) ||
-               book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
+        // Chapters by which each step should have come: the contract, the shelf, print.
+        static constexpr std::array<int, 3> patience{40, 150, 250};
+        const std::array<int, 3> signs{book->Sign1, book->Sign2, book->Sign3};
+        for (size_t step = 0; step < patience.size(); ++step) {
+            if (book->Chapter >= patience[step] && signs[step] < SignStage::kOffered) return true;
+        }
+        return book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
     }
 
     // ---- Touching ----
@@ -287,9 +342,19 @@ private:
     void Tap(const Probe::Control& control) {
         Remember(control.path);
         const int hour = HourCount();
-        Player::Tap(control.node);
+        Touch(control.node);
         tapsSinceAnHour = HourCount() == hour ? tapsSinceAnHour + 1 : 0;
         if (tapsSinceAnHour > tapsWithoutAnHour) throw Player::Failure("going round in circles without time passing");
+    }
+
+    // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
+    static void Touch(Node node) {
+        const Probe::Aim aim = Probe::Locate(node);
+        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
+        Probe::Press(*aim.position);
+        Player::Step();
+        Probe::Release(*aim.position);
+        PassTime(pauseAfterTouch);
     }
 
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
@@ -303,6 +368,8 @@ private:
     }
 
     void Remember(const std::string& what) {
+        ++taps;
+        if (trace) ++tapCounts[what];
         trail.push_back(fmt::format("day {}: {}", GameDay(), what));
         if (trail.size() > tapsRemembered) trail.pop_front();
     }
@@ -321,8 +388,9 @@ private:
                        std::chrono::duration<double>(Clock::now() - started).count(), book ? book->Chapter : -1,
                        Main::Money(), Role::Light(), Role::Enegy(), videos);
             Shoot(fmt::format("month-{}", month));
-            fmt::print(stderr, "  upwriting {} words {} flow {} trail {}\n", TheUpdatingBook::UpWriting,
-                       book ? book->NowZiShu : -9, Main::TimeFlow, fmt::join(trail, "\n    "));
+            fmt::print(stderr, "  looks {} taps {}\n", looks, taps);
+            for (const auto& [path, count] : tapCounts) fmt::print(stderr, "    {} {}\n", count, path);
+            tapCounts.clear();
         }
     }
 
@@ -399,6 +467,11 @@ private:
     std::string lastPath;
     int sameTaps = 0;
     int casualLength = 0;
+    int looks = 0;
+    std::map<std::string, int> tapCounts;
+    int taps = 0;
+    Eyes::Errand errand = Eyes::Errand::none;
+    int errandDay = -1;
     int booksFinished = 0;
     std::string lastWindow;
     int tapsHere = 0;

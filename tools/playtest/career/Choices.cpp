@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "playtest/career/Eyes.h"
 #include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -15,6 +16,10 @@ namespace Eyes {
 std::string WindowOfControl(const Probe::Control& control);
 
 namespace {
+
+// Energy at which a writer who stopped for tiredness takes up the pen again.
+constexpr int restedEnergyCareful = 60;
+constexpr int restedEnergyCasual = 30;
 
 // Ways out of a window, best first.
 constexpr const char* ways_out[] = {"btn_next",  "btn_ok",        "btn_confirm", "btn_confirmAndClose",
@@ -79,10 +84,41 @@ std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, 
     return *found;
 }
 
+// The activity window: the errand's tab, the best activity open to the writer, then a video for a triple gain or a
+// plain start.
+Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand == Errand::none) return Take(WayOut(controls));
+    if (plan.tapsHere == 0) {
+        constexpr const char* tabs[] = {"", "btn_light", "btn_job", "btn_study"};
+        return Take(Named(controls, tabs[static_cast<int>(plan.errand)]));
+    }
+    if (plan.tapsHere == 1) {
+        std::optional<Probe::Control> best;
+        for (const Probe::Control& control : controls) {
+            const Node parent = control.node.Parent();
+            if (NameOf(control) == "btn" && parent && parent.Name() == "Jobtoggle") best = control;
+        }
+        if (!plan.careful && best) {
+            std::vector<Probe::Control> open;
+            for (const Probe::Control& control : controls) {
+                if (NameOf(control) == "btn" && control.node.Parent().Name() == "Jobtoggle") open.push_back(control);
+            }
+            best = open[plan.dice(open.size())];
+        }
+        if (best) return Take(best);
+    }
+    const auto video = Named(controls, "btn_AD");
+    if (plan.videosLeft && video && ToneOf(*video) != "grey" && !plan.refused->contains(video->path)) {
+        return Take(video, true);
+    }
+    return Take(Named(controls, "btn_start"));
+}
+
 Choice InDialog(const Screen& screen, const Plan& plan) {
     const std::vector<Probe::Control> controls = InWindow(screen);
     if (screen.dialog == "NpcDialog") return Take(Named(controls, "btn_next"));
     if (screen.dialog == "Celue" && plan.tapsHere < 3) return Strategy(controls, plan);
+    if (screen.dialog == "LAS") return Activity(controls, plan);
     if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
     if (plan.videosLeft) {
         const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {
@@ -110,7 +146,9 @@ Choice OnMainScreen(const Screen& screen, const Plan& plan) {
     // The income window holds the finish button.
     if (plan.finishBook) return Take(Named(screen.controls, "btn_createNew"));
     const bool atWork = TheUpdatingBook::Uploading ? TheUpdatingBook::UpWriting : TheCreating::Working;
-    if (!atWork) return Take(Named(screen.controls, "btn_Draft"));
+    // A careful writer lets a tired one sleep before writing on.
+    if (!atWork && Role::Enegy() >= (plan.careful ? restedEnergyCareful : restedEnergyCasual))
+        return Take(Named(screen.controls, "btn_Draft"));
     return {};
 }
 

@@ -38,7 +38,7 @@ bool OnMain(const std::string& window) {
 }  // namespace
 
 Screen Look() {
-    Screen screen{.controls = Probe::Controls(), .texts = Probe::Texts()};
+    Screen screen{.controls = Probe::Controls()};
     for (auto control = screen.controls.rbegin(); control != screen.controls.rend(); ++control) {
         const std::string window = WindowOf(control->path);
         if (OnMain(window)) continue;

@@ -13,8 +13,7 @@ namespace Eyes {
 
 struct Screen {
     std::vector<engine::Probe::Control> controls;  // All that a tap can reach, back to front.
-    std::vector<std::string> texts;
-    std::string dialog;  // The frontmost window's name, empty on the bare main screen.
+    std::string dialog;                            // The frontmost window's name, empty on the bare main screen.
 };
 Screen Look();
 
@@ -25,11 +24,15 @@ std::string ToneOf(const engine::Probe::Control& control);
 
 std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
 
+// What the writer went to the activity window for.
+enum class Errand { none, inspiration, money, study };
+
 struct Plan {
     bool careful = true;
     bool videosLeft = false;
     std::function<size_t(size_t)> dice;
-    bool finishBook = false;  // The running serial has had its day.
+    bool finishBook = false;
+    Errand errand = Errand::none;  // The running serial has had its day.
     int tapsHere = 0;
     const std::set<std::string>* refused =
         nullptr;  // Paths of video buttons that showed no video today.  // Taps already made in this window since it
