@@ -32,6 +32,7 @@ constexpr float glanceSeconds = 1;
 constexpr float stepSeconds = 0.25F;
 constexpr float undisturbedSeconds = 4;
 constexpr float pauseAfterTouch = 0.3F;
+constexpr const char* lockedLevel = "lv.0";
 constexpr float fastestHour = 0.5F;  // Real seconds a game hour takes at the top speed.
 // Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck.
 constexpr double patienceSeconds = 90;
@@ -44,6 +45,7 @@ constexpr int restedEnergy = 50;
 constexpr int lightLowCareful = 80;
 constexpr int lightLowCasual = 30;
 constexpr std::int64_t moneyLow = 300;
+constexpr int newBookLight = 60;  // Inspiration that a new book costs, with some to spare.
 constexpr std::int64_t studyMoney = 2000;
 constexpr int casualStudyDays = 30;
 constexpr int longestBook = 400;
@@ -169,6 +171,9 @@ private:
         if (choice.isVideo) AwaitVideo(choice.control->path);
         // Once an activity has begun, or been refused, the errand is over.
         if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
+        if (screen.dialog == "CellPhonePanel" && Eyes::NameOf(*choice.control) == "btn_close") {
+            errand = Eyes::Errand::none;
+        }
     }
 
     bool AtWorkUndisturbed() {
@@ -180,12 +185,13 @@ private:
     // A careful writer keeps inspiration up with outings, studies while money lasts and takes a job when it runs
     // out; a casual one only does what it must, and studies now and then. Each errand once a day at most.
     bool StartErrand(const Eyes::Screen& screen) {
-        if (errandDay == GameDay() || !TheUpdatingBook::Uploading) return false;
+        if (errandDay == GameDay() || TheCreating::Drafting) return false;
         const char* button = nullptr;
         const Eyes::Errand due = ErrandDue();
         if (due == Eyes::Errand::none) return false;
         errand = due;
-        constexpr const char* buttons[] = {"", "btn_AddlightIcon", "btn_AddmoneyIcon", "btn_active"};
+        constexpr const char* buttons[] = {"", "btn_AddlightIcon", "btn_AddmoneyIcon", "btn_active",
+                                           "btn_openCellPhonePanel"};
         button = buttons[static_cast<int>(due)];
         errandDay = GameDay();
         const auto control = Eyes::Find(screen.controls, button);
@@ -194,10 +200,21 @@ private:
         return true;
     }
 
+    // An offer whose letter lies unsigned in the mailbox.
+    static bool LetterAwaits() {
+        const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+        if (!book) return false;
+        const int signs[] = {book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
+        return std::ranges::find(signs, SignStage::kOffered) != std::end(signs);
+    }
+
     Eyes::Errand ErrandDue() const {
         const bool careful = options.style == Style::careful;
         const bool rested = Role::Enegy() >= restedEnergy;
+        if (LetterAwaits()) return Eyes::Errand::letters;
         if (Main::Money() < moneyLow) return Eyes::Errand::money;
+        const bool betweenBooks = !TheUpdatingBook::Uploading;
+        if (betweenBooks) return Role::Light() < newBookLight ? Eyes::Errand::inspiration : Eyes::Errand::none;
         if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
         if (rested && Main::Money() > studyMoney && (careful || GameDay() % casualStudyDays == 0)) {
             return Eyes::Errand::study;
@@ -261,12 +278,16 @@ private:
     void ChooseBook() {
         const Node window = Scene::Find("Event2").Find("CreatNew(Clone)");
         const std::vector<Probe::Control> types = ControlsNamed("type");
-        const std::vector<Probe::Control> themes = ControlsNamed("theme");
+        // A theme at level 0 is locked: the writer lacks its card.
+        std::vector<Probe::Control> themes = ControlsNamed("theme");
+        std::erase_if(themes, [](const Probe::Control& theme) {
+            return Text(theme.node.Parent().Search("txt_lv")).Get() == lockedLevel;
+        });
         if (!window || types.empty() || themes.empty()) throw Player::Failure("the new-book window lacks its choices");
         if (options.style == Style::casual) {
             Tap(types[dice() % types.size()]);
             Tap(themes[dice() % themes.size()]);
-            return TapNamed("btn_create");
+            return Create();
         }
         const Node stars = window.Search("grid_star");
         const Text themeName = window.Search("txt_theme");
@@ -286,7 +307,13 @@ private:
         }
         Tap(themes[best.second]);
         Tap(types[best.first]);
+        Create();
+    }
+
+    // A refused start (too little inspiration, say) leaves the chooser open, to be closed for now.
+    void Create() {
         TapNamed("btn_create");
+        if (Scene::Find("Event2").Find("CreatNew(Clone)")) TapNamed("btn_close");
     }
 
     // The choices of a chooser, "type0", "type1" …, each tapped through its picture.

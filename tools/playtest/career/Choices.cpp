@@ -17,6 +17,7 @@ std::string WindowOfControl(const Probe::Control& control);
 
 namespace {
 
+constexpr int newBookLight = 50;  // Inspiration that a new book costs.
 // Energy at which a writer who stopped for tiredness takes up the pen again.
 constexpr int restedEnergyCareful = 60;
 constexpr int restedEnergyCasual = 30;
@@ -114,11 +115,26 @@ Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
     return Take(Named(controls, "btn_start"));
 }
 
+// The phone's mailbox: an unread letter first, to sign what it offers; the mailbox if none shows yet.
+Choice Phone(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand != Errand::letters) return Take(WayOut(controls));
+    for (const Probe::Control& control : controls) {
+        const Node row = control.node.Parent();
+        if (NameOf(control) != "btn" || !row || !row.Name().starts_with("LetterLong")) continue;
+        if (const Node unread = row.Search("obj_redPoint"); unread && unread.IsActiveInScene()) return Take(control);
+    }
+    if (plan.tapsHere == 0) return Take(Named(controls, "btn_mail"));
+    return Take(WayOut(controls));
+}
+
 Choice InDialog(const Screen& screen, const Plan& plan) {
     const std::vector<Probe::Control> controls = InWindow(screen);
     if (screen.dialog == "NpcDialog") return Take(Named(controls, "btn_next"));
     if (screen.dialog == "Celue" && plan.tapsHere < 3) return Strategy(controls, plan);
     if (screen.dialog == "LAS") return Activity(controls, plan);
+    // Every contract is signed.
+    if (screen.dialog == "Hetong" && plan.tapsHere == 0) return Take(Named(controls, "btn_sign"));
+    if (screen.dialog == "CellPhonePanel") return Phone(controls, plan);
     if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
     if (plan.videosLeft) {
         const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {
@@ -142,7 +158,10 @@ Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& re
 
 Choice OnMainScreen(const Screen& screen, const Plan& plan) {
     (void)plan;
-    if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) return Take(Named(screen.controls, "btn_createNew"));
+    if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) {
+        if (Role::Light() < newBookLight) return {};
+        return Take(Named(screen.controls, "btn_createNew"));
+    }
     // The income window holds the finish button.
     if (plan.finishBook) return Take(Named(screen.controls, "btn_createNew"));
     const bool atWork = TheUpdatingBook::Uploading ? TheUpdatingBook::UpWriting : TheCreating::Working;

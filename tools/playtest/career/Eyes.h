@@ -25,7 +25,7 @@ std::string ToneOf(const engine::Probe::Control& control);
 std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
 
 // What the writer went to the activity window for.
-enum class Errand { none, inspiration, money, study };
+enum class Errand { none, inspiration, money, study, letters };
 
 struct Plan {
     bool careful = true;
