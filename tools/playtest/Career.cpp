@@ -26,7 +26,7 @@ namespace Probe = engine::Probe;
 namespace Career {
 namespace {
 
-constexpr int summaryAge = 25;
+constexpr size_t fiveYears = 5;
 // How often the bot looks at a screen that leaves it nothing to do; looking costs far more than a step.
 constexpr float glanceSeconds = 1;
 constexpr float stepSeconds = 0.25F;
@@ -177,7 +177,10 @@ private:
     }
 
     bool AtWorkUndisturbed() {
-        if (!Main::TimeFlow || !TheUpdatingBook::UpWriting || BookHasHadItsDay()) return false;
+        if (!Main::TimeFlow || !TheUpdatingBook::Uploading || BookHasHadItsDay()) return false;
+        if (!TheUpdatingBook::UpWriting && Role::Enegy() >= Eyes::EnergyToWriteOn(options.style == Style::careful)) {
+            return false;
+        }
         if (RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) return false;
         return errandDay == GameDay() || ErrandDue() == Eyes::Errand::none;
     }
@@ -409,6 +412,7 @@ private:
         if (GameMonth() == month) return;
         month = GameMonth();
         videosThisMonth = 0;
+        if (month > 0 && month % Main::monthsPerYear == 0) NoteYear();
         if (trace) {
             const TheUpdateingBookItem* book = TheUpdatingBook::Running();
             fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
@@ -419,6 +423,16 @@ private:
             for (const auto& [path, count] : tapCounts) fmt::print(stderr, "    {} {}\n", count, path);
             tapCounts.clear();
         }
+    }
+
+    // The curve of a career: where each year ends.
+    void NoteYear() {
+        int skills = 0;
+        for (const int skill : Role::skill) skills += skill;
+        years.push_back({{"fans", static_cast<std::int64_t>(Role::Fans)},
+                         {"money", Main::Money()},
+                         {"skills", skills},
+                         {"books", RoleDataModel::Instance().GetBookData().finishbookdatalist_size()}});
     }
 
     void NoteDay() {
@@ -467,6 +481,7 @@ private:
     }
 
     void Finish() {
+        if (years.size() < fiveYears) NoteYear();
         Player::Wait(1);
         Shoot("summary");
     }
@@ -481,7 +496,8 @@ private:
                 {"fans", static_cast<std::int64_t>(Role::Fans)},
                 {"seconds", std::round(seconds * 10) / 10},
                 {"videos", videos},
-                {"milestones", milestones}};
+                {"milestones", milestones},
+                {"years", years}};
     }
 
     Options options;
@@ -509,6 +525,7 @@ private:
     int videos = 0;
     int shots = 0;
     std::map<std::string, int> milestones;
+    nlohmann::json years = nlohmann::json::array();
     std::set<std::string> screensSeen;
     std::deque<std::string> trail;
 };

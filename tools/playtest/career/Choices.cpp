@@ -156,6 +156,10 @@ Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& re
     return Take(controls[plan.dice(controls.size())]);
 }
 
+int EnergyToWriteOn(bool careful) {
+    return careful ? restedEnergyCareful : restedEnergyCasual;
+}
+
 Choice OnMainScreen(const Screen& screen, const Plan& plan) {
     (void)plan;
     if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) {
@@ -166,8 +170,7 @@ Choice OnMainScreen(const Screen& screen, const Plan& plan) {
     if (plan.finishBook) return Take(Named(screen.controls, "btn_createNew"));
     const bool atWork = TheUpdatingBook::Uploading ? TheUpdatingBook::UpWriting : TheCreating::Working;
     // A careful writer lets a tired one sleep before writing on.
-    if (!atWork && Role::Enegy() >= (plan.careful ? restedEnergyCareful : restedEnergyCasual))
-        return Take(Named(screen.controls, "btn_Draft"));
+    if (!atWork && Role::Enegy() >= EnergyToWriteOn(plan.careful)) return Take(Named(screen.controls, "btn_Draft"));
     return {};
 }
 

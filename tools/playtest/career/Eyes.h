@@ -47,6 +47,8 @@ struct Choice {
 Choice InDialog(const Screen& screen, const Plan& plan);
 // A way out of the window other than the control at `refusedPath`, else any other control.
 Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& refusedPath);
+// The energy at which a writer who stopped for tiredness takes up the pen again.
+int EnergyToWriteOn(bool careful);
 // Nothing when the best is to let time pass.
 Choice OnMainScreen(const Screen& screen, const Plan& plan);
 
