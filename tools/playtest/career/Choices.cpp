@@ -161,7 +161,6 @@ int EnergyToWriteOn(bool careful) {
 }
 
 Choice OnMainScreen(const Screen& screen, const Plan& plan) {
-    (void)plan;
     if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) {
         if (Role::Light() < newBookLight) return {};
         return Take(Named(screen.controls, "btn_createNew"));
