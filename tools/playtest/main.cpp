@@ -6,6 +6,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/WallClock.h"
 #include "playtest/Bench.h"
+#include "playtest/Career.h"
 #include "playtest/Gallery.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N] [--settings FILE]
 
   run SCRIPT [--scene NAME]            play a tap script; "-" reads standard input
+  career [--style careful|casual] [--difficulty N] [--gender N] [--ads N] [--shots DIR]
+                                       play five game years by taps, and print the result as JSON
   monkey [--taps N]                    tap at random, and fail when the game is stuck
   gallery DIR [--only NAME] [--extreme]
                                        write a picture of every screen; --extreme fills them with the longest
@@ -50,6 +53,17 @@ void RunMonkey(const CommandLine& line) {
     Monkey::Play(ToNumber<int>(line.Get("--taps", "2000")), ToNumber<std::uint64_t>(line.Get("--seed", "1")));
 }
 
+void PlayCareer(const CommandLine& line) {
+    const std::string style = line.Get("--style", "careful");
+    if (style != "careful" && style != "casual") std::exit(Refuse("the style is careful or casual"));
+    Career::Play({.style = style == "casual" ? Career::Style::casual : Career::Style::careful,
+                  .difficulty = ToNumber<int>(line.Get("--difficulty", "0")),
+                  .gender = ToNumber<int>(line.Get("--gender", "0")),
+                  .videosPerMonth = ToNumber<int>(line.Get("--ads", "4")),
+                  .shotsFolder = line.Get("--shots"),
+                  .seed = ToNumber<std::uint64_t>(line.Get("--seed", "1"))});
+}
+
 void ShowTemplate(const std::vector<std::string>& words) {
     Node::Instantiate("Kit/Paper");
     const Node shown = Node::Instantiate(words[1]);
@@ -66,6 +80,7 @@ int RunVerb(const CommandLine& line) {
     const size_t arguments = line.words.size() - 1;
     if (verb == "run" && arguments == 1) return !Process::Run([&] { RunScript(line); });
     if (verb == "monkey" && arguments == 0) return !Process::Run([&] { RunMonkey(line); });
+    if (verb == "career" && arguments == 0) return !Process::Run([&] { PlayCareer(line); });
     if (verb == "gallery" && arguments == 1) {
         if (line.Has("--extreme")) Setups::UseExtremes();
         return Gallery::Write(line.words[1], line.Get("--only")) > 0;
@@ -79,7 +94,8 @@ int RunVerb(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     const auto line = CommandLine::Parse({argv + 1, argv + argc},
-                                         {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps"},
+                                         {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps",
+                                          "--style", "--difficulty", "--gender", "--ads", "--shots"},
                                          {"--help", "--extreme"});
     if (line.error) return Refuse(*line.error + " (see --help)");
     if (line.Has("--help") || line.words.empty()) {

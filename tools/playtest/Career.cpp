@@ -1,0 +1,539 @@
+#include "playtest/Career.h"
+
+#include <chrono>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "config/DataTable.h"
+#include "engine/Engine.h"
+#include "engine/device/Probe.h"
+#include "engine/widgets/Text.h"
+#include "flow/clock/Main.h"
+#include "flow/tutorial/NewGuideCanvas.h"
+#include "home/state/HouseManage.h"
+#include "playtest/Player.h"
+#include "playtest/career/Eyes.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "shell/util/CommonUtil.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+namespace Probe = engine::Probe;
+
+namespace Career {
+namespace {
+
+constexpr size_t fiveYears = 5;
+// How often the bot looks at a screen that leaves it nothing to do; looking costs far more than a step.
+constexpr float glanceSeconds = 1;
+constexpr float stepSeconds = 0.25F;
+constexpr float undisturbedSeconds = 4;
+constexpr float pauseAfterTouch = 0.3F;
+constexpr const char* lockedLevel = "lv.0";
+constexpr float fastestHour = 0.5F;  // Real seconds a game hour takes at the top speed.
+// Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck.
+constexpr double patienceSeconds = 90;
+// Taps in a row without a game hour passing before the bot counts itself as going round in circles.
+constexpr int tapsWithoutAnHour = 400;
+constexpr size_t tapsRemembered = 30;
+constexpr int sameTapsAtMost = 3;
+constexpr const char* firstName = "墨小白";
+constexpr int restedEnergy = 50;
+constexpr int lightLowCareful = 80;
+constexpr int lightLowCasual = 30;
+constexpr std::int64_t moneyLow = 300;
+constexpr int newBookLight = 60;  // Inspiration that a new book costs, with some to spare.
+constexpr std::int64_t studyMoney = 2000;
+constexpr int casualStudyDays = 30;
+constexpr int longestBook = 400;
+constexpr int casualShortest = 60;
+constexpr int casualSpread = 140;
+
+int GameDay() {
+    const int age = Role::S ? Role::S->Age : Role::startingAge;
+    return (age - Role::startingAge) * Main::monthsPerYear * Main::daysPerMonth +
+           (Main::Moon - 1) * Main::daysPerMonth + Main::Day;
+}
+
+int GameMonth() {
+    return (GameDay() - 1) / Main::daysPerMonth;
+}
+
+class Bot {
+public:
+    explicit Bot(const Options& options) : options(options), dice(options.seed), started(Clock::now()) {}
+
+    void Run() {
+        try {
+            Login();
+            CreateRole();
+            while (!Over()) Move();
+            Finish();
+        } catch (const Player::Failure& failure) {
+            throw Player::Failure(fmt::format("on day {}: {}\nthe last taps were:\n  {}", GameDay(), failure.what(),
+                                              fmt::join(trail, "\n  ")));
+        }
+        fmt::print("{}\n", Result().dump());
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // ---- The way in ----
+
+    void Login() {
+        Scene::Load("Start");
+        Player::Until("作者报到");
+        Player::Wait(0.5F);
+        TapNamed("btn_login");
+        Player::Until("开始游戏");
+        Player::Wait(2);
+        TapNamed("开始游戏");
+        Player::Until("跳过");
+        TapNamed("跳过");
+        Player::Until("创建角色");
+        Player::Wait(1);
+    }
+
+    void CreateRole() {
+        Glance("RoleCreat");
+        if (options.gender == 1) TapNamed("btn_female");  // The male writer stands chosen; a second tap unchooses.
+        for (int times = 0; times < options.difficulty; ++times) TapNamed("btn_difficulty");
+        TapNamed("Pname");
+        Player::Type(firstName);
+        TapNamed("btn_create");
+        Player::WaitUntil([] { return RoleDataModel::Instance().InitOk; }, "the new role");
+    }
+
+    // ---- The loop ----
+
+    bool Over() const {
+        return RoleDataModel::Instance().InitOk &&
+               RoleDataModel::Instance().GetRoleInfo().summarydata().fiveyearsummaryfinished();
+    }
+
+    void Move() {
+        NoteMilestones();
+        NoteMonth();
+        NoteDay();
+        if (HourCount() != stillHour) stillSince.reset();
+        stillHour = HourCount();
+        // Reading the screen costs far more than a game hour, so a writer at work is left alone.
+        if (AtWorkUndisturbed()) return PassTime(undisturbedSeconds);
+        ++looks;
+        Eyes::Screen screen = Eyes::Look();
+        if (FollowTutorial(screen)) return;
+        if (screen.dialog == "VideoCard") return SitThroughVideo();
+        if (screen.dialog == "CreatNew") return ChooseBook();
+        if (!screen.dialog.empty()) return HandleDialog(screen);
+        if (Main::TimeFlow) {
+            HandleMainScreen(screen);
+            return;
+        }
+        WaitOut(screen);
+    }
+
+    // Time stands still with nothing but the main screen to tap: an event scene plays, or the game is stuck.
+    void WaitOut(const Eyes::Screen& screen) {
+        if (!stillSince) stillSince = Frame::Time();
+        if (Frame::Time() - *stillSince > patienceSeconds) {
+            throw Player::Failure(
+                fmt::format("time stopped with nothing to tap: {}", fmt::join(Probe::Texts(), " | ")));
+        }
+        if (HandleMainScreen(screen, true)) return;
+        PassTime(glanceSeconds);
+    }
+
+    void HandleDialog(const Eyes::Screen& screen) {
+        if (trace && screensSeen.insert("trace " + screen.dialog).second) {
+            fmt::print(stderr, "{}\n", Player::Dump());
+        }
+        Glance(screen.dialog);
+        tapsHere = screen.dialog == lastWindow ? tapsHere + 1 : 0;
+        lastWindow = screen.dialog;
+        Eyes::Choice choice = Decide(screen);
+        // A button that keeps being refused: leave the window instead. Pages of talk take the same button.
+        const bool repeated = choice.control && choice.control->path == lastPath;
+        sameTaps = repeated ? sameTaps + 1 : 0;
+        if (repeated && screen.dialog != "NpcDialog" && sameTaps >= sameTapsAtMost) {
+            Eyes::Choice other = Eyes::LeaveDialog(screen, Plan(), lastPath);
+            // The only button of a scene that plays on takes its tap once the scene is ready for it.
+            if (!other.control) WaitInDialog(screen);
+            if (other.control) choice = other;
+        }
+        // A window that only plays (an activity under way, say) is waited out.
+        if (!choice.control) return WaitInDialog(screen);
+        lastPath = choice.control->path;
+        Tap(*choice.control);
+        if (choice.isVideo) AwaitVideo(choice.control->path);
+        // Once an activity has begun, or been refused, the errand is over.
+        if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
+        if (screen.dialog == "CellPhonePanel" && Eyes::NameOf(*choice.control) == "btn_close") {
+            errand = Eyes::Errand::none;
+        }
+    }
+
+    bool AtWorkUndisturbed() {
+        if (!Main::TimeFlow || !TheUpdatingBook::Uploading || BookHasHadItsDay()) return false;
+        if (!TheUpdatingBook::UpWriting && Role::Enegy() >= Eyes::EnergyToWriteOn(options.style == Style::careful)) {
+            return false;
+        }
+        if (RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) return false;
+        return errandDay == GameDay() || ErrandDue() == Eyes::Errand::none;
+    }
+
+    // A careful writer keeps inspiration up with outings, studies while money lasts and takes a job when it runs
+    // out; a casual one only does what it must, and studies now and then. Each errand once a day at most.
+    bool StartErrand(const Eyes::Screen& screen) {
+        if (errandDay == GameDay() || TheCreating::Drafting) return false;
+        const char* button = nullptr;
+        const Eyes::Errand due = ErrandDue();
+        if (due == Eyes::Errand::none) return false;
+        errand = due;
+        constexpr const char* buttons[] = {"", "btn_AddlightIcon", "btn_AddmoneyIcon", "btn_active",
+                                           "btn_openCellPhonePanel"};
+        button = buttons[static_cast<int>(due)];
+        errandDay = GameDay();
+        const auto control = Eyes::Find(screen.controls, button);
+        if (!control) return false;
+        Tap(*control);
+        return true;
+    }
+
+    // An offer whose letter lies unsigned in the mailbox.
+    static bool LetterAwaits() {
+        const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+        if (!book) return false;
+        const int signs[] = {book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
+        return std::ranges::find(signs, SignStage::kOffered) != std::end(signs);
+    }
+
+    Eyes::Errand ErrandDue() const {
+        const bool careful = options.style == Style::careful;
+        const bool rested = Role::Enegy() >= restedEnergy;
+        if (LetterAwaits()) return Eyes::Errand::letters;
+        if (Main::Money() < moneyLow) return Eyes::Errand::money;
+        const bool betweenBooks = !TheUpdatingBook::Uploading;
+        if (betweenBooks) return Role::Light() < newBookLight ? Eyes::Errand::inspiration : Eyes::Errand::none;
+        if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
+        if (rested && Main::Money() > studyMoney && (careful || GameDay() % casualStudyDays == 0)) {
+            return Eyes::Errand::study;
+        }
+        return Eyes::Errand::none;
+    }
+
+    void WaitInDialog(const Eyes::Screen& screen) {
+        if (!stillSince) stillSince = Frame::Time();
+        if (Frame::Time() - *stillSince > patienceSeconds) {
+            throw Player::Failure(
+                fmt::format("nothing to tap in {}: {}", screen.dialog, fmt::join(Probe::Texts(), " | ")));
+        }
+        PassTime(glanceSeconds);
+    }
+
+    // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
+    void AwaitVideo(const std::string& path) {
+        PassTime(0.5F);
+        if (!Scene::Find("VideoCard")) refusedVideos.insert(path);
+    }
+
+    // Answers whether it tapped something.
+    bool HandleMainScreen(const Eyes::Screen& screen, bool timeStopped = false) {
+        if (!timeStopped) stillSince.reset();
+        lastWindow.clear();
+        if (!timeStopped && RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) {
+            Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
+            return true;
+        }
+        if (!timeStopped && StartErrand(screen)) return true;
+        const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
+        if (choice.control) {
+            Tap(*choice.control);
+            return true;
+        }
+        if (!timeStopped) PassTime(glanceSeconds);
+        return false;
+    }
+
+    static void PassTime(float seconds) {
+        for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
+    }
+
+    // The tutorial's finger stands on what it wants tapped, and time waits for it.
+    bool FollowTutorial(const Eyes::Screen& screen) {
+        const Node canvas = Scene::Find("NewGuideCanvas(Clone)");
+        const NewGuideCanvas* guide = canvas ? canvas.Get<NewGuideCanvas>() : nullptr;
+        if (!guide || !guide->Target() || !guide->Target().IsActiveInScene()) return false;
+        const auto target = std::ranges::find_if(
+            screen.controls, [&](const Probe::Control& control) { return control.node == guide->Target(); });
+        if (target == screen.controls.end()) return false;
+        Glance("tutorial");
+        Tap(*target);
+        return true;
+    }
+
+    // ---- A new book ----
+
+    // The type and theme: a careful writer tries each pair and takes the one that suits best, a casual one any.
+    void ChooseBook() {
+        const Node window = Scene::Find("Event2").Find("CreatNew(Clone)");
+        const std::vector<Probe::Control> types = ControlsNamed("type");
+        // A theme at level 0 is locked: the writer lacks its card.
+        std::vector<Probe::Control> themes = ControlsNamed("theme");
+        std::erase_if(themes, [](const Probe::Control& theme) {
+            return Text(theme.node.Parent().Search("txt_lv")).Get() == lockedLevel;
+        });
+        if (!window || types.empty() || themes.empty()) throw Player::Failure("the new-book window lacks its choices");
+        if (options.style == Style::casual) {
+            Tap(types[dice() % types.size()]);
+            Tap(themes[dice() % themes.size()]);
+            return Create();
+        }
+        const Node stars = window.Search("grid_star");
+        const Text themeName = window.Search("txt_theme");
+        std::set<std::string> themesTried;
+        std::pair<int, int> best{0, 0};
+        int mostStars = -1;
+        for (size_t theme = 0; theme < themes.size(); ++theme) {
+            Tap(themes[theme]);
+            // A locked theme stays unchosen, and the one before it is still shown.
+            if (!themesTried.insert(Text(themeName).Get()).second) continue;
+            for (size_t type = 0; type < types.size(); ++type) {
+                Tap(types[type]);
+                if (stars.ChildCount() <= mostStars) continue;
+                mostStars = stars.ChildCount();
+                best = {static_cast<int>(type), static_cast<int>(theme)};
+            }
+        }
+        Tap(themes[best.second]);
+        Tap(types[best.first]);
+        Create();
+    }
+
+    // A refused start (too little inspiration, say) leaves the chooser open, to be closed for now.
+    void Create() {
+        TapNamed("btn_create");
+        if (Scene::Find("Event2").Find("CreatNew(Clone)")) TapNamed("btn_close");
+    }
+
+    // The choices of a chooser, "type0", "type1" …, each tapped through its picture.
+    static std::vector<Probe::Control> ControlsNamed(const std::string& stem) {
+        std::vector<Probe::Control> found;
+        for (const Probe::Control& control : Probe::Controls()) {
+            const Node parent = control.node.Parent();
+            if (!parent || !parent.Name().starts_with(stem)) continue;
+            if (parent.Name().find_first_not_of("0123456789", stem.size()) != std::string::npos) continue;
+            found.push_back(control);
+        }
+        return found;
+    }
+
+    Eyes::Choice Decide(const Eyes::Screen& screen) { return Eyes::InDialog(screen, Plan()); }
+
+    Eyes::Plan Plan() {
+        return {.careful = options.style == Style::careful,
+                .videosLeft = videosThisMonth < options.videosPerMonth,
+                .dice = [this](size_t sides) { return static_cast<size_t>(dice() % sides); },
+                .finishBook = BookHasHadItsDay(),
+                .errand = errand,
+                .tapsHere = tapsHere,
+                .refused = &refusedVideos};
+    }
+
+    // A careful writer drops a book that wins no contract, and ends one once its film has run; a casual writer
+    // stops when bored.
+    bool BookHasHadItsDay() {
+        const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+        // A book whose end is set is written to it.
+        if (!book || book->End != TheUpdateingBookItem::kNoEnd) return false;
+        if (options.style == Style::casual) {
+            if (casualLength == 0) casualLength = casualShortest + static_cast<int>(dice() % casualSpread);
+            return book->Chapter >= casualLength;
+        }
+        // Chapters by which each step should have come: the contract, the shelf, print.
+        static constexpr std::array<int, 3> patience{40, 150, 250};
+        const std::array<int, 3> signs{book->Sign1, book->Sign2, book->Sign3};
+        for (size_t step = 0; step < patience.size(); ++step) {
+            if (book->Chapter >= patience[step] && signs[step] < SignStage::kOffered) return true;
+        }
+        return book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
+    }
+
+    // ---- Touching ----
+
+    void TapNamed(const std::string& name) {
+        Remember(name);
+        Player::Tap(name);
+    }
+
+    void Tap(const Probe::Control& control) {
+        Remember(control.path);
+        const int hour = HourCount();
+        Touch(control.node);
+        tapsSinceAnHour = HourCount() == hour ? tapsSinceAnHour + 1 : 0;
+        if (tapsSinceAnHour > tapsWithoutAnHour) throw Player::Failure("going round in circles without time passing");
+    }
+
+    // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
+    static void Touch(Node node) {
+        const Probe::Aim aim = Probe::Locate(node);
+        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
+        Probe::Press(*aim.position);
+        Player::Step();
+        Probe::Release(*aim.position);
+        PassTime(pauseAfterTouch);
+    }
+
+    // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
+    void SitThroughVideo() {
+        Glance("VideoCard");
+        if (videosThisMonth >= options.videosPerMonth) return TapNamed("btn_skipVideo");
+        ++videosThisMonth;
+        ++videos;
+        Remember("a video");
+        Player::WaitUntil([] { return !Scene::Find("VideoCard"); }, "the video's end");
+    }
+
+    void Remember(const std::string& what) {
+        ++taps;
+        if (trace) ++tapCounts[what];
+        trail.push_back(fmt::format("day {}: {}", GameDay(), what));
+        if (trail.size() > tapsRemembered) trail.pop_front();
+    }
+
+    static int HourCount() { return GameDay() * Main::hoursPerDay + Main::TimeShow(); }
+
+    // ---- Watching ----
+
+    void NoteMonth() {
+        if (GameMonth() == month) return;
+        month = GameMonth();
+        videosThisMonth = 0;
+        if (month > 0 && month % Main::monthsPerYear == 0) NoteYear();
+        if (trace) {
+            const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+            fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
+                       std::chrono::duration<double>(Clock::now() - started).count(), book ? book->Chapter : -1,
+                       Main::Money(), Role::Light(), Role::Enegy(), videos);
+            Shoot(fmt::format("month-{}", month));
+            fmt::print(stderr, "  looks {} taps {}\n", looks, taps);
+            for (const auto& [path, count] : tapCounts) fmt::print(stderr, "    {} {}\n", count, path);
+            tapCounts.clear();
+        }
+    }
+
+    // The curve of a career: where each year ends.
+    void NoteYear() {
+        int skills = 0;
+        for (const int skill : Role::skill) skills += skill;
+        years.push_back({{"fans", static_cast<std::int64_t>(Role::Fans)},
+                         {"money", Main::Money()},
+                         {"skills", skills},
+                         {"books", RoleDataModel::Instance().GetBookData().finishbookdatalist_size()}});
+    }
+
+    void NoteDay() {
+        if (GameDay() == day) return;
+        day = GameDay();
+        refusedVideos.clear();
+    }
+
+    void Reach(const std::string& milestone) {
+        if (milestones.contains(milestone)) return;
+        milestones[milestone] = GameDay();
+        Shoot(milestone);
+    }
+
+    void NoteMilestones() {
+        if (!RoleDataModel::Instance().InitOk) return;
+        if (const TheUpdateingBookItem* book = TheUpdatingBook::Running()) {
+            static constexpr const char* stages[] = {"contract", "shelf", "print", "TV", "movie"};
+            const int signs[] = {book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
+            for (size_t i = 0; i < std::size(stages); ++i) {
+                if (signs[i] >= SignStage::kSigned) Reach(std::string("first ") + stages[i]);
+            }
+            if (book->Jiang > 0) Reach("first award");
+            const int siteId = RoleDataModel::Instance().GetBookData().curnetsettingid();
+            if (const BookNetSetting* site = DataTable::FindNetSetting(siteId)) {
+                Reach(fmt::format("site level {}", CommonUtil::ToInt32(site->level)));
+            }
+        }
+        const int finished = RoleDataModel::Instance().GetBookData().finishbookdatalist_size();
+        if (finished > 0) Reach("first book finished");
+        if (finished != booksFinished) casualLength = 0;
+        booksFinished = finished;
+        if (HouseManage::S) Reach(fmt::format("house {}", HouseManage::S->HouseLevel));
+    }
+
+    void Glance(const std::string& screenKind) {
+        if (!screensSeen.insert(screenKind).second) return;
+        Shoot(screenKind);
+    }
+
+    void Shoot(const std::string& name) {
+        if (options.shotsFolder.empty()) return;
+        std::string file;
+        for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+        Player::Shot(fmt::format("{}/{:02}-{}.png", options.shotsFolder, shots++, file));
+    }
+
+    void Finish() {
+        if (years.size() < fiveYears) NoteYear();
+        Player::Wait(1);
+        Shoot("summary");
+    }
+
+    nlohmann::ordered_json Result() const {
+        const auto& role = RoleDataModel::Instance().GetRoleInfo();
+        const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        return {{"days", GameDay()},
+                {"books", role.summarydata().booktotalnum()},
+                {"stars", role.summarydata().totalstarnum()},
+                {"money", Main::Money()},
+                {"fans", static_cast<std::int64_t>(Role::Fans)},
+                {"seconds", std::round(seconds * 10) / 10},
+                {"videos", videos},
+                {"milestones", milestones},
+                {"years", years}};
+    }
+
+    Options options;
+    const bool trace = std::getenv("CAREER_TRACE") != nullptr;
+    std::mt19937_64 dice;
+    Clock::time_point started;
+    std::optional<double> stillSince;
+    int stillHour = 0;
+    int tapsSinceAnHour = 0;
+    std::string lastPath;
+    int sameTaps = 0;
+    int casualLength = 0;
+    int looks = 0;
+    std::map<std::string, int> tapCounts;
+    int taps = 0;
+    Eyes::Errand errand = Eyes::Errand::none;
+    int errandDay = -1;
+    int booksFinished = 0;
+    std::string lastWindow;
+    int tapsHere = 0;
+    int month = -1;
+    int day = -1;
+    std::set<std::string> refusedVideos;
+    int videosThisMonth = 0;
+    int videos = 0;
+    int shots = 0;
+    std::map<std::string, int> milestones;
+    nlohmann::json years = nlohmann::json::array();
+    std::set<std::string> screensSeen;
+    std::deque<std::string> trail;
+};
+
+}  // namespace
+
+void Play(const Options& options) {
+    Bot(options).Run();
+}
+
+}  // namespace Career

@@ -1,0 +1,176 @@
+// What the bot taps: the rules of thumb of a careful player, or the whims of a casual one.
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "playtest/career/Eyes.h"
+#include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
+#include "writing/drafting/TheCreating.h"
+#include "writing/serial/TheUpdatingBook.h"
+
+namespace Probe = engine::Probe;
+
+namespace Eyes {
+
+std::string WindowOfControl(const Probe::Control& control);
+
+namespace {
+
+constexpr int newBookLight = 50;  // Inspiration that a new book costs.
+// Energy at which a writer who stopped for tiredness takes up the pen again.
+constexpr int restedEnergyCareful = 60;
+constexpr int restedEnergyCasual = 30;
+
+// Ways out of a window, best first.
+constexpr const char* ways_out[] = {"btn_next",  "btn_ok",        "btn_confirm", "btn_confirmAndClose",
+                                    "btn_close", "btn_Close",     "btn_back",    "btn_skip",
+                                    "btn_quit",  "btn_emptyClose"};
+
+// Buttons that lead out of the game, or undo what was just chosen.
+constexpr const char* never[] = {
+    "btn_gotoUrl",  "btn_url",    "btn_joinQQ",   "btn_quitGame",           "btn_saveAndQuit",
+    "btn_disagree", "btn_delete", "btn_loseItem", "btn_makeGameThrowError", "btn_makeGameCrashed"};
+
+bool IsVideo(const Probe::Control& control) {
+    const std::string name = NameOf(control);
+    return name == "btn_AD" || name == "btn_video" || name.ends_with("_AD");
+}
+
+std::vector<Probe::Control> InWindow(const Screen& screen) {
+    std::vector<Probe::Control> controls;
+    for (const Probe::Control& control : screen.controls) {
+        if (std::ranges::find(never, NameOf(control)) != std::end(never)) continue;
+        if (WindowOfControl(control) == screen.dialog) controls.push_back(control);
+    }
+    return controls;
+}
+
+std::optional<Probe::Control> Named(const std::vector<Probe::Control>& controls, std::string_view name) {
+    return Find(controls, name);
+}
+
+std::optional<Probe::Control> Gold(const std::vector<Probe::Control>& controls) {
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (ToneOf(*control) == "gold" && !IsVideo(*control)) return *control;
+    }
+    return std::nullopt;
+}
+
+std::optional<Probe::Control> WayOut(const std::vector<Probe::Control>& controls) {
+    for (const char* name : ways_out) {
+        if (auto found = Named(controls, name)) return found;
+    }
+    return std::nullopt;
+}
+
+Choice Take(std::optional<Probe::Control> control, bool isVideo = false) {
+    return {.control = std::move(control), .isVideo = isVideo};
+}
+
+// Two strategies, then the button that makes them one: saving inspiration and drawing subscribers when careful.
+Choice Strategy(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    static constexpr const char* careful[] = {"btn_single1", "btn_single3"};
+    static constexpr const char* singles[] = {"btn_single1", "btn_single2", "btn_single3"};
+    if (plan.tapsHere >= 2) return Take(Named(controls, "btn_showFunction"));
+    if (plan.careful) return Take(Named(controls, careful[plan.tapsHere]));
+    return Take(Named(controls, singles[plan.dice(std::size(singles))]));
+}
+
+}  // namespace
+
+std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, std::string_view name) {
+    const auto found = std::ranges::find_if(controls, [&](const Probe::Control& c) { return NameOf(c) == name; });
+    if (found == controls.end()) return std::nullopt;
+    return *found;
+}
+
+// The activity window: the errand's tab, the best activity open to the writer, then a video for a triple gain or a
+// plain start.
+Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand == Errand::none) return Take(WayOut(controls));
+    if (plan.tapsHere == 0) {
+        constexpr const char* tabs[] = {"", "btn_light", "btn_job", "btn_study"};
+        return Take(Named(controls, tabs[static_cast<int>(plan.errand)]));
+    }
+    if (plan.tapsHere == 1) {
+        std::optional<Probe::Control> best;
+        for (const Probe::Control& control : controls) {
+            const Node parent = control.node.Parent();
+            if (NameOf(control) == "btn" && parent && parent.Name() == "Jobtoggle") best = control;
+        }
+        if (!plan.careful && best) {
+            std::vector<Probe::Control> open;
+            for (const Probe::Control& control : controls) {
+                if (NameOf(control) == "btn" && control.node.Parent().Name() == "Jobtoggle") open.push_back(control);
+            }
+            best = open[plan.dice(open.size())];
+        }
+        if (best) return Take(best);
+    }
+    const auto video = Named(controls, "btn_AD");
+    if (plan.videosLeft && video && ToneOf(*video) != "grey" && !plan.refused->contains(video->path)) {
+        return Take(video, true);
+    }
+    return Take(Named(controls, "btn_start"));
+}
+
+// The phone's mailbox: an unread letter first, to sign what it offers; the mailbox if none shows yet.
+Choice Phone(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand != Errand::letters) return Take(WayOut(controls));
+    for (const Probe::Control& control : controls) {
+        const Node row = control.node.Parent();
+        if (NameOf(control) != "btn" || !row || !row.Name().starts_with("LetterLong")) continue;
+        if (const Node unread = row.Search("obj_redPoint"); unread && unread.IsActiveInScene()) return Take(control);
+    }
+    if (plan.tapsHere == 0) return Take(Named(controls, "btn_mail"));
+    return Take(WayOut(controls));
+}
+
+Choice InDialog(const Screen& screen, const Plan& plan) {
+    const std::vector<Probe::Control> controls = InWindow(screen);
+    if (screen.dialog == "NpcDialog") return Take(Named(controls, "btn_next"));
+    if (screen.dialog == "Celue" && plan.tapsHere < 3) return Strategy(controls, plan);
+    if (screen.dialog == "LAS") return Activity(controls, plan);
+    // Every contract is signed.
+    if (screen.dialog == "Hetong" && plan.tapsHere == 0) return Take(Named(controls, "btn_sign"));
+    if (screen.dialog == "CellPhonePanel") return Phone(controls, plan);
+    if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
+    if (plan.videosLeft) {
+        const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {
+            return IsVideo(control) && ToneOf(control) != "grey" && !plan.refused->contains(control.path);
+        });
+        if (video != controls.end()) return Take(*video, true);
+    }
+    if (auto gold = Gold(controls)) return Take(gold);
+    if (auto out = WayOut(controls)) return Take(out);
+    if (controls.empty()) return {};
+    return Take(controls[plan.dice(controls.size())]);
+}
+
+Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& refusedPath) {
+    std::vector<Probe::Control> controls = InWindow(screen);
+    std::erase_if(controls, [&](const Probe::Control& control) { return control.path == refusedPath; });
+    if (auto out = WayOut(controls)) return Take(out);
+    if (controls.empty()) return {};
+    return Take(controls[plan.dice(controls.size())]);
+}
+
+int EnergyToWriteOn(bool careful) {
+    return careful ? restedEnergyCareful : restedEnergyCasual;
+}
+
+Choice OnMainScreen(const Screen& screen, const Plan& plan) {
+    if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) {
+        if (Role::Light() < newBookLight) return {};
+        return Take(Named(screen.controls, "btn_createNew"));
+    }
+    // The income window holds the finish button.
+    if (plan.finishBook) return Take(Named(screen.controls, "btn_createNew"));
+    const bool atWork = TheUpdatingBook::Uploading ? TheUpdatingBook::UpWriting : TheCreating::Working;
+    // A careful writer lets a tired one sleep before writing on.
+    if (!atWork && Role::Enegy() >= EnergyToWriteOn(plan.careful)) return Take(Named(screen.controls, "btn_Draft"));
+    return {};
+}
+
+}  // namespace Eyes

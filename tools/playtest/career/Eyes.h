@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/device/Probe.h"
+
+// What the career bot sees on screen, and what it would tap there.
+namespace Eyes {
+
+struct Screen {
+    std::vector<engine::Probe::Control> controls;  // All that a tap can reach, back to front.
+    std::string dialog;                            // The frontmost window's name, empty on the bare main screen.
+};
+Screen Look();
+
+// The end of a control's path, its last name.
+std::string NameOf(const engine::Probe::Control& control);
+// "gold", "teal" or "grey" for a kit button; empty for anything else.
+std::string ToneOf(const engine::Probe::Control& control);
+
+std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
+
+// What the writer went to the activity window for.
+enum class Errand { none, inspiration, money, study, letters };
+
+struct Plan {
+    bool careful = true;
+    bool videosLeft = false;
+    std::function<size_t(size_t)> dice;
+    bool finishBook = false;
+    Errand errand = Errand::none;  // The running serial has had its day.
+    int tapsHere = 0;
+    const std::set<std::string>* refused =
+        nullptr;  // Paths of video buttons that showed no video today.  // Taps already made in this window since it
+                  // came to the front.  // A fair roll from 0 below the number of sides.
+};
+
+struct Choice {
+    std::optional<engine::Probe::Control> control;
+    bool isVideo = false;
+};
+
+Choice InDialog(const Screen& screen, const Plan& plan);
+// A way out of the window other than the control at `refusedPath`, else any other control.
+Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& refusedPath);
+// The energy at which a writer who stopped for tiredness takes up the pen again.
+int EnergyToWriteOn(bool careful);
+// Nothing when the best is to let time pass.
+Choice OnMainScreen(const Screen& screen, const Plan& plan);
+
+}  // namespace Eyes
