@@ -72,7 +72,12 @@ Panel {
                     Heading { text: "最受欢迎的角色" }
                     Column { objectName: "trans_characterLikedSingles"; width: 432; spacing: 6 }
                     Heading { text: "荣誉墙" }
-                    Column { objectName: "trans_honourGrid"; width: 432; spacing: 8 }
+                    Column { id: honours; objectName: "trans_honourGrid"; width: 432; spacing: 8 }
+                    Label {
+                        visible: honours.visibleChildren.length === 0
+                        width: 432; height: 48; size: 18; color: Theme.muted; centred: true
+                        text: "这本书还没有上过荣誉墙。"
+                    }
                 }
             }
         }

@@ -10,7 +10,8 @@ Panel {
     Overlay { objectName: "btn_emptyClose" }
     Dialog {
         title: "捏脸"
-        height: 884
+        // The contributors' tools need the room below the pictures; a writer shaping a character does not.
+        height: upload.visible ? 884 : 724
 
         Frame {
             width: 176; height: 176; radius: 20; color: Theme.cream

@@ -52,11 +52,7 @@ Panel {
                         width: 400; spacing: 6
                         Label { objectName: "txt_totalUploadBookNum"; width: 400; height: 28; size: 19; color: Theme.ink }
                         Label { objectName: "txt_bestFufeiBookNetName"; width: 400; height: 52; size: 18; color: Theme.brown; wrap: true }
-                        // The book's card is drawn for a wider page: here it is shown at the column's width.
-                        Item {
-                            id: books; objectName: "trans_bestBookSingle"; width: 400; height: childrenRect.height * 5 / 6
-                            transform: Scale { xScale: 5 / 6; yScale: 5 / 6 }
-                        }
+                        Item { id: books; objectName: "trans_bestBookSingle"; width: 400; height: childrenRect.height }
                         Box {
                             width: 400; height: 224; radius: 14; color: Theme.paper; outline: 2
 

@@ -15,9 +15,9 @@ Panel {
 
             Repeater {
                 model: 4
-                Rectangle { required property int index; x: 14; y: 68 + index * 24; width: 330; height: 1.5; color: "#EADBC6" }
+                Rectangle { required property int index; x: 14; y: 67 + index * 22; width: 330; height: 1.5; color: "#EADBC6" }
             }
-            Rectangle { x: 30; y: 44; width: 2; height: 92; color: "#F2B8A8" }
+            Rectangle { x: 30; y: 44; width: 2; height: 90; color: "#F2B8A8" }
         }
 
         // The mode switch: the knob slides toward the mode chosen.
@@ -42,9 +42,9 @@ Panel {
             objectName: "txtpa_mainContent"
             property string component: "TextPageAdjust"
             property int pageLineLimit: 4
-            x: 36; y: 46; width: 308; height: 96
+            x: 36; y: 45; width: 308; height: 88
             size: 18; wrap: true; fit: false; verticalAlignment: Text.AlignTop
-            lineHeightMode: Text.FixedHeight; lineHeight: 24
+            lineHeightMode: Text.FixedHeight; lineHeight: 22
         }
         Button { objectName: "btn_continue"; x: 212; y: 2; width: 156; height: 44; tone: "gold"; text: "读下一页"; visible: false }
         Sprite {

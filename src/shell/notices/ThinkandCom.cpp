@@ -38,7 +38,9 @@ void ThinkandCom::Update() {
     if (!RoleDataModel::Instance().InitOk) return;
     if (!std::exchange(started, true)) Lay = Role::Enegy() < lowEnergy;
 
-    if (Main::TimeShow() == bedtime && Tstring.back() != bedtimeLine) Addthink(bedtimeLine);
+    if (Main::TimeShow() == bedtime && std::ranges::find(Tstring, bedtimeLine) == Tstring.end()) {
+        Addthink(bedtimeLine);
+    }
     WatchEnergy();
     if (!Main::TimeFlow) return;
 
@@ -65,7 +67,11 @@ void ThinkandCom::Think() {
     if (!Role::S || Role::S->NowMod.type != RoleType::Working) return Addthink("");
     if (!TheCreating::Drafting && !TheUpdatingBook::Uploading) return;
     const std::vector<std::string>& pool = TheCreating::Drafting ? drafting : uploading;
-    if (!pool.empty()) Addthink(pool[Random::Range(0, static_cast<int>(pool.size()))]);
+    // A thought still in the bubble is not thought again.
+    std::vector<const std::string*> fresh;
+    for (const std::string& line : pool)
+        if (std::ranges::find(Tstring, line) == Tstring.end()) fresh.push_back(&line);
+    if (!fresh.empty()) Addthink(*fresh[Random::Range(0, static_cast<int>(fresh.size()))]);
 }
 
 void ThinkandCom::ShowLines() {

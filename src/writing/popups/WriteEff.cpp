@@ -53,7 +53,13 @@ void WriteEff::Awake() {
 
 void WriteEff::CreatZimu(int index) {
     PlayJump();
-    const SkillSign& sign = kSkillSigns.at(index);
+    // The sign after the four skills is the plot hole's, and it is not pushed; there is none beyond it.
+    if (index == static_cast<int>(kSkillSigns.size())) {
+        Pop(kSignTemplate, kPlotHoleSprite);
+        return;
+    }
+    if (index < 0 || index > static_cast<int>(kSkillSigns.size())) return;
+    const SkillSign& sign = kSkillSigns[index];
     if (auto* body = Pop(kSignTemplate, sign.sprite)) body->AddImpulse({sign.sideways, kSignJump});
 }
 

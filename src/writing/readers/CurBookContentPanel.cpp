@@ -21,6 +21,7 @@ int CurBookContentPanel::SerialChapter() {
 void CurBookContentPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     BlockTimeFlow();
+    Log::Info("CurBookContentPanel调用时停");
     AddBtnListener(btn_left, [this] { ShowPrevious(); });
     AddBtnListener(btn_right, [this] { ShowNext(); });
     AddBtnListener(btn_emptyClose, [this] { Close(); });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "flow/clock/Main.h"
 #include "playtest/Player.h"
@@ -183,6 +184,23 @@ TEST_F(Notices, LowEnergyIsRemarkedOnceEachWay) {
     Role::SetEnegy(31);
     Player::Step();
     EXPECT_EQ(count("效率回升"), 1);
+}
+
+TEST_F(Notices, TheBubbleNeverShowsOneThoughtTwice) {
+    Setups::StartDraft();
+    Player::Tap("btn_Draft");
+    std::set<std::string> thought;
+    for (int hour = 0; hour < 40; ++hour) {
+        Setups::PassHours(1);
+        Player::Wait(0.5F);
+        std::vector<std::string> lines;
+        std::ranges::copy_if(ThinkandCom::S->Tstring, std::back_inserter(lines),
+                             [](const std::string& line) { return !line.empty(); });
+        thought.insert(lines.begin(), lines.end());
+        std::ranges::sort(lines);
+        EXPECT_TRUE(std::ranges::adjacent_find(lines) == lines.end()) << testing::PrintToString(ThinkandCom::S->Tstring);
+    }
+    EXPECT_GT(thought.size(), 5U);
 }
 
 TEST(Carousel, SnapsToTheNextCardAndWrapsBothWays) {

@@ -75,8 +75,10 @@ TEST(PopUps, ABulbWaitsForTheDeskAndNothingIsLeftLying) {
     Player::Wait(0.7F);
     EXPECT_EQ(desk.ChildCount(), 1);
 
-    for (int skill = 0; skill < 4; ++skill) WriteEff::S->CreatZimu(skill);
+    // A skill sign for each of the four skills and the plot hole's after them; an index past that shows nothing.
+    for (int skill = -1; skill <= 5; ++skill) WriteEff::S->CreatZimu(skill);
     WriteEff::S->CreatKeng();
+    EXPECT_EQ(desk.ChildCount(), 1 + 4 + 1 + 1);
     Player::Wait(2);
     EXPECT_EQ(desk.ChildCount(), 0);
 }

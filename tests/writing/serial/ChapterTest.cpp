@@ -1,4 +1,5 @@
 #include "shell/events/EventCenter.h"
+#include "shell/panels/PanelMgr.h"
 #include "writing/serial/Milestones.h"
 #include "writing/serial/SerialTest.h"
 
@@ -138,4 +139,31 @@ TEST_F(Chapter, ReadersAloneEarnAContractButAFilmNeedsMoreAndAFreeCinema) {
     Books().mutable_moviedata()->set_isshowing(true);
     Milestones::Check(Book());
     EXPECT_EQ(Book().Sign5, SignStage::kNone);
+}
+
+TEST_F(Chapter, OnlyWholeNewReadersAreAnnounced) {
+    std::vector<int> announced;
+    EventCenter::AddListener<EventDef::ShowTestDingYue>(Scene::Life(),
+                                                        [&](auto gained) { announced.push_back(gained); });
+    Book().SetUsers(100);
+    announced.clear();
+    for (const double readers : {100.4, 102.0, 101.0, 101.0}) Book().SetUsers(readers);
+    EXPECT_EQ(announced, std::vector{1});
+    EXPECT_EQ(Book().Users(), 101);
+}
+
+TEST_F(Chapter, WithoutTheQuestionTheNextChapterIsChosenAtOnceUnlessTimeStandsStill) {
+    RoleDataModel::Instance().GetPublicData().mutable_publicsetting()->set_dontmentiononbookupgrade(true);
+    Loop().TypeList = {StrategyFunctionType::MoYu};
+    Books().set_remaincelvechapter(5);
+    Loop().Zishu[siteId] = 1;
+    for (const bool timeStopped : {true, false}) {
+        const Owner dialog;
+        if (timeStopped) PanelMgr::Instance().BlockTimeFlowWhile(&dialog);
+        Begin(0);
+        Loop().Updating(10, 9);
+        Player::Wait(0.5F);
+        EXPECT_EQ(bool(Scene::Find("LightCost(Clone)")), !timeStopped);
+        EXPECT_FALSE(Player::Sees("更新完成，是否写下一章？"));
+    }
 }

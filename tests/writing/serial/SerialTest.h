@@ -12,6 +12,16 @@
 #include "writing/serial/TheUpdatingBook.h"
 #include "writing/serial/WritingDesk.h"
 
+// In the open strategy window: the first two halves, then the second effect on offer, up to the editor's summary.
+inline void ChooseTheStrategyByTaps(const std::string& summary = "章将采用") {
+    Player::Tap("btn_single1");
+    Player::Tap("btn_single2");
+    Player::Tap("btn_showFunction");
+    Player::Tap("option1/btn_confirm");
+    Player::Until(summary, 3);
+    Setups::DismissNotices();
+}
+
 // A new serial on a site of round numbers, so that its results can be worked out by hand whatever the tables say.
 class SerialTest : public testing::Test {
 protected:

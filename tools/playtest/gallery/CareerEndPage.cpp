@@ -10,6 +10,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/panels/PanelMgr.h"
+#include "writing/avatar/AvatarRules.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 GALLERY_PAGE(auction) {
@@ -58,17 +59,36 @@ void SetUpCareer() {
     book.set_bookname("长夜行舟");
     book.set_netsettingid(10006);
     book.set_fufei(182'000);
+    book.set_typeid_(0);
     book.set_fitid(10001);
     book.set_chapter(240);
-    book.set_awardcount(3);
+    book.set_scoerwhenfinish("8.6");
+    book.set_user(3'260'000);
+    book.set_skillstarcount(3);
+    RoleData::BookHonourData& honours = *book.mutable_bookhonourdata();
+    for (const auto& [day, honour] :
+         {std::pair{"2年4月1日", "看过人数突破一百万"}, std::pair{"3年1月1日", "获得九霄书城月度第一"}}) {
+        honours.add_timestr(day);
+        honours.add_content(honour);
+    }
     book.set_rank("3");
+    book.set_awardcount(3);
+    book.set_ifqianyue(true);
+    book.set_ifshangjia(true);
+    book.set_ifmovie(true);
+    book.set_ifchuban(true);
+    for (const std::int64_t income : {0, 0, 86'000, 0, 3'600'000, 0}) book.add_shourus(income);
+    book.set_movieshare(7);
     book.set_bookdes(
         "江南小城的更夫沈知遥，夜夜敲梆子报时，却在一个起雾的三更天，听见河上有人喊他的名字。"
         "一条没有船夫的乌篷船，载着他驶向十年前那场大火。");
-    book.mutable_curthemenoveldata()->set_themenovelid(1);
-    RoleData::NovelCharacterData& lead = *book.mutable_curthemenoveldata()->add_allcharacterdata();
+    RoleData::ThemeNovelData& novel = *book.mutable_curthemenoveldata();
+    novel.set_themenovelid(1);
+    RoleData::NovelCharacterData& lead = *novel.add_allcharacterdata();
     lead.set_lastname("沈");
     lead.set_firstname("知遥");
+    lead.set_gender(1);
+    *lead.mutable_custdata() = AvatarRules::NewAvatar(1);
     RoleData::RecordData& record = RoleDataModel::Instance().GetRecordData();
     RoleData::NetRecordData& site = *record.add_netrecorddata();
     site.set_netsettingid(10006);
@@ -92,7 +112,14 @@ GALLERY_PAGE(summary) {
     PanelMgr::Instance().OpenPanel<GameSummaryPanel>(PanelParentType::None);
     Player::Wait(0.5F);
     Gallery::Shot("first");
-    Player::Drag("txt_bestFufeiBookNetName", 0, -800);
+    Player::Drag("txt_bestFufeiBookNetName", 0, -320);
+    Player::Wait(0.5F);
+    Gallery::Shot("best-book");
+    Player::Tap(Scene::Find("BestBookIntroView").Require("btn"));
+    Player::Wait(0.5F);
+    Gallery::Shot("best-book-details");
+    Player::Tap(Scene::Find("BookPanel").Require("btn_close"));
+    Player::Drag("txt_bestMovieName", 0, -800);
     Player::Wait(1);
     Gallery::Shot("lower");
     Player::Tap("btn_confirmAndClose");

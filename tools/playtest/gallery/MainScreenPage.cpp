@@ -65,6 +65,15 @@ GALLERY_PAGE(mainscreen_writing) {
     Gallery::Shot("role-page");
 }
 
+// What the player looks at for most of the game: a serial on its way.
+GALLERY_PAGE(mainscreen_serial) {
+    Setups::StartSerial();
+    Setups::WriteChapters(3);
+    Setups::DismissNotices();
+    Player::Wait(1);
+    Gallery::Shot("chapters");
+}
+
 GALLERY_PAGE(mainscreen_crowded) {
     Setups::StartRole({.gender = 1, .money = 123456789, .name = "江南烟雨小楼"});
     RoleManager::Instance().AddFans(2345678);

@@ -5,7 +5,6 @@
 #include "shell/panels/PanelMgr.h"
 #include "writing/characters/NovelCast.h"
 #include "writing/characters/NovelCharacterLikedSingleView.h"
-#include "writing/characters/NovelThanksToPanel.h"
 #include "writing/prepare/NewBookPreparePanel.h"
 #include "writing/serial/WritingDesk.h"
 
@@ -29,6 +28,10 @@ GALLERY_PAGE(preparation) {
     Player::Wait(0.5F);
     Setups::DismissNotices();
     Gallery::Shot("readyMade");
+    Player::Tap("btn_thanksTip");
+    Player::Wait(0.5F);
+    Gallery::Shot("thanks");
+    Player::Tap("btn_emptyClose");
 
     Player::Tap("btn_xuZuo");
     Gallery::Shot("sequels");
@@ -53,11 +56,6 @@ GALLERY_PAGE(preparation) {
     Player::Tap("btn_confirm");
     Player::Wait(0.5F);
     Gallery::Shot("selfMade");
-
-    PanelMgr::Instance().OpenPanel<NovelThanksToPanel>(PanelParentType::None, "檐下听驴", "此镖无物",
-                                                       "https://example.com/book", "武侠小说");
-    Player::Wait(0.5F);
-    Gallery::Shot("thanks");
 }
 
 GALLERY_PAGE(likedCharacters) {

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "flow/clock/Main.h"
+#include "flow/tutorial/NewGuideCanvas.h"
+#include "flow/tutorial/NewGuideManager.h"
+#include "playtest/Player.h"
+#include "playtest/Script.h"
+#include "records/RoleDataModel.h"
+
+namespace {
+
+using engine::Node;
+
+// What a player taps who follows the finger and otherwise takes what is offered: the finger's control (anywhere for
+// a tip without one), the next page of a notice, the proposed inspiration, the rent by the day, the help when broke,
+// and an encounter, whose timing game brings the tutorial's step on it.
+// Returns false when nothing asked for a tap.
+bool FollowOne(bool& timingGamePlayed) {
+    if (NewGuideCanvas* overlay = NewGuideManager::Instance().newGuideCanvas.Get()) {
+        if (overlay->TipText().empty()) return false;
+        const Node target = overlay->Target();
+        target ? Player::Tap(target) : Player::TapAt({0, 0});
+        return true;
+    }
+    for (const char* control :
+         {"NpcDialog/btn_next", "LightCost(Clone)/Image/btn_confirm", "E_Scoer(Clone)/btn_close",
+          "ToggleHintPanel/trans_content/btn_ok", "btn_dayPay", "E_Jiang(Clone)/btn_Close",
+          "EventAsk(Clone)/EventBack/trans_content/CloseAdd", "btn_rdmE", "trans_question/btn_ok",
+          "QuickTimeEventPanel/trans_content/btn_start", "btn_acceptNormally", "GetAwardPanel/btn_emptyClose"}) {
+        if (Player::CanTap(control)) {
+            Player::Tap(control);
+            timingGamePlayed |= std::string_view(control).starts_with("QuickTimeEventPanel");
+            return true;
+        }
+    }
+    return false;
+}
+
+std::set<int> Finished() {
+    std::set<int> ids;
+    const auto& progress = RoleDataModel::Instance().GetRoleInfo().newguidedata();
+    for (int i = 0; i < progress.idlist_size() && i < progress.accomplishstatus_size(); ++i) {
+        if (progress.accomplishstatus(i) == 2) ids.insert(progress.idlist(i));
+    }
+    return ids;
+}
+
+int HoursPlayed() {
+    return ((Main::Moon - 1) * Main::daysPerMonth + Main::Day - 1) * Main::hoursPerDay + Main::TimeShow();
+}
+
+// The first book by the finger, then a month of play: the steps of the first days are done, so is the step of an
+// encounter's timing game if one came, and the steps still to come (they wait for a contract, a signing sale, a
+// better site) never hold the clock.
+void PlayTheFirstMonth(const char* script) {
+    engine::Scene::Load("Start");
+    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
+    Player::Tap("btn_close");
+    constexpr int framesStill = 300;
+    int still = 0;
+    bool timingGamePlayed = false;
+    for (int hour = HoursPlayed(); Main::Moon == 1 && still < framesStill;) {
+        if (!FollowOne(timingGamePlayed)) Player::Wait(0.1F);
+        still = HoursPlayed() == hour ? still + 1 : 0;
+        hour = HoursPlayed();
+    }
+    EXPECT_LT(still, framesStill) << "time stood still at\n" << Player::Dump();
+    EXPECT_EQ(Main::Moon, 2);
+    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10007, 10008, 10017, 10018, 10019, 10020};
+    const std::set<int> finished = Finished();
+    EXPECT_TRUE(std::ranges::includes(finished, firstDays)) << testing::PrintToString(finished);
+    // Whether an encounter comes in the first month is chance; when it does, its timing game ends its step.
+    constexpr int timingGameStep = 10014;
+    EXPECT_EQ(finished.contains(timingGameStep), timingGamePlayed);
+}
+
+TEST(TutorialPlay, AManFollowsTheFingerIntoHisSecondMonth) {
+    PlayTheFirstMonth("tutorial-male.play");
+}
+
+TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
+    PlayTheFirstMonth("tutorial-female.play");
+}
+
+}  // namespace
