@@ -27,6 +27,7 @@ QtObject {
     readonly property string titleFont: "Smiley Sans"
 
     readonly property int small: 16
+    readonly property int smallest: 15  // no text is drawn smaller
     readonly property int body: 20
     readonly property int heading: 24
     readonly property int title: 30

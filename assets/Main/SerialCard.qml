@@ -13,9 +13,9 @@ Item {
         property alias source: picture.source
         property alias labelName: figure.objectName
         property alias textColor: figure.color
-        width: 92; height: 26; radius: 13; outline: 2; color: Theme.paper
+        width: Math.max(48, figure.implicitWidth + 36); height: 26; radius: 13; outline: 2; color: Theme.paper
         Sprite { id: picture; x: 3; y: 1; width: 24; height: 24 }
-        Title { id: figure; x: 28; width: parent.width - 34; height: 26; size: 17; centred: true }
+        Title { id: figure; x: 28; height: 26; size: 17; fit: false; centred: true }
     }
     component Tile: Well {
         property alias caption: captionLabel.text
@@ -39,13 +39,15 @@ Item {
         Stamp { objectName: "obj_zhuangtai2"; x: 2; y: 112; opacity: 0; text: "已上架" }
     }
 
-    Title { objectName: "Bookname"; x: 104; y: 0; width: 218; height: 36; size: 26 }
+    // The pills grow with their figures, and the name takes the room they leave.
+    Title { objectName: "Bookname"; x: 104; y: 0; width: Math.max(120, chips.x - 108); height: 36; size: 26 }
     Row {
-        x: 326; y: 6; width: 122; spacing: 2; layoutDirection: Qt.RightToLeft
+        id: chips
+        anchors.right: parent.right; anchors.rightMargin: 52; y: 6; spacing: 2; layoutDirection: Qt.RightToLeft
 
-        Chip { objectName: "Sales"; visible: false; width: 72; source: "ICON/ui/books"; labelName: "Text" }
-        Chip { objectName: "Piaofang"; visible: false; width: 74; source: "ICON/ui/film"; labelName: "Text" }
-        Chip { objectName: "Keng"; visible: false; width: 48; source: "ICON/ui/pit"; labelName: "Text"; textColor: Theme.red }
+        Chip { objectName: "Sales"; visible: false; source: "ICON/ui/books"; labelName: "Text" }
+        Chip { objectName: "Piaofang"; visible: false; source: "ICON/ui/film"; labelName: "Text" }
+        Chip { objectName: "Keng"; visible: false; source: "ICON/ui/pit"; labelName: "Text"; textColor: Theme.red }
     }
     IconButton { objectName: "btn_comments"; x: 454; y: -4; width: 44; source: "ICON/ui/comment" }
 

@@ -25,15 +25,16 @@ View {
 
     Badge { objectName: "obj_serialTag"; x: 14; y: 12; tone: "teal"; text: "连载中" }
     Badge { objectName: "obj_finishedTag"; x: 14; y: 12; tone: "brown"; text: "已完结" }
-    Label { objectName: "txt_net"; x: 210; y: 12; width: 208; height: 28; size: 16; color: Theme.muted; horizontalAlignment: Text.AlignRight }
+    Label { objectName: "txt_net"; x: 330; y: 12; width: 88; height: 28; size: 16; color: Theme.muted; horizontalAlignment: Text.AlignRight }
 
     ItemCell { iconName: "img_theme"; x: 14; y: 48; width: 72 }
-    Title { objectName: "txt_name"; x: 98; y: 46; width: 230; height: 40; size: 26 }
+    // What the book is sits on the top line, so that a long name has room for two lines below it.
     Row {
-        x: 98; y: 88; spacing: 4
+        x: 98; y: 13; spacing: 4
         Sprite { objectName: "img_type"; width: 26; height: 26 }
-        Label { objectName: "txt_themeTypeWords"; width: 220; height: 26; size: 16; color: Theme.muted }
+        Label { objectName: "txt_themeTypeWords"; width: 196; height: 26; size: 16; color: Theme.muted }
     }
+    Title { objectName: "txt_name"; x: 98; y: 52; width: 230; height: 40; size: 26 }
     Stamp { objectName: "obj_signed"; x: 330; y: 52; text: "已签约" }
     Stamp { objectName: "obj_onShelf"; x: 330; y: 52; text: "已上架"; outlineColor: Theme.deepGreen }
 

@@ -86,19 +86,20 @@ Panel {
                 Figure2 { caption: "码字天数"; name: "txt_playTime" }
             }
             Well {
-                y: 356; width: parent.width; height: 66
+                // A long name breaks over two lines.
+                y: 356; width: parent.width; height: 84
                 Label { x: 12; y: 4; height: 24; size: 15; color: Theme.muted; text: "代表作" }
-                Title { objectName: "txt_representBook1"; x: 12; y: 28; width: 200; height: 32; size: 21; color: Theme.red }
-                Title { objectName: "txt_representBook2"; x: 218; y: 28; width: 200; height: 32; size: 21; color: Theme.brown }
+                Title { objectName: "txt_representBook1"; x: 12; y: 28; width: 200; height: 50; size: 21; wrap: true; fit: true; color: Theme.red }
+                Title { objectName: "txt_representBook2"; x: 218; y: 28; width: 200; height: 50; size: 21; wrap: true; fit: true; color: Theme.brown }
             }
             Row {
-                y: 432; spacing: 8
+                y: 450; spacing: 8
                 Heading { width: 380; text: "我的作品" }
                 SpriteButton { objectName: "btn_tip"; y: -8; width: 44; height: 44; source: "ICON/ui/question" }
             }
             Scroll {
                 objectName: "scroll_books"
-                y: 476; width: parent.width; height: parent.height - 476
+                y: 494; width: parent.width; height: parent.height - 494
                 Column { objectName: "trans_bookGrid"; width: 432; spacing: 12 }
             }
             Column {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "rewards/items/ItemManager.h"
 #include "rules/RulesTest.h"
 #include "rules/profile/RoleMessage.h"
@@ -59,12 +61,25 @@ TEST_F(WriterPanelsTest, ATitlesRewardIsClaimedOnce) {
 }
 
 TEST_F(WriterPanelsTest, TheWealthRankingPlacesThePlayerByMoney) {
-    for (const auto& [money, place] : {std::pair{600, "place11"}, {100'000'000, "place4"}}) {
+    struct Case {
+        std::int64_t money;
+        const char* place;
+        const char* shown;
+    };
+    for (const auto& [money, place, shown] : {Case{600, "place11", "600"}, Case{100'000'000, "place4", "1.000亿"},
+                                              Case{std::numeric_limits<std::int64_t>::max(), "place1", "非常多"}}) {
         Main::SetMoney(money);
         Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
         EXPECT_EQ(Text(Scene::Find(place).Find("txt_name")).Get(), Role::Name);
+        EXPECT_EQ(Text(Scene::Find(place).Find("txt_money")).Get(), shown);
         Tap("RoleMessage(Clone)/trans_content/btn_close");
     }
+}
+
+TEST_F(WriterPanelsTest, TheProfileCountsFansPastTheLimitOfSmallNumbers) {
+    Role::Fans = 12'345'678'901.0;
+    Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
+    Expect("123.4亿");
 }
 
 }  // namespace

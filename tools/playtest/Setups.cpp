@@ -1,6 +1,7 @@
 #include "playtest/Setups.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
@@ -12,6 +13,7 @@
 #include "playtest/Player.h"
 #include "records/RoleDataModel.h"
 #include "rules/creation/RoleCreat.h"
+#include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 #include "shell/events/EventCenter.h"
 #include "shell/guides/Guide.h"
@@ -20,6 +22,12 @@
 
 namespace Setups {
 namespace {
+
+bool extremes = false;
+
+// The most money the purse holds, and the most fans that the game still shows as a figure.
+constexpr std::int64_t mostMoney = std::numeric_limits<std::int64_t>::max() - 1'000'000;
+constexpr std::int64_t mostShownFans = 99'999'999'999;
 
 void FinishTutorial() {
     constexpr int done = 2;
@@ -38,7 +46,21 @@ void Launch() {
     Player::Wait(0.1F);
 }
 
-void StartRole(const RoleOptions& options) {
+void UseExtremes() {
+    extremes = true;
+}
+
+bool UsingExtremes() {
+    return extremes;
+}
+
+void StartRole(const RoleOptions& asked) {
+    RoleOptions options = asked;
+    if (extremes) {
+        options.gender = 1;
+        options.name = longestPenName;
+        options.money = mostMoney;
+    }
     Launch();
     RoleCreat::curGender = options.gender;
     RoleCreat::curDifficulty = options.difficulty;
@@ -53,6 +75,7 @@ void StartRole(const RoleOptions& options) {
     EventCenter::Call<EventDef::MainPanel>({.type = TheMessageType::ShowBookPage});
     if (options.skipTutorial) FinishTutorial();
     Main::S->RestoreMoney(options.money.value_or(Main::Money()));
+    if (extremes) RoleManager::Instance().AddFans(static_cast<double>(mostShownFans));
     Player::Step();
 }
 

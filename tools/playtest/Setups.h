@@ -26,6 +26,14 @@ struct RoleOptions {
 // A new role on the main screen, at 8 o'clock on the first day. Launches the game if need be.
 void StartRole(const RoleOptions& options = {});
 
+// From now on every role and book set up here takes the widest values the game can produce: a woman writer with the
+// longest pen name, money at the cap, the most fans a count still shows in figures, and the longest book name. It
+// shows which labels overflow.
+void UseExtremes();
+bool UsingExtremes();
+inline constexpr const char* longestPenName = "青灯古卷夜未眠";
+inline constexpr const char* longestBookName = "重生之我在地府当判官的第七次偶遇记";
+
 // Pages through the editor's and the landlord's notices until none is on screen. An event scene is left open.
 void DismissNotices();
 

@@ -71,7 +71,9 @@ TheUpdateingBookItem& Serial() {
 
 }  // namespace
 
-void StartDraft(const BookOptions& options) {
+void StartDraft(const BookOptions& asked) {
+    BookOptions options = asked;
+    if (UsingExtremes()) options.name = longestBookName;
     if (!RoleDataModel::Instance().InitOk) StartRole();
     GrantThemeCard(options.theme);
     TheCreating::S->TypeName(options.type);
@@ -83,7 +85,9 @@ void StartDraft(const BookOptions& options) {
     DismissNotices();
 }
 
-TheUpdateingBookItem& StartSerial(const BookOptions& options) {
+TheUpdateingBookItem& StartSerial(const BookOptions& asked) {
+    BookOptions options = asked;
+    if (UsingExtremes()) options.name = longestBookName;
     StartDraft(options);
     TheCreating::S->PPS = TheCreating::S->daGaoWriteTotalTime;
     BookNet::S->NetSettingId = CommonUtil::ToInt32(DataTable::FindNetListByLevel(options.siteLevel).at(0)->id);

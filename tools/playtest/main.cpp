@@ -11,6 +11,7 @@
 #include "playtest/Player.h"
 #include "playtest/Process.h"
 #include "playtest/Script.h"
+#include "playtest/Setups.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N
 
   run SCRIPT [--scene NAME]            play a tap script; "-" reads standard input
   monkey [--taps N]                    tap at random, and fail when the game is stuck
-  gallery DIR [--only NAME]            write a picture of every screen
+  gallery DIR [--only NAME] [--extreme]
+                                       write a picture of every screen; --extreme fills them with the longest
+                                       names and the largest numbers, for a woman writer
   show TEMPLATE FILE [CLIP SECONDS]    write a picture of one template, or of a figure in mid-clip
   bench                                print the speed and memory figures as JSON
 )";
@@ -63,7 +66,10 @@ int RunVerb(const CommandLine& line) {
     const size_t arguments = line.words.size() - 1;
     if (verb == "run" && arguments == 1) return !Process::Run([&] { RunScript(line); });
     if (verb == "monkey" && arguments == 0) return !Process::Run([&] { RunMonkey(line); });
-    if (verb == "gallery" && arguments == 1) return Gallery::Write(line.words[1], line.Get("--only")) > 0;
+    if (verb == "gallery" && arguments == 1) {
+        if (line.Has("--extreme")) Setups::UseExtremes();
+        return Gallery::Write(line.words[1], line.Get("--only")) > 0;
+    }
     if (verb == "show" && (arguments == 2 || arguments == 4)) return !Process::Run([&] { ShowTemplate(line.words); });
     if (verb == "bench" && arguments == 0) return !Process::Run(Bench::Run);
     return Refuse("unknown verb or wrong arguments (see --help)");
@@ -72,8 +78,9 @@ int RunVerb(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto line = CommandLine::Parse(
-        {argv + 1, argv + argc}, {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps"}, {"--help"});
+    const auto line = CommandLine::Parse({argv + 1, argv + argc},
+                                         {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps"},
+                                         {"--help", "--extreme"});
     if (line.error) return Refuse(*line.error + " (see --help)");
     if (line.Has("--help") || line.words.empty()) {
         fmt::print("{}", usage);

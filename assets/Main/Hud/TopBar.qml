@@ -16,12 +16,13 @@ Item {
         Sprite { objectName: "img_headFrame"; anchors.fill: parent; source: "ICON/others/head_frame_1" }
         RedDot { objectName: "obj_titleRedPointUI"; anchors.margins: 6; visible: false }
     }
-    Label { objectName: "txt_roleName"; x: 108; y: 18; width: 100; height: 36; size: 24 }
+    // Room for the longest pen name, seven characters, on one line at the smallest size.
+    Label { objectName: "txt_roleName"; x: 106; y: 18; width: 106; height: 36; size: 24 }
     Badge { x: 106; y: 66; labelName: "txt_mingQi"; text: "萌新写手" }
 
     Resource {
         objectName: "Money"
-        x: 210; y: 13; width: 148
+        x: 214; y: 13; width: 144
         source: "ICON/ui/coin"; labelName: "tmp_money"
 
         PlusButton { objectName: "btn_AddmoneyIcon"; anchors { right: parent.right; rightMargin: -6 } }

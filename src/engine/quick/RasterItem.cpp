@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Immortal.h"
@@ -16,6 +17,17 @@ constexpr qsizetype cacheBytes = 24 << 20;
 constexpr int maxSidePixels = 4096;
 
 using Texture = std::shared_ptr<QSGTexture>;
+
+// A picture with no see-through pixel is handed over without an alpha channel, so that the renderer may skip
+// whatever it hides and copy it in place of blending it.
+void DropUnusedAlpha(QImage& picture) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) return;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (!std::all_of(line, line + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return;
+    }
+    picture.convertTo(QImage::Format_RGB32);
+}
 
 QCache<QString, Texture>& Cache() {
     static Immortal<QCache<QString, Texture>> cache;
@@ -92,7 +104,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Texture* cached = look.isEmpty() ? nullptr : Cache().object(key);
     Texture texture = cached ? *cached : nullptr;
     if (!texture) {
-        const QImage picture = Render(pixels, target.size());
+        QImage picture = Render(pixels, target.size());
+        DropUnusedAlpha(picture);
         texture.reset(window()->createTextureFromImage(picture));
         if (!texture) return nullptr;
         if (!look.isEmpty()) Cache().insert(key, std::make_unique<Texture>(texture).release(), picture.sizeInBytes());

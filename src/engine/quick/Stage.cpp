@@ -1,5 +1,7 @@
 #include "engine/quick/Stage.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -7,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QThreadPool>
 #include <clocale>
 
 #include "engine/core/Files.h"
@@ -90,6 +93,22 @@ bool HasHardwareOpenGL() {
     return !name.isEmpty() && !name.contains("llvmpipe") && !name.contains("softpipe") && !name.contains("swrast");
 }
 
+// Asked of a child process: an emulating driver, once loaded, stays in memory for good, tens of megabytes of it.
+bool HasHardwareOpenGLApart(int& argumentCount, char** arguments) {
+    const pid_t child = fork();
+    if (child == 0) {
+        // The game itself tells of a missing display, once.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
+        });
+        const QGuiApplication probe(argumentCount, arguments);
+        std::_Exit(HasHardwareOpenGL() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     static char name[] = "inkyears";
     static char* arguments[] = {name, nullptr};
@@ -101,13 +120,16 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless) {
     if (qEnvironmentVariableIsEmpty("LANG")) qputenv("LANG", "C.UTF-8");
     qputenv("QSG_RENDER_LOOP", "basic");  // Pictures are painted and cached on the one thread.
     qInstallMessageHandler(LogQtMessage);
-    auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
-    std::setlocale(LC_NUMERIC, "C");
     const bool chosen =
         !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
-    if (!headless && !chosen && !HasHardwareOpenGL()) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    const bool software = !headless && !chosen && !HasHardwareOpenGLApart(argumentCount, arguments);
+    auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    std::setlocale(LC_NUMERIC, "C");
+    if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt's painter hands every tall fill to the shared pool in slices of 64 lines and waits for them. For the small
+    // pieces a frame repaints, waking a dozen threads costs more than the drawing: one helper keeps the hand-over
+    // cheap, and the game has no other use for the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qml_register_types_Inkyears();
     return application;
 }

@@ -21,6 +21,8 @@ GALLERY_PAGE(sites) {
     Player::Wait(0.5F);
     Gallery::Shot("open");
     for (int level = 0; level < 3; ++level) Player::Tap("NextNet1");
+    // A writer with every site open, as in the widest run, has no locked one to show.
+    if (!Player::CanTap("btnGroup/btn2")) return;
     Player::Tap("btnGroup/btn2");
     Gallery::Shot("locked");
 }
