@@ -49,6 +49,24 @@ TEST_F(Widgets, AnOverlaySwallowsTapsExceptOnALiftedNode) {
     EXPECT_EQ(ok.WorldPosition(), place);
 }
 
+TEST_F(Widgets, ASceneOnItsWayOutTakesNoMoreTaps) {
+    const Button ok = dialog.Require("btn_ok");
+    dialog.SettleLayout();
+    int clicks = 0;
+    ok.OnClick(ok, [&] {
+        ++clicks;
+        Scene::Load("WidgetKit");
+    });
+    const Vec2 place = ok.WorldPosition();
+    for (int taps = 0; taps < 2; ++taps) {
+        engine::Probe::Press(place);
+        engine::Probe::Release(place);
+    }
+    EXPECT_EQ(clicks, 1);
+    Player::Step();
+    EXPECT_EQ(Scene::Name(), "WidgetKit");
+}
+
 TEST_F(Widgets, AFieldFiltersEachCharacterAndKeepsItsLimit) {
     const Input field = dialog.Require("input");
     std::string ended;

@@ -106,8 +106,13 @@ void Play(int taps, std::uint64_t seed) {
     Scene::Load("Start");
     Run run(seed);
     int done = 0;
+    // A logged error is a seam between features that a player would meet too, so it fails the run.
+    const Log::Capture log;
     try {
-        while (done < taps) done += run.Move();
+        while (done < taps) {
+            done += run.Move();
+            if (!log.errors.empty()) throw Player::Failure(log.errors.front());
+        }
     } catch (const Player::Failure& failure) {
         throw Player::Failure(
             fmt::format("after {} taps: {}\nthe last were:\n  {}", done, failure.what(), run.Trail()));

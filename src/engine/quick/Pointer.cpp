@@ -2,6 +2,7 @@
 
 #include "engine/quick/InputArea.h"
 #include "engine/quick/Stage.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ TouchItem* Pointer::ItemAt(QPointF point) {
 }
 
 void Pointer::Press(QPointF point) {
-    if (down) return;
+    // A scene on its way out takes no more taps: a quick second tap would act on a game already let go.
+    if (down || World::Instance().nextScene) return;
     down = wentDown = true;
     position = pressedAt = point;
     Stage::Instance().Settle();

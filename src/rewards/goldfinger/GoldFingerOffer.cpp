@@ -50,7 +50,9 @@ bool GoldFingerOffer::Buy(int times) const {
     if (times < 1 || times > TimesLeft()) return false;
     const auto count = static_cast<std::uint64_t>(times);
     ItemManager& items = ItemManager::Instance();
-    if (!items.LoseItem(SettingIdConstant::item_goldFinger, count * Price(), true)) return false;
+    const std::uint64_t cost = count * Price();
+    if (items.FindItemCount(SettingIdConstant::item_goldFinger, true) < cost) return false;
+    items.LoseItem(SettingIdConstant::item_goldFinger, cost, true);
     Stored()->set_timesleft(TimesLeft() - times);
     items.GetPossiblyTreasureItem(ToInt32(goods->id), count * CommonUtil::ToUInt64(setting->itemCount), true);
     return true;
