@@ -198,7 +198,8 @@ TEST_F(Notices, TheBubbleNeverShowsOneThoughtTwice) {
                              [](const std::string& line) { return !line.empty(); });
         thought.insert(lines.begin(), lines.end());
         std::ranges::sort(lines);
-        EXPECT_TRUE(std::ranges::adjacent_find(lines) == lines.end()) << testing::PrintToString(ThinkandCom::S->Tstring);
+        EXPECT_TRUE(std::ranges::adjacent_find(lines) == lines.end())
+            << testing::PrintToString(ThinkandCom::S->Tstring);
     }
     EXPECT_GT(thought.size(), 5U);
 }
