@@ -14,6 +14,7 @@
 #include "rules/role/Role.h"
 #include "shell/display/UIUtil.h"
 #include "shell/guides/Guide.h"
+#include "shell/helpers/GenderedFigure.h"
 #include "shell/helpers/TextFillers.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
@@ -108,7 +109,7 @@ void LightandStudy::BuildWorking(const std::string& des, const std::string& anim
     img_xiaoren.SetPosition({xiaorenStartPositionX, img_xiaoren.Position().y});
 
     const Node area = Working.Require("trans_anim");
-    if (const Node shown = Node::Instantiate("Works/" + animation, area)) {
+    if (const Node shown = GenderedFigure::Instantiate("Works/" + animation, area)) {
         shown.SetSiblingIndex(0);
         shown.Stretch();
     }

@@ -20,6 +20,7 @@
 #include "rules/role/Role.h"
 #include "shell/events/GameContext.h"
 #include "shell/guides/Guide.h"
+#include "shell/helpers/GenderedFigure.h"
 #include "shell/notices/Tongzhi.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
@@ -191,7 +192,7 @@ void PlayGamePanel::OnPlay(int beiShu) {
         Text(overlay.Require("txt_des")).Set(game->des);
         overlay.Require("trans_crit").SetActive(false);
         Button(overlay.Require("Confirm")).OnClick(overlay, [] { CloseCreat::UpdateAfterPlayGame(); });
-        if (const Node shown = Node::Instantiate("Works/" + game->animationUI, overlay.Require("Anim"))) {
+        if (const Node shown = GenderedFigure::Instantiate("Works/" + game->animationUI, overlay.Require("Anim"))) {
             shown.Stretch();
         }
     }
