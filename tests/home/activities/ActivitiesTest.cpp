@@ -7,6 +7,7 @@
 #include "home/activities/LightandStudy.h"
 #include "platform/ads/ADController.h"
 #include "platform/ads/ADRewardType.h"
+#include "records/RoleDataModel.h"
 #include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
@@ -68,6 +69,29 @@ TEST(Activities, AnOutingCostsEnergyAndBringsInspiration) {
 
     Role::SetEnegy(10);
     ExpectToast("btn_start", "金钱或体力不够");
+}
+
+TEST(Activities, TheRunningSceneDrawsTheWriterOfTheRolesGender) {
+    // Outing, job, study: each scene reads its writer from the flag the code shows for a woman.
+    for (const int gender : {0, 1}) {
+        for (const auto& [tab, entry] :
+             {std::pair{"btn_light", "躺平刷手机"}, {"btn_job", "接广告"}, {"btn_study", ""}}) {
+            SCOPED_TRACE(std::string(tab) + " for gender " + std::to_string(gender));
+            Setups::StartRole({.gender = gender, .money = 20'000});
+            Role::Fans = 25'000;
+            RoleDataModel::Instance().GetBookData().set_higheastkanguo(50'000);
+            Role::SetEnegy(90);
+            OpenTab(tab);
+            Player::Wait(1.5F);
+            if (*entry) Player::Tap(entry);
+            Player::Tap("btn_start");
+            const Node flag = Scene::Find("Working(Clone)").Require("trans_anim").Search("female");
+            ASSERT_TRUE(flag);
+            EXPECT_EQ(flag.IsActive(), gender == 1);
+            RunToTheEnd();
+            Player::Tap("btn_close");
+        }
+    }
 }
 
 TEST(Activities, AStartChargesAnEncounterAtItsEnergysRatePlusTheLuckBonus) {

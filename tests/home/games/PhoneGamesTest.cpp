@@ -42,6 +42,21 @@ TEST(PhoneGames, APlayIsPaidAndGrantedAtItsStart) {
     Player::Expect("贪吃书虫");
 }
 
+TEST(PhoneGames, TheGameSceneDrawsTheWriterOfTheRolesGender) {
+    for (const int gender : {0, 1}) {
+        SCOPED_TRACE(gender);
+        Setups::StartRole({.gender = gender});
+        Role::SetEnegy(50);
+        OpenGames();
+        Player::Tap("btn_play");
+        const Node flag = Scene::Find("PlayingGame(Clone)").Require("Anim").Search("female");
+        ASSERT_TRUE(flag);
+        EXPECT_EQ(flag.IsActive(), gender == 1);
+        Player::Until("玩够了");
+        Player::Tap("玩够了");
+    }
+}
+
 TEST(PhoneGames, AVideoAfterThePanelClosedStillPlaysFourfoldAndPaysOnce) {
     Setups::StartRole();
     Role::SetEnegy(50);
