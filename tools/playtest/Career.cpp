@@ -51,6 +51,10 @@ constexpr int casualStudyDays = 30;
 constexpr int longestBook = 400;
 constexpr int casualShortest = 60;
 constexpr int casualSpread = 140;
+// A careful writer looks into the shop now and then, with money kept back for rent and a month's living.
+constexpr std::int64_t moneyKeptBack = 5000;
+constexpr std::int64_t shoppingMoney = 8000;
+constexpr int shoppingDays = 45;
 
 int GameDay() {
     const int age = Role::S ? Role::S->Age : Role::startingAge;
@@ -171,9 +175,11 @@ private:
         if (choice.isVideo) AwaitVideo(choice.control->path);
         // Once an activity has begun, or been refused, the errand is over.
         if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
-        if (screen.dialog == "CellPhonePanel" && Eyes::NameOf(*choice.control) == "btn_close") {
+        const bool leaving =
+            Eyes::NameOf(*choice.control) == "btn_close" || Eyes::NameOf(*choice.control) == "btn_emptyClose";
+        if ((screen.dialog == "CellPhonePanel" || screen.dialog == "BuyWin") && leaving) errand = Eyes::Errand::none;
+        if (screen.dialog == "FurnitureBuyHintPanel" || screen.dialog == "SingleHouseBuyView")
             errand = Eyes::Errand::none;
-        }
     }
 
     bool AtWorkUndisturbed() {
@@ -193,10 +199,11 @@ private:
         const Eyes::Errand due = ErrandDue();
         if (due == Eyes::Errand::none) return false;
         errand = due;
-        constexpr const char* buttons[] = {"", "btn_AddlightIcon", "btn_AddmoneyIcon", "btn_active",
-                                           "btn_openCellPhonePanel"};
+        constexpr const char* buttons[] = {"",           "btn_AddlightIcon",       "btn_AddmoneyIcon",
+                                           "btn_active", "btn_openCellPhonePanel", "btn_buy"};
         button = buttons[static_cast<int>(due)];
         errandDay = GameDay();
+        if (due == Eyes::Errand::shop) lastShopDay = GameDay();
         const auto control = Eyes::Find(screen.controls, button);
         if (!control) return false;
         Tap(*control);
@@ -216,6 +223,9 @@ private:
         const bool rested = Role::Enegy() >= restedEnergy;
         if (LetterAwaits()) return Eyes::Errand::letters;
         if (Main::Money() < moneyLow) return Eyes::Errand::money;
+        if (careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays) {
+            return Eyes::Errand::shop;
+        }
         const bool betweenBooks = !TheUpdatingBook::Uploading;
         if (betweenBooks) return Role::Light() < newBookLight ? Eyes::Errand::inspiration : Eyes::Errand::none;
         if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
@@ -340,7 +350,8 @@ private:
                 .finishBook = BookHasHadItsDay(),
                 .errand = errand,
                 .tapsHere = tapsHere,
-                .refused = &refusedVideos};
+                .refused = &refusedVideos,
+                .spendable = Main::Money() - moneyKeptBack};
     }
 
     // A careful writer drops a book that wins no contract, and ends one once its film has run; a casual writer
@@ -515,6 +526,7 @@ private:
     int taps = 0;
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
+    int lastShopDay = -shoppingDays;
     int booksFinished = 0;
     std::string lastWindow;
     int tapsHere = 0;

@@ -8,6 +8,7 @@ class SingleLevelHouseView : public GoodsCell {
 public:
     void Init(const HouseSetting& house) { listing = HouseListing(house); }
     void InitShow() override;
+    const HouseListing& Listing() const { return listing; }
 
 private:
     void OnBtnClick() override;

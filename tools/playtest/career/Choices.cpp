@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "config/DataTable.h"
 #include "engine/Engine.h"
+#include "engine/widgets/Text.h"
+#include "home/shop/FurnitureBuyHintPanel.h"
+#include "home/shop/SingleLevelFurnitureView.h"
+#include "home/shop/SingleLevelHouseView.h"
+#include "home/state/HouseManage.h"
 #include "playtest/career/Eyes.h"
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
+#include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -21,6 +28,8 @@ constexpr int newBookLight = 50;  // Inspiration that a new book costs.
 // Energy at which a writer who stopped for tiredness takes up the pen again.
 constexpr int restedEnergyCareful = 60;
 constexpr int restedEnergyCasual = 30;
+// A rented house is taken only with this many days of its rent in hand besides the deposit.
+constexpr int rentDaysInHand = 60;
 
 // Ways out of a window, best first.
 constexpr const char* ways_out[] = {"btn_next",  "btn_ok",        "btn_confirm", "btn_confirmAndClose",
@@ -77,6 +86,89 @@ Choice Strategy(const std::vector<Probe::Control>& controls, const Plan& plan) {
     return Take(Named(controls, singles[plan.dice(std::size(singles))]));
 }
 
+// The shop card a control sits on, if it is one of the kind.
+template <class Card>
+const Card* CardOf(const Probe::Control& control) {
+    constexpr int cardDepth = 3;
+    Node node = control.node;
+    for (int up = 0; node && up <= cardDepth; ++up, node = node.Parent()) {
+        if (const auto* card = node.Get<Card>()) return card;
+    }
+    return nullptr;
+}
+
+// The next house up, when it can be bought outright or rented with its rent in hand.
+std::optional<Probe::Control> BetterHouse(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    for (const Probe::Control& control : controls) {
+        if (NameOf(control) != "btn") continue;
+        const SingleLevelHouseView* card = CardOf<SingleLevelHouseView>(control);
+        if (!card) continue;
+        const HouseListing& house = card->Listing();
+        if (house.MovesAway() != 1 || !house.IsOpen() || house.Status() != HouseStatus::None) continue;
+        const std::int64_t rentInHand = house.Deposit() + static_cast<std::int64_t>(rentDaysInHand) *
+                                                              CommonUtil::ToInt32(house.Setting().dailyRent);
+        if (house.FullPrice() <= plan.spendable || (house.CanBeRented() && rentInHand <= plan.spendable)) {
+            return control;
+        }
+    }
+    return std::nullopt;
+}
+
+// A house in detail: bought outright when the money is there, else rented.
+Choice House(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand != Errand::shop) return Take(WayOut(controls));
+    for (const auto& [button, price] :
+         {std::pair{"btn_buy", "tmp_priceOnBuy"}, std::pair{"btn_rent", "tmp_priceOnRent"}}) {
+        const auto found = Named(controls, button);
+        if (!found) continue;
+        const int cost = CommonUtil::ToInt32(Text(found->node.Search(price)).Get());
+        if (cost > 0 && cost <= plan.spendable) return Take(found);
+    }
+    return Take(WayOut(controls));
+}
+
+// The cheapest piece on the page that can be bought now without touching the money kept back.
+std::optional<Probe::Control> Bargain(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    std::optional<Probe::Control> best;
+    int bestPrice = 0;
+    for (const Probe::Control& control : controls) {
+        if (NameOf(control) != "btn") continue;
+        const auto* card = CardOf<SingleLevelFurnitureView>(control);
+        if (!card || !card->furnitureSetting) continue;
+        const FurnitureSetting& piece = *card->furnitureSetting;
+        if (SingleLevelFurnitureView::StatusOf(piece) != FurnitureUnlockStatus::CanBuy) continue;
+        if (FurnitureBuyHintPanel::FindRefusal(piece)) continue;
+        const int price = HouseManage::GetPrice(piece);
+        if (price > plan.spendable || (best && price >= bestPrice)) continue;
+        best = control;
+        bestPrice = price;
+    }
+    return best;
+}
+
+// The shop: a better house first, then page by page through the furniture, the first bargain found is looked at; none,
+// and the writer leaves.
+Choice Shop(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand != Errand::shop) return Take(WayOut(controls));
+    if (auto house = BetterHouse(controls, plan)) return Take(house);
+    if (auto bargain = Bargain(controls, plan)) return Take(bargain);
+    std::vector<Probe::Control> tabs;
+    std::ranges::copy_if(controls, std::back_inserter(tabs),
+                         [](const Probe::Control& control) { return NameOf(control) == "btn_tab"; });
+    // The first tab holds the houses.
+    const size_t next = static_cast<size_t>(plan.tapsHere) + 1;
+    if (next < tabs.size()) return Take(tabs[next]);
+    return Take(WayOut(controls));
+}
+
+// A piece looked at in the shop is bought by post when the errand is still on.
+Choice PieceOfFurniture(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    if (plan.errand == Errand::shop) {
+        if (auto buy = Named(controls, "btn_buy")) return Take(buy);
+    }
+    return Take(WayOut(controls));
+}
+
 }  // namespace
 
 std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, std::string_view name) {
@@ -88,7 +180,7 @@ std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, 
 // The activity window: the errand's tab, the best activity open to the writer, then a video for a triple gain or a
 // plain start.
 Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
-    if (plan.errand == Errand::none) return Take(WayOut(controls));
+    if (plan.errand == Errand::none || plan.errand > Errand::study) return Take(WayOut(controls));
     if (plan.tapsHere == 0) {
         constexpr const char* tabs[] = {"", "btn_light", "btn_job", "btn_study"};
         return Take(Named(controls, tabs[static_cast<int>(plan.errand)]));
@@ -135,6 +227,9 @@ Choice InDialog(const Screen& screen, const Plan& plan) {
     // Every contract is signed.
     if (screen.dialog == "Hetong" && plan.tapsHere == 0) return Take(Named(controls, "btn_sign"));
     if (screen.dialog == "CellPhonePanel") return Phone(controls, plan);
+    if (screen.dialog == "BuyWin") return Shop(controls, plan);
+    if (screen.dialog == "FurnitureBuyHintPanel") return PieceOfFurniture(controls, plan);
+    if (screen.dialog == "SingleHouseBuyView") return House(controls, plan);
     if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
     if (plan.videosLeft) {
         const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {

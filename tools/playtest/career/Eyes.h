@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -25,7 +26,7 @@ std::string ToneOf(const engine::Probe::Control& control);
 std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
 
 // What the writer went to the activity window for.
-enum class Errand { none, inspiration, money, study, letters };
+enum class Errand { none, inspiration, money, study, letters, shop };
 
 struct Plan {
     bool careful = true;
@@ -34,9 +35,8 @@ struct Plan {
     bool finishBook = false;
     Errand errand = Errand::none;  // The running serial has had its day.
     int tapsHere = 0;
-    const std::set<std::string>* refused =
-        nullptr;  // Paths of video buttons that showed no video today.  // Taps already made in this window since it
-                  // came to the front.  // A fair roll from 0 below the number of sides.
+    const std::set<std::string>* refused = nullptr;  // Paths of video buttons that showed no video today.
+    std::int64_t spendable = 0;                      // Money the writer may spend in the shop, rent kept back.
 };
 
 struct Choice {
