@@ -4,6 +4,7 @@
 #include "flow/clock/Main.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "home/activities/LightandStudy.h"
+#include "home/activities/ProgressScene.h"
 #include "home/encounters/RdmEncounterPanel.h"
 #include "home/state/HouseManage.h"
 #include "platform/ads/ADRewardType.h"
@@ -49,17 +50,8 @@ bool RollBelow(int energyCost) {
     return RandomManager::Next(1, 101) < energyCost;
 }
 
-float PetBuff() {
-    const int pet = HouseManage::S ? HouseManage::S->PatControl : 0;
-    if (pet < 1) return 0;
-    return CommonUtil::ToFloat(HouseManage::S->GetJiajuBuff(FurnitureType::Pat, pet - 1));
-}
-
-std::string SmallTip() {
-    const auto& tips = DataTable::SmallTipsList();
-    if (tips.empty()) return "小提示：";
-    return "小提示：" + tips[static_cast<std::size_t>(RandomManager::Next(0, static_cast<int>(tips.size())))].name;
-}
+using ProgressScene::PetBuff;
+using ProgressScene::SmallTip;
 
 }  // namespace
 
@@ -162,13 +154,9 @@ void LightandStudy::Update() {
 
 void LightandStudy::JD() {
     if (!Bworking || JinX <= 0) return;
-    const ActivityRules::BarStep step = ActivityRules::AdvanceBar(JinX);
-    JinX = step.left;
-    Jindutiao.SetNumber("fill", step.fill);
-    img_xiaoren.SetPosition(
-        {xiaorenStartPositionX + std::min(step.fill, 1.0F) * (xiaorenEndPositionX - xiaorenStartPositionX),
-         img_xiaoren.Position().y});
-    if (step.finished) Complete();
+    if (ProgressScene::AdvanceBar(JinX, Jindutiao, img_xiaoren, xiaorenStartPositionX, xiaorenEndPositionX).finished) {
+        Complete();
+    }
 }
 
 void LightandStudy::ShowBanner(const std::string& text) const {

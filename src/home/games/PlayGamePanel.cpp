@@ -7,6 +7,7 @@
 #include "flow/clock/Main.h"
 #include "flow/phone/CellPhonePanel.h"
 #include "home/activities/ActivityRules.h"
+#include "home/activities/ProgressScene.h"
 #include "home/encounters/RdmEncounterPanel.h"
 #include "home/games/PlayGameSingleView.h"
 #include "home/games/PlayingGame.h"
@@ -40,17 +41,8 @@ void Toast(const std::string& text) {
     Tongzhi::S->CreatTongzhi(text);
 }
 
-float PetBuff() {
-    const int pet = HouseManage::S ? HouseManage::S->PatControl : 0;
-    if (pet < 1) return 0;
-    return CommonUtil::ToFloat(HouseManage::S->GetJiajuBuff(FurnitureType::Pat, pet - 1));
-}
-
-std::string SmallTip() {
-    const auto& tips = DataTable::SmallTipsList();
-    if (tips.empty()) return "小提示：";
-    return "小提示：" + tips[static_cast<std::size_t>(RandomManager::Next(0, static_cast<int>(tips.size())))].name;
-}
+using ProgressScene::PetBuff;
+using ProgressScene::SmallTip;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "flow/saves/ArchiveMgr.h"
 #include "home/activities/ActivityRules.h"
+#include "home/activities/ProgressScene.h"
 #include "shell/util/RandomManager.h"
 #include "writing/chooser/Bookmanerge.h"
 
@@ -32,13 +33,9 @@ void PlayingGame::Begin(std::vector<AwardData> awards, int beishu, int energyCos
 
 void PlayingGame::Update() {
     if (!Bworking || JinX <= 0) return;
-    const ActivityRules::BarStep step = ActivityRules::AdvanceBar(JinX);
-    JinX = step.left;
-    Jindutiao.SetNumber("fill", step.fill);
-    img_xiaoren.SetPosition(
-        {xiaorenStartPositionX + std::min(step.fill, 1.0F) * (xiaorenEndPositionX - xiaorenStartPositionX),
-         img_xiaoren.Position().y});
-    if (step.finished) Finish();
+    if (ProgressScene::AdvanceBar(JinX, Jindutiao, img_xiaoren, xiaorenStartPositionX, xiaorenEndPositionX).finished) {
+        Finish();
+    }
 }
 
 void PlayingGame::Finish() {
