@@ -8,6 +8,7 @@
 #include "flow/clock/Main.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideManager.h"
+#include "flow/tutorial/Writer.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
 #include "records/RoleDataModel.h"
@@ -54,12 +55,17 @@ int HoursPlayed() {
     return ((Main::Moon - 1) * Main::daysPerMonth + Main::Day - 1) * Main::hoursPerDay + Main::TimeShow();
 }
 
+// From the start screen of a fresh data folder: login, the comic, creation and the first book by the finger.
+void PlayTheFirstBook(const char* script) {
+    engine::Scene::Load("Start");
+    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
+}
+
 // The first book by the finger, then a month of play: the steps of the first days are done, so is the step of an
 // encounter's timing game if one came, and the steps still to come (they wait for a contract, a signing sale, a
 // better site) never hold the clock.
 void PlayTheFirstMonth(const char* script) {
-    engine::Scene::Load("Start");
-    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
+    PlayTheFirstBook(script);
     Player::Tap("btn_close");
     constexpr int framesStill = 300;
     int still = 0;
@@ -71,7 +77,8 @@ void PlayTheFirstMonth(const char* script) {
     }
     EXPECT_LT(still, framesStill) << "time stood still at\n" << Player::Dump();
     EXPECT_EQ(Main::Moon, 2);
-    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10007, 10008, 10017, 10018, 10019, 10020};
+    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10006,
+                                     10007, 10008, 10017, 10018, 10019, 10020};
     const std::set<int> finished = Finished();
     EXPECT_TRUE(std::ranges::includes(finished, firstDays)) << testing::PrintToString(finished);
     // Whether an encounter comes in the first month is chance; when it does, its timing game ends its step.
@@ -85,6 +92,37 @@ TEST(TutorialPlay, AManFollowsTheFingerIntoHisSecondMonth) {
 
 TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
     PlayTheFirstMonth("tutorial-female.play");
+}
+
+// The signing sale comes with a printed book only, which a site of level 2 offers, and that site takes writers with
+// 20,000 fans: a careful writer has about as many at the end of the five years. Its step is shown on its own in
+// Tutorial.EveryStepPointsAtAControlThatEndsIt.
+constexpr int signingSaleStep = 10015;
+
+// The first book by the finger, then on as a writer who follows it wherever it shows: within two years every step has
+// been shown and ended, but the signing sale's.
+void PlayTheWholeTutorial(const char* script) {
+    PlayTheFirstBook(script);
+    const std::set<int> firstBook = Finished();
+    std::set<int> expected;
+    for (int step = 10001; step <= 10021; ++step) {
+        if (step != signingSaleStep) expected.insert(step);
+    }
+    Writer writer;
+    constexpr int twoYears = 2 * 12 * 30;
+    writer.PlayUntil([&] { return std::ranges::includes(Finished(), expected); }, twoYears);
+    EXPECT_EQ(Finished(), expected) << "on day " << Writer::GameDay();
+    std::set<int> shown = firstBook;
+    shown.insert(writer.StepsFollowed().begin(), writer.StepsFollowed().end());
+    EXPECT_EQ(shown, expected) << "every step was shown before it ended";
+}
+
+TEST(TutorialPlay, AManIsShownEveryStepHeReaches) {
+    PlayTheWholeTutorial("tutorial-male.play");
+}
+
+TEST(TutorialPlay, AWomanIsShownEveryStepSheReaches) {
+    PlayTheWholeTutorial("tutorial-female.play");
 }
 
 }  // namespace
