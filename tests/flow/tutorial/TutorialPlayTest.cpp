@@ -95,7 +95,7 @@ TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
 }
 
 // The signing sale comes with a printed book only, which a site of level 2 offers, and that site takes writers with
-// 20,000 fans: a careful writer has about as many at the end of the five years. Its step is shown on its own in
+// 20,000 fans: this writer is still short of them when the five years end. Its step is shown on its own in
 // Tutorial.EveryStepPointsAtAControlThatEndsIt.
 constexpr int signingSaleStep = 10015;
 
