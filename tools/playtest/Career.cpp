@@ -19,7 +19,9 @@
 #include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
+#include "writing/inspiration/LightLevel.h"
 #include "writing/serial/TheUpdatingBook.h"
+#include "writing/sites/BookNet.h"
 
 namespace Probe = engine::Probe;
 
@@ -44,11 +46,14 @@ constexpr const char* firstName = "墨小白";
 constexpr int restedEnergy = 50;
 constexpr int lightLowCareful = 80;
 constexpr int lightLowCasual = 30;
+constexpr int outingsADay = 4;
 constexpr std::int64_t moneyLow = 300;
 constexpr int newBookLight = 60;  // Inspiration that a new book costs, with some to spare.
 constexpr std::int64_t studyMoney = 2000;
 constexpr int casualStudyDays = 30;
 constexpr int longestBook = 400;
+constexpr double saturatedShare = 0.95;
+constexpr int chaptersWithoutNews = 10;
 constexpr int casualShortest = 60;
 constexpr int casualSpread = 140;
 // A careful writer looks into the shop now and then, with money kept back for rent and a month's living.
@@ -188,13 +193,13 @@ private:
             return false;
         }
         if (RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) return false;
-        return errandDay == GameDay() || ErrandDue() == Eyes::Errand::none;
+        return ErrandDue() == Eyes::Errand::none;
     }
 
     // A careful writer keeps inspiration up with outings, studies while money lasts and takes a job when it runs
     // out; a casual one only does what it must, and studies now and then. Each errand once a day at most.
     bool StartErrand(const Eyes::Screen& screen) {
-        if (errandDay == GameDay() || TheCreating::Drafting) return false;
+        if (TheCreating::Drafting) return false;
         const char* button = nullptr;
         const Eyes::Errand due = ErrandDue();
         if (due == Eyes::Errand::none) return false;
@@ -202,7 +207,12 @@ private:
         constexpr const char* buttons[] = {"",           "btn_AddlightIcon",       "btn_AddmoneyIcon",
                                            "btn_active", "btn_openCellPhonePanel", "btn_buy"};
         button = buttons[static_cast<int>(due)];
-        errandDay = GameDay();
+        if (due == Eyes::Errand::inspiration) {
+            outingsToday = outingDay == GameDay() ? outingsToday + 1 : 1;
+            outingDay = GameDay();
+        } else {
+            errandDay = GameDay();
+        }
         if (due == Eyes::Errand::shop) lastShopDay = GameDay();
         const auto control = Eyes::Find(screen.controls, button);
         if (!control) return false;
@@ -218,21 +228,52 @@ private:
         return std::ranges::find(signs, SignStage::kOffered) != std::end(signs);
     }
 
-    Eyes::Errand ErrandDue() const {
+    // The inspiration a writer likes to have in hand: a few chapters' worth when careful, one when casual.
+    int LightWanted() const {
+        const bool careful = options.style == Style::careful;
+        const int chapter = TheUpdatingBook::Running() ? static_cast<int>(LightLevel::ChapterNeed()) : 0;
+        return std::max(careful ? lightLowCareful : lightLowCasual, (careful ? 3 : 1) * chapter);
+    }
+
+    bool IsDue(Eyes::Errand errand) const {
         const bool careful = options.style == Style::careful;
         const bool rested = Role::Enegy() >= restedEnergy;
-        if (LetterAwaits()) return Eyes::Errand::letters;
-        if (Main::Money() < moneyLow) return Eyes::Errand::money;
-        if (careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays) {
-            return Eyes::Errand::shop;
-        }
         const bool betweenBooks = !TheUpdatingBook::Uploading;
-        if (betweenBooks) return Role::Light() < newBookLight ? Eyes::Errand::inspiration : Eyes::Errand::none;
-        if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
-        if (rested && Main::Money() > studyMoney && (careful || GameDay() % casualStudyDays == 0)) {
-            return Eyes::Errand::study;
+        switch (errand) {
+            case Eyes::Errand::letters:
+                return LetterAwaits();
+            case Eyes::Errand::money:
+                return Main::Money() < moneyLow;
+            case Eyes::Errand::shop:
+                return careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays;
+            case Eyes::Errand::inspiration:
+                return betweenBooks ? Role::Light() < newBookLight : rested && Role::Light() < LightWanted();
+            case Eyes::Errand::study:
+                return !betweenBooks && rested && Main::Money() > studyMoney &&
+                       (careful || GameDay() % casualStudyDays == 0);
+            default:
+                return false;
         }
-        return Eyes::Errand::none;
+    }
+
+    // Each errand once a day at most, but for outings, which are repeated while inspiration is short.
+    bool MayRun(Eyes::Errand errand) const {
+        if (errand == Eyes::Errand::inspiration) return outingDay != GameDay() || outingsToday < outingsADay;
+        return errandDay != GameDay();
+    }
+
+    Eyes::Errand ErrandDue() const {
+        using enum Eyes::Errand;
+        // A lesson comes before topping up inspiration, unless the next chapters would go thin without it.
+        for (const Eyes::Errand errand : {letters, money, shop}) {
+            if (IsDue(errand) && MayRun(errand)) return errand;
+        }
+        const bool urgent = !TheUpdatingBook::Uploading || Role::Light() < LightWanted() / 2;
+        if (urgent && IsDue(inspiration) && MayRun(inspiration)) return inspiration;
+        for (const Eyes::Errand errand : {study, inspiration}) {
+            if (IsDue(errand) && MayRun(errand)) return errand;
+        }
+        return none;
     }
 
     void WaitInDialog(const Eyes::Screen& screen) {
@@ -351,7 +392,9 @@ private:
                 .errand = errand,
                 .tapsHere = tapsHere,
                 .refused = &refusedVideos,
-                .spendable = Main::Money() - moneyKeptBack};
+                .spendable = Main::Money() - moneyKeptBack,
+                .outingFirst = options.style == Style::careful && Role::Enegy() >= restedEnergy &&
+                               MayRun(Eyes::Errand::inspiration)};
     }
 
     // A careful writer drops a book that wins no contract, and ends one once its film has run; a casual writer
@@ -364,13 +407,24 @@ private:
             if (casualLength == 0) casualLength = casualShortest + static_cast<int>(dice() % casualSpread);
             return book->Chapter >= casualLength;
         }
-        // Chapters by which each step should have come: the contract, the shelf, print.
-        static constexpr std::array<int, 3> patience{40, 150, 250};
-        const std::array<int, 3> signs{book->Sign1, book->Sign2, book->Sign3};
+        // Chapters by which each step should have come: the contract, the shelf.
+        static constexpr std::array<int, 2> patience{40, 150};
+        const std::array<int, 5> signs{book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
         for (size_t step = 0; step < patience.size(); ++step) {
             if (book->Chapter >= patience[step] && signs[step] < SignStage::kOffered) return true;
         }
-        return book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
+        if (book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook) return true;
+        // Once nearly every reader of the site has come, the book wins no more fans: it is ended when no offer is
+        // pending, no film is showing and a few chapters have brought nothing new.
+        if (signs != lastSigns) {
+            lastSigns = signs;
+            lastSignChapter = book->Chapter;
+        }
+        const int siteReaders = BookNet::HigestUser(RoleDataModel::Instance().GetBookData().curnetsettingid());
+        const bool saturated = book->Users() >= saturatedShare * siteReaders;
+        const bool pending =
+            std::ranges::find(signs, SignStage::kOffered) != signs.end() || book->Sign5 == SignStage::kShowing;
+        return saturated && !pending && book->Chapter - lastSignChapter >= chaptersWithoutNews;
     }
 
     // ---- Touching ----
@@ -526,6 +580,10 @@ private:
     int taps = 0;
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
+    int outingDay = -1;
+    std::array<int, 5> lastSigns{};
+    int lastSignChapter = 0;
+    int outingsToday = 0;
     int lastShopDay = -shoppingDays;
     int booksFinished = 0;
     std::string lastWindow;
