@@ -477,7 +477,8 @@ private:
         if (GameMonth() == month) return;
         month = GameMonth();
         videosThisMonth = 0;
-        if (month > 0 && month % Main::monthsPerYear == 0) NoteYear();
+        // Each year is noted once, however the calendar turns at the new year.
+        if (years.size() < static_cast<size_t>(month / Main::monthsPerYear)) NoteYear();
         if (trace) {
             const TheUpdateingBookItem* book = TheUpdatingBook::Running();
             fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
