@@ -16,6 +16,7 @@
 #include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
 #include "records/RoleDataModel.h"
+#include "rules/creation/RoleCreat.h"
 #include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
@@ -111,6 +112,10 @@ private:
         Glance("RoleCreat");
         if (options.gender == 1) TapNamed("btn_female");  // The male writer stands chosen; a second tap unchooses.
         for (int times = 0; times < options.difficulty; ++times) TapNamed("btn_difficulty");
+        // A difficulty opens only once a career on the one before has ended well.
+        if (RoleCreat::curDifficulty != options.difficulty) {
+            throw Player::Failure(fmt::format("difficulty {} is still locked in this data folder", options.difficulty));
+        }
         TapNamed("Pname");
         Player::Type(firstName);
         TapNamed("btn_create");
