@@ -449,6 +449,8 @@ private:
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
     static void Touch(Node node) {
+        // A window may close by itself between a look and a touch (an auction ends, say): the finger finds nothing.
+        if (!node.IsActiveInScene()) return PassTime(pauseAfterTouch);
         const Probe::Aim aim = Probe::Locate(node);
         if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
         Probe::Press(*aim.position);
