@@ -168,6 +168,8 @@ private:
         Glance(screen.dialog);
         tapsHere = screen.dialog == lastWindow ? tapsHere + 1 : 0;
         lastWindow = screen.dialog;
+        // An activity under way ends its errand, a money job's too, whose window stays open for another.
+        if (screen.dialog == "Working") errand = Eyes::Errand::none;
         Eyes::Choice choice = Decide(screen);
         // A button that keeps being refused: leave the window instead. Pages of talk take the same button.
         const bool repeated = choice.control && choice.control->path == lastPath;
@@ -183,8 +185,10 @@ private:
         lastPath = choice.control->path;
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
-        // Once an activity has begun, or been refused, the errand is over.
-        if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
+        // Once an activity has begun, or its start been refused, the errand is over. A video that shows none (the
+        // day's allowance of the device is spent, say) leaves the plain start to be tapped.
+        const bool videoRefused = choice.isVideo && refusedVideos.contains(choice.control->path);
+        if (screen.dialog == "LAS" && tapsHere >= 2 && !videoRefused) errand = Eyes::Errand::none;
         const bool leaving =
             Eyes::NameOf(*choice.control) == "btn_close" || Eyes::NameOf(*choice.control) == "btn_emptyClose";
         if ((screen.dialog == "CellPhonePanel" || screen.dialog == "BuyWin") && leaving) errand = Eyes::Errand::none;
