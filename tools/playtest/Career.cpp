@@ -94,16 +94,26 @@ private:
 
     // ---- The way in ----
 
+    // A data folder that has seen a career already holds its account, and its title offers to continue: the new
+    // career begins in the first empty slot instead.
     void Login() {
         Scene::Load("Start");
-        Player::Until("作者报到");
+        Player::WaitUntil([] { return Player::Sees("作者报到") || Player::Sees("继续游戏"); }, "the title");
         Player::Wait(0.5F);
-        TapNamed("btn_login");
-        Player::Until("开始游戏");
-        Player::Wait(2);
-        TapNamed("开始游戏");
-        Player::Until("跳过");
-        TapNamed("跳过");
+        if (Player::Sees("继续游戏")) {
+            TapNamed("btn_manageSave");
+            Player::Until("空存档");
+            TapNamed("空存档");
+            Player::Until("确定在该位置开新档");
+            TapNamed("确定");
+        } else {
+            TapNamed("btn_login");
+            Player::Until("开始游戏");
+            Player::Wait(2);
+            TapNamed("开始游戏");
+        }
+        Player::WaitUntil([] { return Player::Sees("跳过") || Player::Sees("创建角色"); }, "the comic");
+        if (Player::Sees("跳过")) TapNamed("跳过");
         Player::Until("创建角色");
         Player::Wait(1);
     }
