@@ -297,6 +297,8 @@ Choice InDialog(const Screen& screen, const Plan& plan) {
     if (screen.dialog == "BuyWin") return Shop(controls, plan);
     if (screen.dialog == "FurnitureBuyHintPanel") return PieceOfFurniture(controls, plan);
     if (screen.dialog == "SingleHouseBuyView") return House(controls, plan);
+    // The slots hold other careers: a careful or casual writer alike leaves them be.
+    if (screen.dialog == "ArchivePanel") return Take(WayOut(controls));
     if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
     if (plan.videosLeft) {
         const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {
