@@ -8,6 +8,7 @@
 
 #include "config/DataTable.h"
 #include "engine/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/device/Probe.h"
 #include "engine/widgets/Text.h"
 #include "flow/clock/Main.h"
@@ -15,6 +16,7 @@
 #include "home/state/HouseManage.h"
 #include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
+#include "records/RecordEnums.h"
 #include "records/RoleDataModel.h"
 #include "rules/creation/RoleCreat.h"
 #include "rules/role/Role.h"
@@ -59,6 +61,9 @@ constexpr int casualShortest = 60;
 constexpr int casualSpread = 140;
 // A careful writer looks into the shop now and then, with money kept back for rent and a month's living.
 constexpr std::int64_t moneyKeptBack = 5000;
+constexpr std::int64_t monthsOfRentKept = 2;
+constexpr double secondsPerDay = 24 * 60 * 60;
+constexpr const char* bankruptText = "很遗憾你破产了";
 constexpr std::int64_t shoppingMoney = 8000;
 constexpr int shoppingDays = 45;
 
@@ -184,7 +189,9 @@ private:
         // A button that keeps being refused: leave the window instead. Pages of talk take the same button.
         const bool repeated = choice.control && choice.control->path == lastPath;
         sameTaps = repeated ? sameTaps + 1 : 0;
-        if (repeated && screen.dialog != "NpcDialog" && sameTaps >= sameTapsAtMost) {
+        // Broke, the help is asked for again and again: the other button gives the career up.
+        takingHelp = screen.dialog == "EventAsk" && Player::Sees(bankruptText);
+        if (repeated && screen.dialog != "NpcDialog" && !takingHelp && sameTaps >= sameTapsAtMost) {
             Eyes::Choice other = Eyes::LeaveDialog(screen, Plan(), lastPath);
             // The only button of a scene that plays on takes its tap once the scene is ready for it.
             if (!other.control) WaitInDialog(screen);
@@ -268,7 +275,7 @@ private:
             case Eyes::Errand::inspiration:
                 return betweenBooks ? Role::Light() < newBookLight : rested && Role::Light() < LightWanted();
             case Eyes::Errand::study:
-                return !betweenBooks && rested && Main::Money() > studyMoney &&
+                return !betweenBooks && rested && Main::Money() > studyMoney + MoneyKeptBack() &&
                        (careful || GameDay() % casualStudyDays == 0);
             default:
                 return false;
@@ -307,7 +314,20 @@ private:
     // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
     void AwaitVideo(const std::string& path) {
         PassTime(0.5F);
-        if (!Scene::Find("VideoCard")) refusedVideos.insert(path);
+        if (Scene::Find("VideoCard")) return;
+        // Broke, and the device has no video left today: the writer comes back tomorrow rather than give up.
+        if (takingHelp) {
+            engine::WallClock::Advance(secondsPerDay);
+            return;
+        }
+        refusedVideos.insert(path);
+    }
+
+    // Money that neither lessons nor the shop may touch: a couple of months' rent, and never less than a month's
+    // living.
+    static std::int64_t MoneyKeptBack() {
+        const auto rent = static_cast<std::int64_t>(Main::GetRentPayNum(RentPayType::Moon));
+        return std::max(moneyKeptBack, monthsOfRentKept * rent);
     }
 
     // Answers whether it tapped something.
@@ -411,7 +431,7 @@ private:
                 .errand = errand,
                 .tapsHere = tapsHere,
                 .refused = &refusedVideos,
-                .spendable = Main::Money() - moneyKeptBack,
+                .spendable = Main::Money() - MoneyKeptBack(),
                 .outingFirst = options.style == Style::careful && Role::Enegy() >= restedEnergy &&
                                MayRun(Eyes::Errand::inspiration)};
     }
@@ -476,7 +496,9 @@ private:
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
     void SitThroughVideo() {
         Glance("VideoCard");
-        if (videosThisMonth >= options.videosPerMonth) return TapNamed("btn_skipVideo");
+        if (videosThisMonth >= options.videosPerMonth && !std::exchange(takingHelp, false)) {
+            return TapNamed("btn_skipVideo");
+        }
         ++videosThisMonth;
         ++videos;
         Remember("a video");
@@ -603,6 +625,7 @@ private:
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
     int outingDay = -1;
+    bool takingHelp = false;
     std::array<int, 5> lastSigns{};
     int lastSignChapter = 0;
     int outingsToday = 0;

@@ -10,6 +10,7 @@
 #include "home/shop/SingleLevelFurnitureView.h"
 #include "home/shop/SingleLevelHouseView.h"
 #include "home/state/HouseManage.h"
+#include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
@@ -297,6 +298,8 @@ Choice InDialog(const Screen& screen, const Plan& plan) {
     if (screen.dialog == "BuyWin") return Shop(controls, plan);
     if (screen.dialog == "FurnitureBuyHintPanel") return PieceOfFurniture(controls, plan);
     if (screen.dialog == "SingleHouseBuyView") return House(controls, plan);
+    // Broke: the landlord's help is taken, whatever the month's videos; giving up would end the career.
+    if (screen.dialog == "EventAsk" && Player::Sees("很遗憾你破产了")) return Take(Named(controls, "CloseAdd"), true);
     // The slots hold other careers: a careful or casual writer alike leaves them be.
     if (screen.dialog == "ArchivePanel") return Take(WayOut(controls));
     if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
