@@ -8,6 +8,7 @@
 
 #include "config/DataTable.h"
 #include "engine/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/device/Probe.h"
 #include "engine/widgets/Text.h"
 #include "flow/clock/Main.h"
@@ -15,11 +16,15 @@
 #include "home/state/HouseManage.h"
 #include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
+#include "records/RecordEnums.h"
 #include "records/RoleDataModel.h"
+#include "rules/creation/RoleCreat.h"
 #include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
+#include "writing/inspiration/LightLevel.h"
 #include "writing/serial/TheUpdatingBook.h"
+#include "writing/sites/BookNet.h"
 
 namespace Probe = engine::Probe;
 
@@ -44,15 +49,21 @@ constexpr const char* firstName = "墨小白";
 constexpr int restedEnergy = 50;
 constexpr int lightLowCareful = 80;
 constexpr int lightLowCasual = 30;
+constexpr int outingsADay = 4;
 constexpr std::int64_t moneyLow = 300;
 constexpr int newBookLight = 60;  // Inspiration that a new book costs, with some to spare.
 constexpr std::int64_t studyMoney = 2000;
 constexpr int casualStudyDays = 30;
 constexpr int longestBook = 400;
+constexpr double saturatedShare = 0.95;
+constexpr int chaptersWithoutNews = 10;
 constexpr int casualShortest = 60;
 constexpr int casualSpread = 140;
 // A careful writer looks into the shop now and then, with money kept back for rent and a month's living.
 constexpr std::int64_t moneyKeptBack = 5000;
+constexpr std::int64_t monthsOfRentKept = 2;
+constexpr double secondsPerDay = 24 * 60 * 60;
+constexpr const char* bankruptText = "很遗憾你破产了";
 constexpr std::int64_t shoppingMoney = 8000;
 constexpr int shoppingDays = 45;
 
@@ -88,16 +99,26 @@ private:
 
     // ---- The way in ----
 
+    // A data folder that has seen a career already holds its account, and its title offers to continue: the new
+    // career begins in the first empty slot instead.
     void Login() {
         Scene::Load("Start");
-        Player::Until("作者报到");
+        Player::WaitUntil([] { return Player::Sees("作者报到") || Player::Sees("继续游戏"); }, "the title");
         Player::Wait(0.5F);
-        TapNamed("btn_login");
-        Player::Until("开始游戏");
-        Player::Wait(2);
-        TapNamed("开始游戏");
-        Player::Until("跳过");
-        TapNamed("跳过");
+        if (Player::Sees("继续游戏")) {
+            TapNamed("btn_manageSave");
+            Player::Until("空存档");
+            TapNamed("空存档");
+            Player::Until("确定在该位置开新档");
+            TapNamed("确定");
+        } else {
+            TapNamed("btn_login");
+            Player::Until("开始游戏");
+            Player::Wait(2);
+            TapNamed("开始游戏");
+        }
+        Player::WaitUntil([] { return Player::Sees("跳过") || Player::Sees("创建角色"); }, "the comic");
+        if (Player::Sees("跳过")) TapNamed("跳过");
         Player::Until("创建角色");
         Player::Wait(1);
     }
@@ -106,6 +127,10 @@ private:
         Glance("RoleCreat");
         if (options.gender == 1) TapNamed("btn_female");  // The male writer stands chosen; a second tap unchooses.
         for (int times = 0; times < options.difficulty; ++times) TapNamed("btn_difficulty");
+        // A difficulty opens only once a career on the one before has ended well.
+        if (RoleCreat::curDifficulty != options.difficulty) {
+            throw Player::Failure(fmt::format("difficulty {} is still locked in this data folder", options.difficulty));
+        }
         TapNamed("Pname");
         Player::Type(firstName);
         TapNamed("btn_create");
@@ -158,11 +183,15 @@ private:
         Glance(screen.dialog);
         tapsHere = screen.dialog == lastWindow ? tapsHere + 1 : 0;
         lastWindow = screen.dialog;
+        // An activity under way ends its errand, a money job's too, whose window stays open for another.
+        if (screen.dialog == "Working") errand = Eyes::Errand::none;
         Eyes::Choice choice = Decide(screen);
         // A button that keeps being refused: leave the window instead. Pages of talk take the same button.
         const bool repeated = choice.control && choice.control->path == lastPath;
         sameTaps = repeated ? sameTaps + 1 : 0;
-        if (repeated && screen.dialog != "NpcDialog" && sameTaps >= sameTapsAtMost) {
+        // Broke, the help is asked for again and again: the other button gives the career up.
+        takingHelp = screen.dialog == "EventAsk" && Player::Sees(bankruptText);
+        if (repeated && screen.dialog != "NpcDialog" && !takingHelp && sameTaps >= sameTapsAtMost) {
             Eyes::Choice other = Eyes::LeaveDialog(screen, Plan(), lastPath);
             // The only button of a scene that plays on takes its tap once the scene is ready for it.
             if (!other.control) WaitInDialog(screen);
@@ -173,8 +202,10 @@ private:
         lastPath = choice.control->path;
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
-        // Once an activity has begun, or been refused, the errand is over.
-        if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
+        // Once an activity has begun, or its start been refused, the errand is over. A video that shows none (the
+        // day's allowance of the device is spent, say) leaves the plain start to be tapped.
+        const bool videoRefused = choice.isVideo && refusedVideos.contains(choice.control->path);
+        if (screen.dialog == "LAS" && tapsHere >= 2 && !videoRefused) errand = Eyes::Errand::none;
         const bool leaving =
             Eyes::NameOf(*choice.control) == "btn_close" || Eyes::NameOf(*choice.control) == "btn_emptyClose";
         if ((screen.dialog == "CellPhonePanel" || screen.dialog == "BuyWin") && leaving) errand = Eyes::Errand::none;
@@ -188,13 +219,13 @@ private:
             return false;
         }
         if (RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) return false;
-        return errandDay == GameDay() || ErrandDue() == Eyes::Errand::none;
+        return ErrandDue() == Eyes::Errand::none;
     }
 
     // A careful writer keeps inspiration up with outings, studies while money lasts and takes a job when it runs
     // out; a casual one only does what it must, and studies now and then. Each errand once a day at most.
     bool StartErrand(const Eyes::Screen& screen) {
-        if (errandDay == GameDay() || TheCreating::Drafting) return false;
+        if (TheCreating::Drafting) return false;
         const char* button = nullptr;
         const Eyes::Errand due = ErrandDue();
         if (due == Eyes::Errand::none) return false;
@@ -202,7 +233,12 @@ private:
         constexpr const char* buttons[] = {"",           "btn_AddlightIcon",       "btn_AddmoneyIcon",
                                            "btn_active", "btn_openCellPhonePanel", "btn_buy"};
         button = buttons[static_cast<int>(due)];
-        errandDay = GameDay();
+        if (due == Eyes::Errand::inspiration) {
+            outingsToday = outingDay == GameDay() ? outingsToday + 1 : 1;
+            outingDay = GameDay();
+        } else {
+            errandDay = GameDay();
+        }
         if (due == Eyes::Errand::shop) lastShopDay = GameDay();
         const auto control = Eyes::Find(screen.controls, button);
         if (!control) return false;
@@ -218,21 +254,52 @@ private:
         return std::ranges::find(signs, SignStage::kOffered) != std::end(signs);
     }
 
-    Eyes::Errand ErrandDue() const {
+    // The inspiration a writer likes to have in hand: a few chapters' worth when careful, one when casual.
+    int LightWanted() const {
+        const bool careful = options.style == Style::careful;
+        const int chapter = TheUpdatingBook::Running() ? static_cast<int>(LightLevel::ChapterNeed()) : 0;
+        return std::max(careful ? lightLowCareful : lightLowCasual, (careful ? 3 : 1) * chapter);
+    }
+
+    bool IsDue(Eyes::Errand errand) const {
         const bool careful = options.style == Style::careful;
         const bool rested = Role::Enegy() >= restedEnergy;
-        if (LetterAwaits()) return Eyes::Errand::letters;
-        if (Main::Money() < moneyLow) return Eyes::Errand::money;
-        if (careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays) {
-            return Eyes::Errand::shop;
-        }
         const bool betweenBooks = !TheUpdatingBook::Uploading;
-        if (betweenBooks) return Role::Light() < newBookLight ? Eyes::Errand::inspiration : Eyes::Errand::none;
-        if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
-        if (rested && Main::Money() > studyMoney && (careful || GameDay() % casualStudyDays == 0)) {
-            return Eyes::Errand::study;
+        switch (errand) {
+            case Eyes::Errand::letters:
+                return LetterAwaits();
+            case Eyes::Errand::money:
+                return Main::Money() < moneyLow;
+            case Eyes::Errand::shop:
+                return careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays;
+            case Eyes::Errand::inspiration:
+                return betweenBooks ? Role::Light() < newBookLight : rested && Role::Light() < LightWanted();
+            case Eyes::Errand::study:
+                return !betweenBooks && rested && Main::Money() > studyMoney + MoneyKeptBack() &&
+                       (careful || GameDay() % casualStudyDays == 0);
+            default:
+                return false;
         }
-        return Eyes::Errand::none;
+    }
+
+    // Each errand once a day at most, but for outings, which are repeated while inspiration is short.
+    bool MayRun(Eyes::Errand errand) const {
+        if (errand == Eyes::Errand::inspiration) return outingDay != GameDay() || outingsToday < outingsADay;
+        return errandDay != GameDay();
+    }
+
+    Eyes::Errand ErrandDue() const {
+        using enum Eyes::Errand;
+        // A lesson comes before topping up inspiration, unless the next chapters would go thin without it.
+        for (const Eyes::Errand errand : {letters, money, shop}) {
+            if (IsDue(errand) && MayRun(errand)) return errand;
+        }
+        const bool urgent = !TheUpdatingBook::Uploading || Role::Light() < LightWanted() / 2;
+        if (urgent && IsDue(inspiration) && MayRun(inspiration)) return inspiration;
+        for (const Eyes::Errand errand : {study, inspiration}) {
+            if (IsDue(errand) && MayRun(errand)) return errand;
+        }
+        return none;
     }
 
     void WaitInDialog(const Eyes::Screen& screen) {
@@ -247,7 +314,20 @@ private:
     // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
     void AwaitVideo(const std::string& path) {
         PassTime(0.5F);
-        if (!Scene::Find("VideoCard")) refusedVideos.insert(path);
+        if (Scene::Find("VideoCard")) return;
+        // Broke, and the device has no video left today: the writer comes back tomorrow rather than give up.
+        if (takingHelp) {
+            engine::WallClock::Advance(secondsPerDay);
+            return;
+        }
+        refusedVideos.insert(path);
+    }
+
+    // Money that neither lessons nor the shop may touch: a couple of months' rent, and never less than a month's
+    // living.
+    static std::int64_t MoneyKeptBack() {
+        const auto rent = static_cast<std::int64_t>(Main::GetRentPayNum(RentPayType::Moon));
+        return std::max(moneyKeptBack, monthsOfRentKept * rent);
     }
 
     // Answers whether it tapped something.
@@ -351,7 +431,9 @@ private:
                 .errand = errand,
                 .tapsHere = tapsHere,
                 .refused = &refusedVideos,
-                .spendable = Main::Money() - moneyKeptBack};
+                .spendable = Main::Money() - MoneyKeptBack(),
+                .outingFirst = options.style == Style::careful && Role::Enegy() >= restedEnergy &&
+                               MayRun(Eyes::Errand::inspiration)};
     }
 
     // A careful writer drops a book that wins no contract, and ends one once its film has run; a casual writer
@@ -364,13 +446,24 @@ private:
             if (casualLength == 0) casualLength = casualShortest + static_cast<int>(dice() % casualSpread);
             return book->Chapter >= casualLength;
         }
-        // Chapters by which each step should have come: the contract, the shelf, print.
-        static constexpr std::array<int, 3> patience{40, 150, 250};
-        const std::array<int, 3> signs{book->Sign1, book->Sign2, book->Sign3};
+        // Chapters by which each step should have come: the contract, the shelf.
+        static constexpr std::array<int, 2> patience{40, 150};
+        const std::array<int, 5> signs{book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
         for (size_t step = 0; step < patience.size(); ++step) {
             if (book->Chapter >= patience[step] && signs[step] < SignStage::kOffered) return true;
         }
-        return book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
+        if (book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook) return true;
+        // Once nearly every reader of the site has come, the book wins no more fans: it is ended when no offer is
+        // pending, no film is showing and a few chapters have brought nothing new.
+        if (signs != lastSigns) {
+            lastSigns = signs;
+            lastSignChapter = book->Chapter;
+        }
+        const int siteReaders = BookNet::HigestUser(RoleDataModel::Instance().GetBookData().curnetsettingid());
+        const bool saturated = book->Users() >= saturatedShare * siteReaders;
+        const bool pending =
+            std::ranges::find(signs, SignStage::kOffered) != signs.end() || book->Sign5 == SignStage::kShowing;
+        return saturated && !pending && book->Chapter - lastSignChapter >= chaptersWithoutNews;
     }
 
     // ---- Touching ----
@@ -390,6 +483,8 @@ private:
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
     static void Touch(Node node) {
+        // A window may close by itself between a look and a touch (an auction ends, say): the finger finds nothing.
+        if (!node.IsActiveInScene()) return PassTime(pauseAfterTouch);
         const Probe::Aim aim = Probe::Locate(node);
         if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
         Probe::Press(*aim.position);
@@ -401,7 +496,9 @@ private:
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
     void SitThroughVideo() {
         Glance("VideoCard");
-        if (videosThisMonth >= options.videosPerMonth) return TapNamed("btn_skipVideo");
+        if (videosThisMonth >= options.videosPerMonth && !std::exchange(takingHelp, false)) {
+            return TapNamed("btn_skipVideo");
+        }
         ++videosThisMonth;
         ++videos;
         Remember("a video");
@@ -423,7 +520,8 @@ private:
         if (GameMonth() == month) return;
         month = GameMonth();
         videosThisMonth = 0;
-        if (month > 0 && month % Main::monthsPerYear == 0) NoteYear();
+        // Each year is noted once, however the calendar turns at the new year.
+        if (years.size() < static_cast<size_t>(month / Main::monthsPerYear)) NoteYear();
         if (trace) {
             const TheUpdateingBookItem* book = TheUpdatingBook::Running();
             fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
@@ -526,6 +624,11 @@ private:
     int taps = 0;
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
+    int outingDay = -1;
+    bool takingHelp = false;
+    std::array<int, 5> lastSigns{};
+    int lastSignChapter = 0;
+    int outingsToday = 0;
     int lastShopDay = -shoppingDays;
     int booksFinished = 0;
     std::string lastWindow;

@@ -37,6 +37,7 @@ struct Plan {
     int tapsHere = 0;
     const std::set<std::string>* refused = nullptr;  // Paths of video buttons that showed no video today.
     std::int64_t spendable = 0;                      // Money the writer may spend in the shop, rent kept back.
+    bool outingFirst = false;  // Short of inspiration, the writer would rather go out than write a thin chapter.
 };
 
 struct Choice {
