@@ -74,6 +74,7 @@ public:
         try {
             Login();
             CreateRole();
+            StartYear();
             while (!Over()) Move();
             Finish();
         } catch (const Player::Failure& failure) {
@@ -383,15 +384,15 @@ private:
     void Tap(const Probe::Control& control) {
         Remember(control.path);
         const int hour = HourCount();
-        Touch(control.node);
+        Touch(control);
         tapsSinceAnHour = HourCount() == hour ? tapsSinceAnHour + 1 : 0;
         if (tapsSinceAnHour > tapsWithoutAnHour) throw Player::Failure("going round in circles without time passing");
     }
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
-    static void Touch(Node node) {
-        const Probe::Aim aim = Probe::Locate(node);
-        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
+    static void Touch(const Probe::Control& control) {
+        const Probe::Aim aim = Probe::Locate(control);
+        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", control.path, aim.problem));
         Probe::Press(*aim.position);
         Player::Step();
         Probe::Release(*aim.position);
@@ -426,9 +427,10 @@ private:
         if (month > 0 && month % Main::monthsPerYear == 0) NoteYear();
         if (trace) {
             const TheUpdateingBookItem* book = TheUpdatingBook::Running();
-            fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
-                       std::chrono::duration<double>(Clock::now() - started).count(), book ? book->Chapter : -1,
-                       Main::Money(), Role::Light(), Role::Enegy(), videos);
+            fmt::print(stderr,
+                       "month {}: {:.0f} s ({:.0f} s in steps), chapter {}, money {}, light {}, energy {}, videos {}\n",
+                       month, std::chrono::duration<double>(Clock::now() - started).count(), Player::StepSeconds(),
+                       book ? book->Chapter : -1, Main::Money(), Role::Light(), Role::Enegy(), videos);
             Shoot(fmt::format("month-{}", month));
             fmt::print(stderr, "  looks {} taps {}\n", looks, taps);
             for (const auto& [path, count] : tapCounts) fmt::print(stderr, "    {} {}\n", count, path);
@@ -438,6 +440,9 @@ private:
 
     // The curve of a career: where each year ends.
     void NoteYear() {
+        const int hours = HourCount() - yearStart.hour;
+        stepMs.push_back(hours > 0 ? (Player::StepSeconds() - yearStart.stepSeconds) * 1000 / hours : 0);
+        StartYear();
         int skills = 0;
         for (const int skill : Role::skill) skills += skill;
         years.push_back({{"fans", static_cast<std::int64_t>(Role::Fans)},
@@ -445,6 +450,8 @@ private:
                          {"skills", skills},
                          {"books", RoleDataModel::Instance().GetBookData().finishbookdatalist_size()}});
     }
+
+    void StartYear() { yearStart = {.stepSeconds = Player::StepSeconds(), .hour = HourCount()}; }
 
     void NoteDay() {
         if (GameDay() == day) return;
@@ -497,6 +504,8 @@ private:
         Shoot("summary");
     }
 
+    static double Rounded(double value, double steps) { return std::round(value * steps) / steps; }
+
     nlohmann::ordered_json Result() const {
         const auto& role = RoleDataModel::Instance().GetRoleInfo();
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -505,10 +514,12 @@ private:
                 {"stars", role.summarydata().totalstarnum()},
                 {"money", Main::Money()},
                 {"fans", static_cast<std::int64_t>(Role::Fans)},
-                {"seconds", std::round(seconds * 10) / 10},
+                {"seconds", Rounded(seconds, 10)},
                 {"videos", videos},
                 {"milestones", milestones},
-                {"years", years}};
+                {"years", years},
+                {"stepMsYear1", Rounded(stepMs.front(), 1000)},
+                {"stepMsYear5", Rounded(stepMs.back(), 1000)}};
     }
 
     Options options;
@@ -538,6 +549,12 @@ private:
     int shots = 0;
     std::map<std::string, int> milestones;
     nlohmann::json years = nlohmann::json::array();
+    // Real milliseconds of game logic a game hour, looking and touching left out: where the year began, and each year.
+    struct {
+        double stepSeconds = 0;
+        int hour = 0;
+    } yearStart;
+    std::vector<double> stepMs;
     std::set<std::string> screensSeen;
     std::deque<std::string> trail;
 };
