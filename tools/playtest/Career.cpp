@@ -291,9 +291,10 @@ private:
     // The type and theme: a careful writer tries each pair and takes the one that suits best, a casual one any.
     void ChooseBook() {
         const Node window = Scene::Find("Event2").Find("CreatNew(Clone)");
-        const std::vector<Probe::Control> types = ControlsNamed("type");
+        const std::vector<Probe::Control> controls = Probe::Controls();
+        const std::vector<Probe::Control> types = ControlsNamed(controls, "type");
         // A theme at level 0 is locked: the writer lacks its card.
-        std::vector<Probe::Control> themes = ControlsNamed("theme");
+        std::vector<Probe::Control> themes = ControlsNamed(controls, "theme");
         std::erase_if(themes, [](const Probe::Control& theme) {
             return Text(theme.node.Parent().Search("txt_lv")).Get() == lockedLevel;
         });
@@ -331,9 +332,10 @@ private:
     }
 
     // The choices of a chooser, "type0", "type1" …, each tapped through its picture.
-    static std::vector<Probe::Control> ControlsNamed(const std::string& stem) {
+    static std::vector<Probe::Control> ControlsNamed(const std::vector<Probe::Control>& controls,
+                                                     const std::string& stem) {
         std::vector<Probe::Control> found;
-        for (const Probe::Control& control : Probe::Controls()) {
+        for (const Probe::Control& control : controls) {
             const Node parent = control.node.Parent();
             if (!parent || !parent.Name().starts_with(stem)) continue;
             if (parent.Name().find_first_not_of("0123456789", stem.size()) != std::string::npos) continue;
