@@ -85,6 +85,7 @@ public:
         try {
             Login();
             CreateRole();
+            StartYear();
             while (!Over()) Move();
             Finish();
         } catch (const Player::Failure& failure) {
@@ -370,9 +371,10 @@ private:
     // The type and theme: a careful writer tries each pair and takes the one that suits best, a casual one any.
     void ChooseBook() {
         const Node window = Scene::Find("Event2").Find("CreatNew(Clone)");
-        const std::vector<Probe::Control> types = ControlsNamed("type");
+        const std::vector<Probe::Control> controls = Probe::Controls();
+        const std::vector<Probe::Control> types = ControlsNamed(controls, "type");
         // A theme at level 0 is locked: the writer lacks its card.
-        std::vector<Probe::Control> themes = ControlsNamed("theme");
+        std::vector<Probe::Control> themes = ControlsNamed(controls, "theme");
         std::erase_if(themes, [](const Probe::Control& theme) {
             return Text(theme.node.Parent().Search("txt_lv")).Get() == lockedLevel;
         });
@@ -410,9 +412,10 @@ private:
     }
 
     // The choices of a chooser, "type0", "type1" …, each tapped through its picture.
-    static std::vector<Probe::Control> ControlsNamed(const std::string& stem) {
+    static std::vector<Probe::Control> ControlsNamed(const std::vector<Probe::Control>& controls,
+                                                     const std::string& stem) {
         std::vector<Probe::Control> found;
-        for (const Probe::Control& control : Probe::Controls()) {
+        for (const Probe::Control& control : controls) {
             const Node parent = control.node.Parent();
             if (!parent || !parent.Name().starts_with(stem)) continue;
             if (parent.Name().find_first_not_of("0123456789", stem.size()) != std::string::npos) continue;
@@ -476,17 +479,17 @@ private:
     void Tap(const Probe::Control& control) {
         Remember(control.path);
         const int hour = HourCount();
-        Touch(control.node);
+        Touch(control);
         tapsSinceAnHour = HourCount() == hour ? tapsSinceAnHour + 1 : 0;
         if (tapsSinceAnHour > tapsWithoutAnHour) throw Player::Failure("going round in circles without time passing");
     }
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
-    static void Touch(Node node) {
+    static void Touch(const Probe::Control& control) {
         // A window may close by itself between a look and a touch (an auction ends, say): the finger finds nothing.
-        if (!node.IsActiveInScene()) return PassTime(pauseAfterTouch);
-        const Probe::Aim aim = Probe::Locate(node);
-        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
+        if (!control.node.IsActiveInScene()) return PassTime(pauseAfterTouch);
+        const Probe::Aim aim = Probe::Locate(control);
+        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", control.path, aim.problem));
         Probe::Press(*aim.position);
         Player::Step();
         Probe::Release(*aim.position);
@@ -524,9 +527,10 @@ private:
         if (years.size() < static_cast<size_t>(month / Main::monthsPerYear)) NoteYear();
         if (trace) {
             const TheUpdateingBookItem* book = TheUpdatingBook::Running();
-            fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
-                       std::chrono::duration<double>(Clock::now() - started).count(), book ? book->Chapter : -1,
-                       Main::Money(), Role::Light(), Role::Enegy(), videos);
+            fmt::print(stderr,
+                       "month {}: {:.0f} s ({:.0f} s in steps), chapter {}, money {}, light {}, energy {}, videos {}\n",
+                       month, std::chrono::duration<double>(Clock::now() - started).count(), Player::StepSeconds(),
+                       book ? book->Chapter : -1, Main::Money(), Role::Light(), Role::Enegy(), videos);
             Shoot(fmt::format("month-{}", month));
             fmt::print(stderr, "  looks {} taps {}\n", looks, taps);
             for (const auto& [path, count] : tapCounts) fmt::print(stderr, "    {} {}\n", count, path);
@@ -536,6 +540,9 @@ private:
 
     // The curve of a career: where each year ends.
     void NoteYear() {
+        const int hours = HourCount() - yearStart.hour;
+        stepMs.push_back(hours > 0 ? (Player::StepSeconds() - yearStart.stepSeconds) * 1000 / hours : 0);
+        StartYear();
         int skills = 0;
         for (const int skill : Role::skill) skills += skill;
         years.push_back({{"fans", static_cast<std::int64_t>(Role::Fans)},
@@ -543,6 +550,8 @@ private:
                          {"skills", skills},
                          {"books", RoleDataModel::Instance().GetBookData().finishbookdatalist_size()}});
     }
+
+    void StartYear() { yearStart = {.stepSeconds = Player::StepSeconds(), .hour = HourCount()}; }
 
     void NoteDay() {
         if (GameDay() == day) return;
@@ -595,6 +604,8 @@ private:
         Shoot("summary");
     }
 
+    static double Rounded(double value, double steps) { return std::round(value * steps) / steps; }
+
     nlohmann::ordered_json Result() const {
         const auto& role = RoleDataModel::Instance().GetRoleInfo();
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -603,10 +614,12 @@ private:
                 {"stars", role.summarydata().totalstarnum()},
                 {"money", Main::Money()},
                 {"fans", static_cast<std::int64_t>(Role::Fans)},
-                {"seconds", std::round(seconds * 10) / 10},
+                {"seconds", Rounded(seconds, 10)},
                 {"videos", videos},
                 {"milestones", milestones},
-                {"years", years}};
+                {"years", years},
+                {"stepMsYear1", Rounded(stepMs.front(), 1000)},
+                {"stepMsYear5", Rounded(stepMs.back(), 1000)}};
     }
 
     Options options;
@@ -641,6 +654,12 @@ private:
     int shots = 0;
     std::map<std::string, int> milestones;
     nlohmann::json years = nlohmann::json::array();
+    // Real milliseconds of game logic a game hour, looking and touching left out: where the year began, and each year.
+    struct {
+        double stepSeconds = 0;
+        int hour = 0;
+    } yearStart;
+    std::vector<double> stepMs;
     std::set<std::string> screensSeen;
     std::deque<std::string> trail;
 };
