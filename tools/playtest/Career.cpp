@@ -86,7 +86,7 @@ public:
             Login();
             CreateRole();
             StartYear();
-            while (!Over()) Move();
+            while (!Over() && !broke) Move();
             Finish();
         } catch (const Player::Failure& failure) {
             throw Player::Failure(fmt::format("on day {}: {}\nthe last taps were:\n  {}", GameDay(), failure.what(),
@@ -315,9 +315,18 @@ private:
     // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
     void AwaitVideo(const std::string& path) {
         PassTime(0.5F);
-        if (Scene::Find("VideoCard")) return;
+        if (Scene::Find("VideoCard")) {
+            if (takingHelp) helpRefusals = 0;
+            return;
+        }
         // Broke, and the device has no video left today: the writer comes back tomorrow rather than give up.
+        // Refused again the next day, the help will not come: the career ends here, short of its five years.
         if (takingHelp) {
+            if (++helpRefusals > 1) {
+                broke = true;
+                Reach("bankrupt");
+                return;
+            }
             engine::WallClock::Advance(secondsPerDay);
             return;
         }
@@ -639,6 +648,8 @@ private:
     int errandDay = -1;
     int outingDay = -1;
     bool takingHelp = false;
+    int helpRefusals = 0;
+    bool broke = false;
     std::array<int, 5> lastSigns{};
     int lastSignChapter = 0;
     int outingsToday = 0;
