@@ -83,10 +83,15 @@ public:
 
     void Run() {
         try {
-            Login();
-            CreateRole();
+            if (!options.resume) {
+                Login();
+                CreateRole();
+            }
             StartYear();
-            while (!Over() && !broke) Move();
+            while (!Over() && !broke) {
+                if (StoppedEarly()) return;
+                Move();
+            }
             Finish();
         } catch (const Player::Failure& failure) {
             throw Player::Failure(fmt::format("on day {}: {}\nthe last taps were:\n  {}", GameDay(), failure.what(),
@@ -144,6 +149,8 @@ private:
         return RoleDataModel::Instance().InitOk &&
                RoleDataModel::Instance().GetRoleInfo().summarydata().fiveyearsummaryfinished();
     }
+
+    bool StoppedEarly() const { return GameDay() > options.lastDay || (options.until && options.until()); }
 
     void Move() {
         NoteMilestones();
@@ -366,7 +373,13 @@ private:
     bool FollowTutorial(const Eyes::Screen& screen) {
         const Node canvas = Scene::Find("NewGuideCanvas(Clone)");
         const NewGuideCanvas* guide = canvas ? canvas.Get<NewGuideCanvas>() : nullptr;
-        if (!guide || !guide->Target() || !guide->Target().IsActiveInScene()) return false;
+        if (!guide) return false;
+        // The tip and its finger come up a moment after the overlay: a tap before then would pass the step by.
+        if (guide->TipText().empty()) {
+            Player::Step();
+            return true;
+        }
+        if (!guide->Target() || !guide->Target().IsActiveInScene()) return false;
         const auto target = std::ranges::find_if(
             screen.controls, [&](const Probe::Control& control) { return control.node == guide->Target(); });
         if (target == screen.controls.end()) return false;
