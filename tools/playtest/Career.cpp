@@ -208,6 +208,9 @@ private:
         // A window that only plays (an activity under way, say) is waited out.
         if (!choice.control) return WaitInDialog(screen);
         lastPath = choice.control->path;
+        if (screen.dialog == "NewComerTaskPanel" && Eyes::NameOf(*choice.control) == "btn_go") {
+            errand = Eyes::Errand::task;
+        }
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
         // Once an activity has begun, or its start been refused, the errand is over. A video that shows none (the
@@ -355,6 +358,7 @@ private:
             Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
             return true;
         }
+        if (!timeStopped && LookAtTheNewcomersTasks(screen)) return true;
         if (!timeStopped && StartErrand(screen)) return true;
         const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
         if (choice.control) {
@@ -367,6 +371,16 @@ private:
 
     static void PassTime(float seconds) {
         for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
+    }
+
+    // The newcomer's tasks are looked at once a day while they last.
+    bool LookAtTheNewcomersTasks(const Eyes::Screen& screen) {
+        if (taskDay == GameDay()) return false;
+        taskDay = GameDay();
+        const auto tasks = Eyes::Find(screen.controls, "btn_newComerTask");
+        if (!tasks) return false;
+        Tap(*tasks);
+        return true;
     }
 
     // The tutorial's finger stands on what it wants tapped, and time waits for it.
@@ -660,6 +674,7 @@ private:
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
     int outingDay = -1;
+    int taskDay = -1;
     bool takingHelp = false;
     int helpRefusals = 0;
     bool broke = false;

@@ -101,7 +101,7 @@ TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
     PlayTheFirstMonth("tutorial-female.play");
 }
 
-// The first book by the finger, then on as the career bot, which follows the finger wherever it shows: within two
+// The first book by the finger, then on as the career bot, which follows the finger wherever it shows: within three
 // years every step has been shown and ended.
 void PlayTheWholeTutorial(const char* script, int gender) {
     PlayTheFirstBook(script);
@@ -114,13 +114,13 @@ void PlayTheWholeTutorial(const char* script, int gender) {
         }
         return std::ranges::includes(Finished(), expected);
     };
-    constexpr int twoYears = 2 * 12 * 30;
+    constexpr int threeYears = 3 * 12 * 30;
     Career::Play({.style = Career::Style::careful,
                   .gender = gender,
                   .videosPerMonth = 4,
                   .resume = true,
                   .until = allFinished,
-                  .lastDay = twoYears});
+                  .lastDay = threeYears});
     EXPECT_EQ(Finished(), expected) << "on day " << GameDay();
     EXPECT_EQ(shown, expected) << "every step was shown before it ended";
 }
