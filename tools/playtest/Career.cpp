@@ -83,10 +83,15 @@ public:
 
     void Run() {
         try {
-            Login();
-            CreateRole();
+            if (!options.resume) {
+                Login();
+                CreateRole();
+            }
             StartYear();
-            while (!Over() && !broke) Move();
+            while (!Over() && !broke) {
+                if (StoppedEarly()) return;
+                Move();
+            }
             Finish();
         } catch (const Player::Failure& failure) {
             throw Player::Failure(fmt::format("on day {}: {}\nthe last taps were:\n  {}", GameDay(), failure.what(),
@@ -145,6 +150,8 @@ private:
                RoleDataModel::Instance().GetRoleInfo().summarydata().fiveyearsummaryfinished();
     }
 
+    bool StoppedEarly() const { return GameDay() > options.lastDay || (options.until && options.until()); }
+
     void Move() {
         NoteMilestones();
         NoteMonth();
@@ -201,6 +208,9 @@ private:
         // A window that only plays (an activity under way, say) is waited out.
         if (!choice.control) return WaitInDialog(screen);
         lastPath = choice.control->path;
+        if (screen.dialog == "NewComerTaskPanel" && Eyes::NameOf(*choice.control) == "btn_go") {
+            errand = Eyes::Errand::task;
+        }
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
         // Once an activity has begun, or its start been refused, the errand is over. A video that shows none (the
@@ -348,6 +358,7 @@ private:
             Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
             return true;
         }
+        if (!timeStopped && LookAtTheNewcomersTasks(screen)) return true;
         if (!timeStopped && StartErrand(screen)) return true;
         const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
         if (choice.control) {
@@ -362,11 +373,27 @@ private:
         for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
     }
 
+    // The newcomer's tasks are looked at once a day while they last.
+    bool LookAtTheNewcomersTasks(const Eyes::Screen& screen) {
+        if (taskDay == GameDay()) return false;
+        taskDay = GameDay();
+        const auto tasks = Eyes::Find(screen.controls, "btn_newComerTask");
+        if (!tasks) return false;
+        Tap(*tasks);
+        return true;
+    }
+
     // The tutorial's finger stands on what it wants tapped, and time waits for it.
     bool FollowTutorial(const Eyes::Screen& screen) {
         const Node canvas = Scene::Find("NewGuideCanvas(Clone)");
         const NewGuideCanvas* guide = canvas ? canvas.Get<NewGuideCanvas>() : nullptr;
-        if (!guide || !guide->Target() || !guide->Target().IsActiveInScene()) return false;
+        if (!guide) return false;
+        // The tip and its finger come up a moment after the overlay: a tap before then would pass the step by.
+        if (guide->TipText().empty()) {
+            Player::Step();
+            return true;
+        }
+        if (!guide->Target() || !guide->Target().IsActiveInScene()) return false;
         const auto target = std::ranges::find_if(
             screen.controls, [&](const Probe::Control& control) { return control.node == guide->Target(); });
         if (target == screen.controls.end()) return false;
@@ -647,6 +674,7 @@ private:
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
     int outingDay = -1;
+    int taskDay = -1;
     bool takingHelp = false;
     int helpRefusals = 0;
     bool broke = false;

@@ -8,10 +8,11 @@
 #include "flow/clock/Main.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideManager.h"
-#include "flow/tutorial/Writer.h"
+#include "playtest/Career.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
 #include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ int HoursPlayed() {
     return ((Main::Moon - 1) * Main::daysPerMonth + Main::Day - 1) * Main::hoursPerDay + Main::TimeShow();
 }
 
+// Counted from the first, over the years.
+int GameDay() {
+    const int years = Role::S ? Role::S->Age - Role::startingAge : 0;
+    return (years * Main::monthsPerYear + Main::Moon - 1) * Main::daysPerMonth + Main::Day;
+}
+
 // From the start screen of a fresh data folder: login, the comic, creation and the first book by the finger.
 void PlayTheFirstBook(const char* script) {
     engine::Scene::Load("Start");
@@ -94,35 +101,36 @@ TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
     PlayTheFirstMonth("tutorial-female.play");
 }
 
-// The signing sale comes with a printed book only, which a site of level 2 offers, and that site takes writers with
-// 20,000 fans: this writer is still short of them when the five years end. Its step is shown on its own in
-// Tutorial.EveryStepPointsAtAControlThatEndsIt.
-constexpr int signingSaleStep = 10015;
-
-// The first book by the finger, then on as a writer who follows it wherever it shows: within two years every step has
-// been shown and ended, but the signing sale's.
-void PlayTheWholeTutorial(const char* script) {
+// The first book by the finger, then on as the career bot, which follows the finger wherever it shows: within three
+// years every step has been shown and ended.
+void PlayTheWholeTutorial(const char* script, int gender) {
     PlayTheFirstBook(script);
-    const std::set<int> firstBook = Finished();
     std::set<int> expected;
-    for (int step = 10001; step <= 10021; ++step) {
-        if (step != signingSaleStep) expected.insert(step);
-    }
-    Writer writer;
-    constexpr int twoYears = 2 * 12 * 30;
-    writer.PlayUntil([&] { return std::ranges::includes(Finished(), expected); }, twoYears);
-    EXPECT_EQ(Finished(), expected) << "on day " << Writer::GameDay();
-    std::set<int> shown = firstBook;
-    shown.insert(writer.StepsFollowed().begin(), writer.StepsFollowed().end());
+    for (int step = 10001; step <= 10021; ++step) expected.insert(step);
+    std::set<int> shown = Finished();
+    const auto allFinished = [&] {
+        if (NewGuideManager::Instance().newGuideCanvas.Get()) {
+            shown.insert(static_cast<int>(NewGuideManager::Instance().runningId));
+        }
+        return std::ranges::includes(Finished(), expected);
+    };
+    constexpr int threeYears = 3 * 12 * 30;
+    Career::Play({.style = Career::Style::careful,
+                  .gender = gender,
+                  .videosPerMonth = 4,
+                  .resume = true,
+                  .until = allFinished,
+                  .lastDay = threeYears});
+    EXPECT_EQ(Finished(), expected) << "on day " << GameDay();
     EXPECT_EQ(shown, expected) << "every step was shown before it ended";
 }
 
 TEST(TutorialPlay, AManIsShownEveryStepHeReaches) {
-    PlayTheWholeTutorial("tutorial-male.play");
+    PlayTheWholeTutorial("tutorial-male.play", 0);
 }
 
 TEST(TutorialPlay, AWomanIsShownEveryStepSheReaches) {
-    PlayTheWholeTutorial("tutorial-female.play");
+    PlayTheWholeTutorial("tutorial-female.play", 1);
 }
 
 }  // namespace

@@ -244,12 +244,13 @@ std::optional<Probe::Control> WeakestSkillsLesson(const std::vector<Probe::Contr
 // The activity window: the errand's tab, the best activity open to the writer, then a video for a triple gain or a
 // plain start.
 Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
-    if (plan.errand == Errand::none || plan.errand > Errand::study) return Take(WayOut(controls));
-    if (plan.tapsHere == 0) {
+    const bool onItsTab = plan.errand == Errand::task;
+    if (plan.errand == Errand::none || (plan.errand > Errand::study && !onItsTab)) return Take(WayOut(controls));
+    if (plan.tapsHere == 0 && !onItsTab) {
         constexpr const char* tabs[] = {"", "btn_light", "btn_job", "btn_study"};
         return Take(Named(controls, tabs[static_cast<int>(plan.errand)]));
     }
-    if (plan.tapsHere == 1) {
+    if (plan.tapsHere == (onItsTab ? 0 : 1)) {
         std::optional<Probe::Control> best;
         for (const Probe::Control& control : controls) {
             const Node parent = control.node.Parent();
@@ -293,6 +294,15 @@ Choice InDialog(const Screen& screen, const Plan& plan) {
     if (screen.dialog == "LAS") return Activity(controls, plan);
     if (screen.dialog == "LightCost") return Inspiration(controls, plan);
     // Every contract is signed.
+    // The newcomer's tasks: a reward to claim first, else the way to any task still open.
+    if (screen.dialog == "NewComerTaskPanel") {
+        if (auto claim = Named(controls, "btn_getAward")) return Take(claim);
+        std::vector<Probe::Control> ways;
+        std::ranges::copy_if(controls, std::back_inserter(ways),
+                             [](const Probe::Control& control) { return NameOf(control) == "btn_go"; });
+        if (plan.tapsHere == 0 && !ways.empty()) return Take(ways[plan.dice(ways.size())]);
+        return Take(WayOut(controls));
+    }
     if (screen.dialog == "Hetong" && plan.tapsHere == 0) return Take(Named(controls, "btn_sign"));
     if (screen.dialog == "CellPhonePanel") return Phone(controls, plan);
     if (screen.dialog == "BuyWin") return Shop(controls, plan);
@@ -328,6 +338,8 @@ int EnergyToWriteOn(bool careful) {
 }
 
 Choice OnMainScreen(const Screen& screen, const Plan& plan) {
+    // An encounter waits on the main screen until it is met.
+    if (auto encounter = Named(screen.controls, "btn_rdmE")) return Take(encounter);
     if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) {
         if (Role::Light() < newBookLight) return {};
         return Take(Named(screen.controls, "btn_createNew"));

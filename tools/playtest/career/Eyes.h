@@ -26,7 +26,8 @@ std::string ToneOf(const engine::Probe::Control& control);
 std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
 
 // What the writer went to the activity window for.
-enum class Errand { none, inspiration, money, study, letters, shop };
+// `task`: a newcomer's task has opened the activity window on its own tab.
+enum class Errand { none, inspiration, money, study, letters, shop, task };
 
 struct Plan {
     bool careful = true;
