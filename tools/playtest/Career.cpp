@@ -13,12 +13,14 @@
 #include "engine/widgets/Text.h"
 #include "flow/clock/Main.h"
 #include "flow/tutorial/NewGuideCanvas.h"
+#include "home/payments/Instalment.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
 #include "records/RecordEnums.h"
 #include "records/RoleDataModel.h"
 #include "rules/creation/RoleCreat.h"
+#include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
@@ -286,7 +288,7 @@ private:
             case Eyes::Errand::inspiration:
                 return betweenBooks ? Role::Light() < newBookLight : rested && Role::Light() < LightWanted();
             case Eyes::Errand::study:
-                return !betweenBooks && rested && Main::Money() > studyMoney + MoneyKeptBack() &&
+                return !betweenBooks && rested && Main::Money() > studyMoney + MoneyKeptBack() && LessonWithinReach() &&
                        (careful || GameDay() % casualStudyDays == 0);
             default:
                 return false;
@@ -343,11 +345,22 @@ private:
         refusedVideos.insert(path);
     }
 
-    // Money that neither lessons nor the shop may touch: a couple of months' rent, and never less than a month's
-    // living.
+    // Money that neither lessons nor the shop may touch: the payments that can fall due in a month, a loan's
+    // instalment beside the rent, and as much again to live on while no income comes in; never less than a
+    // month's living.
     static std::int64_t MoneyKeptBack() {
         const auto rent = static_cast<std::int64_t>(Main::GetRentPayNum(RentPayType::Moon));
-        return std::max(moneyKeptBack, monthsOfRentKept * rent);
+        std::int64_t instalment = 0;
+        if (RoleManager::Instance().CheckIfIsRepayingTheHouseLoan()) {
+            instalment = Instalment::Of(RoleDataModel::Instance().GetRoleInfo().housedata().loanhousedata(), 1).Total();
+        }
+        return std::max(moneyKeptBack, monthsOfRentKept * (rent + instalment));
+    }
+
+    // Some lesson costs no more than the money to spare.
+    static bool LessonWithinReach() {
+        const std::optional<std::int64_t> cheapest = Eyes::CheapestLesson();
+        return cheapest && *cheapest <= Main::Money() - MoneyKeptBack();
     }
 
     // Answers whether it tapped something.

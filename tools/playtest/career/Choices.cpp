@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/Text.h"
 #include "home/activities/Jobtoggle.h"
+#include "home/activities/LightandStudy.h"
 #include "home/shop/FurnitureBuyHintPanel.h"
 #include "home/shop/SingleLevelFurnitureView.h"
 #include "home/shop/SingleLevelHouseView.h"
@@ -15,6 +16,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/Utf8.h"
 #include "writing/drafting/TheCreating.h"
@@ -220,8 +222,25 @@ std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, 
     return *found;
 }
 
-// The lesson in the skill that lags furthest behind: a careful writer keeps all four abreast.
-std::optional<Probe::Control> WeakestSkillsLesson(const std::vector<Probe::Control>& controls) {
+std::int64_t LessonPrice(size_t skill) {
+    const auto& targets = RoleDataModel::Instance().GetRoleInfo().propertydata().fakeskill();
+    if (skill >= static_cast<size_t>(targets.size())) return 0;
+    return Arithmetic::Truncate64(
+        LightandStudy::GetStudyMoneyAndEnergyCostBySkillVal(targets[static_cast<int>(skill)]).money);
+}
+
+std::optional<std::int64_t> CheapestLesson() {
+    std::optional<std::int64_t> cheapest;
+    for (size_t skill = 0; skill < Role::skill.size(); ++skill) {
+        const std::int64_t price = LessonPrice(skill);
+        if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
+    }
+    return cheapest;
+}
+
+// The lesson in the skill that lags furthest behind among those the writer can pay for without touching the money
+// kept back: a careful writer keeps all four abreast, but not at the cost of the rent.
+std::optional<Probe::Control> WeakestSkillsLesson(const std::vector<Probe::Control>& controls, std::int64_t spendable) {
     std::optional<Probe::Control> lesson;
     int lowest = 0;
     for (const Probe::Control& control : controls) {
@@ -233,6 +252,8 @@ std::optional<Probe::Control> WeakestSkillsLesson(const std::vector<Probe::Contr
         const auto skill =
             static_cast<size_t>(RoleManager::Instance().FindPropertyIndexById(CommonUtil::ToInt32(award[1])));
         if (skill >= Role::skill.size()) continue;
+        const std::int64_t price = LessonPrice(skill);
+        if (price <= 0 || price > spendable) continue;
         if (!lesson || Role::skill[skill] < lowest) {
             lesson = control;
             lowest = Role::skill[skill];
@@ -256,9 +277,9 @@ Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
             const Node parent = control.node.Parent();
             if (NameOf(control) == "btn" && parent && parent.Name() == "Jobtoggle") best = control;
         }
-        if (plan.careful && plan.errand == Errand::study) {
-            if (auto weakest = WeakestSkillsLesson(controls)) best = weakest;
-        }
+        // No lesson within reach of the money to spare: the writer goes without.
+        if (plan.careful && plan.errand == Errand::study) best = WeakestSkillsLesson(controls, plan.spendable);
+        if (plan.careful && plan.errand == Errand::study && !best) return Take(WayOut(controls));
         if (!plan.careful && best) {
             std::vector<Probe::Control> open;
             for (const Probe::Control& control : controls) {
