@@ -52,6 +52,7 @@ constexpr int restedEnergy = 50;
 constexpr int lightLowCareful = 80;
 constexpr int lightLowCasual = 30;
 constexpr int outingsADay = 4;
+constexpr int newcomersDays = 60;
 constexpr std::int64_t moneyLow = 300;
 constexpr int newBookLight = 60;  // Inspiration that a new book costs, with some to spare.
 constexpr std::int64_t studyMoney = 2000;
@@ -371,6 +372,7 @@ private:
             Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
             return true;
         }
+        if (!timeStopped && BackToTheUsualHours(screen)) return true;
         if (!timeStopped && LookAtTheNewcomersTasks(screen)) return true;
         if (!timeStopped && StartErrand(screen)) return true;
         const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
@@ -386,9 +388,20 @@ private:
         for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
     }
 
-    // The newcomer's tasks are looked at once a day while they last.
+    // The hard schedule is tried when a task asks for it, and left again once the tutorial is done with it: long days
+    // tire the writer more than they bring.
+    bool BackToTheUsualHours(const Eyes::Screen& screen) {
+        const auto workType = static_cast<WorkType>(RoleDataModel::Instance().GetRoleInfo().timedata().worktype());
+        if (workType == WorkType::Common || Scene::Find("NewGuideCanvas(Clone)")) return false;
+        const auto usual = Eyes::Find(screen.controls, "btn_commonWork");
+        if (!usual) return false;
+        Tap(*usual);
+        return true;
+    }
+
+    // The newcomer's tasks are looked at once a day in the first months, when they teach the game.
     bool LookAtTheNewcomersTasks(const Eyes::Screen& screen) {
-        if (taskDay == GameDay()) return false;
+        if (taskDay == GameDay() || GameDay() > newcomersDays) return false;
         taskDay = GameDay();
         const auto tasks = Eyes::Find(screen.controls, "btn_newComerTask");
         if (!tasks) return false;
