@@ -77,8 +77,14 @@ RoleData::NewGuideData& Progress() {
     return *RoleDataModel::Instance().GetRoleInfo().mutable_newguidedata();
 }
 
-// The position of a step in the role's list, if it is there.
+bool RoleLoaded() {
+    return RoleDataModel::Instance().RoleInfo.has_value();
+}
+
+// The position of a step in the role's list, if it is there. A step reported in the frame after the role was let go
+// (save and quit, say) finds none.
 std::optional<int> PlaceOf(NewGuideIdType id) {
+    if (!RoleLoaded()) return std::nullopt;
     const auto& ids = Progress().idlist();
     const auto found = std::ranges::find(ids, static_cast<int>(id));
     if (found == ids.end()) return std::nullopt;
@@ -140,6 +146,7 @@ bool NewGuideManager::MayStart(const NewGuideSetting& row) {
 
 void NewGuideManager::Search() {
     waitConditionIdList.clear();
+    if (!RoleLoaded()) return;
     const RoleData::NewGuideData& progress = Progress();
     for (int i = 0; i < progress.idlist_size() && i < progress.accomplishstatus_size(); ++i) {
         if (progress.accomplishstatus(i) != statusOpen) continue;
