@@ -58,7 +58,9 @@ CoverItem::~CoverItem() {
 void CoverItem::HideCovered() {
     std::erase(*covers, nullptr);
     std::erase_if(*held, [](const Held& each) { return !each.item; });
-    for (const QPointer<CoverItem>& cover : *covers) {
+    const std::vector<QPointer<CoverItem>> shown = *covers;  // Showing and hiding may make covers.
+    for (const QPointer<CoverItem>& cover : shown) {
+        if (!cover) continue;
         const std::vector<QQuickItem*> beneath = Beneath(*cover);
         for (auto hold = held->begin(); hold != held->end();) {
             const bool stays =
