@@ -89,7 +89,7 @@ private:
         isWorker = true;
         std::unique_lock lock(guard);
         while (!jobs.empty()) {
-            const std::function<void()> work = jobs.front().work;
+            const std::function<void()> work = std::move(jobs.front().work);
             lock.unlock();
             work();
             lock.lock();

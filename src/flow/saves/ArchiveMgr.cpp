@@ -58,24 +58,38 @@ ArchiveMsg MakeSummary(int archiveNum) {
             .version = AppVersion()};
 }
 
-// A save as it stood at one moment: the files of its folder and the account's record.
+// A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
 struct Snapshot {
     std::string folder;
     SlotFolder::Contents files;
+    std::shared_ptr<google::protobuf::Arena> arena;
+    const RoleData::RoleInfo* record;
     std::string account;
 };
 
+// A copy of the record in big blocks of its own, so that it is made and freed in a few steps whichever thread frees it.
+std::pair<std::shared_ptr<google::protobuf::Arena>, const RoleData::RoleInfo*> CopyRecord(
+    const RoleData::RoleInfo& record) {
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 1 << 20;
+    options.max_block_size = 4 << 20;
+    auto arena = std::make_shared<google::protobuf::Arena>(options);
+    auto* copy = google::protobuf::Arena::CreateMessage<RoleData::RoleInfo>(arena.get());
+    *copy = record;
+    return {std::move(arena), copy};
+}
+
 // Takes the running game and the account at once. A save that would not load throws, and so never replaces one that
-// does.
+// does; the record, which is copied here, is checked as it is encoded.
 Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     RoleDataModel& model = RoleDataModel::Instance();
     if (!model.RoleInfo) throw SaveError("角色对象为空！");
     model.GetRecordData().mutable_versionrecorddata()->set_lastupgradedversioncode(AppVersion());
     model.SaveJiaJuData(LevelUp::S->JiajuCurUpIdList, LevelUp::S->JiajuCurUpMaxJinduList);
 
-    Snapshot save{folder, SavedGame::Capture().ToFiles(), {}};
+    auto [arena, record] = CopyRecord(model.GetRoleInfo());
+    Snapshot save{folder, SavedGame::Capture().ToFiles(), std::move(arena), record, {}};
     save.files[SlotFolder::summaryFile] = StateJson::Write(MakeSummary(archiveNum));
-    save.files[SlotFolder::recordFile] = model.GetRoleInfo().SerializeAsString();
     save.files[SlotFolder::finishedFile] = StateJson::Write(FinshBook::S->F_books);
     SavedGame::Parse(save.files);
     std::optional<std::string> account = RecordFile::Encode(model.GetPublicData());
@@ -84,9 +98,15 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     return save;
 }
 
-// Writes the new set beside the old one, then the account, and puts the folder in place last, in one step.
+// Encodes the record, then writes the new set beside the old one and the account, and puts the folder in place last,
+// in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
 void Write(const Snapshot& save) {
-    SlotFolder::Stage(save.files);
+    SlotFolder::Contents files = save.files;
+    std::string& record = files[SlotFolder::recordFile] = save.record->SerializeAsString();
+    if (!RoleData::RoleInfo().ParseFromString(record)) {
+        throw SaveError(fmt::format("{}：内容有误", SlotFolder::recordFile));
+    }
+    SlotFolder::Stage(files);
     SlotFolder::Require(Files::Write(PathConstant::GetPublicDataPath(), save.account));
     SlotFolder::Commit(save.folder);
 }
