@@ -4,6 +4,7 @@
 #include "engine/device/Probe.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
+#include "playtest/Setups.h"
 
 namespace {
 
@@ -122,6 +123,24 @@ TEST(Scrolling, ADragTakesTheFingerFromTheButtonUnderIt) {
     EXPECT_EQ(scroll.Progress(), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(drags, 1);
+}
+
+// The probe tries all the controls on screen together, in as few walks as it can: each must lie where a tap reaches it.
+TEST(Controls, AreFoundWhereATapReachesThem) {
+    Setups::StartRole();
+    // More buttons than one walk takes, in rows over the main screen, each covering most of the one before.
+    for (int at = 0; at < 90; ++at) {
+        const Node button = Node::Instantiate("Kit/Button");
+        button.SetSize({50, 40});
+        button.SetPosition({-255.0F + 30 * (at % 18), 400.0F - 60 * (at / 18)});
+    }
+    const std::vector<engine::Probe::Control> controls = engine::Probe::Controls();
+    ASSERT_GT(controls.size(), 64U);
+    for (const engine::Probe::Control& control : controls) {
+        ASSERT_TRUE(control.position) << control.path;
+        const Node reached = Button::At(*control.position);
+        EXPECT_TRUE(reached == control.node || reached.IsInside(control.node)) << control.path;
+    }
 }
 
 }  // namespace

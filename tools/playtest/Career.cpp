@@ -8,18 +8,25 @@
 
 #include "config/DataTable.h"
 #include "engine/Engine.h"
+#include "engine/core/WallClock.h"
 #include "engine/device/Probe.h"
 #include "engine/widgets/Text.h"
 #include "flow/clock/Main.h"
 #include "flow/tutorial/NewGuideCanvas.h"
+#include "home/payments/Instalment.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
+#include "records/RecordEnums.h"
 #include "records/RoleDataModel.h"
+#include "rules/creation/RoleCreat.h"
+#include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/drafting/TheCreating.h"
+#include "writing/inspiration/LightLevel.h"
 #include "writing/serial/TheUpdatingBook.h"
+#include "writing/sites/BookNet.h"
 
 namespace Probe = engine::Probe;
 
@@ -44,15 +51,21 @@ constexpr const char* firstName = "墨小白";
 constexpr int restedEnergy = 50;
 constexpr int lightLowCareful = 80;
 constexpr int lightLowCasual = 30;
+constexpr int outingsADay = 4;
 constexpr std::int64_t moneyLow = 300;
 constexpr int newBookLight = 60;  // Inspiration that a new book costs, with some to spare.
 constexpr std::int64_t studyMoney = 2000;
 constexpr int casualStudyDays = 30;
 constexpr int longestBook = 400;
+constexpr double saturatedShare = 0.95;
+constexpr int chaptersWithoutNews = 10;
 constexpr int casualShortest = 60;
 constexpr int casualSpread = 140;
 // A careful writer looks into the shop now and then, with money kept back for rent and a month's living.
 constexpr std::int64_t moneyKeptBack = 5000;
+constexpr std::int64_t monthsOfRentKept = 2;
+constexpr double secondsPerDay = 24 * 60 * 60;
+constexpr const char* bankruptText = "很遗憾你破产了";
 constexpr std::int64_t shoppingMoney = 8000;
 constexpr int shoppingDays = 45;
 
@@ -72,9 +85,15 @@ public:
 
     void Run() {
         try {
-            Login();
-            CreateRole();
-            while (!Over()) Move();
+            if (!options.resume) {
+                Login();
+                CreateRole();
+            }
+            StartYear();
+            while (!Over() && !broke) {
+                if (StoppedEarly()) return;
+                Move();
+            }
             Finish();
         } catch (const Player::Failure& failure) {
             throw Player::Failure(fmt::format("on day {}: {}\nthe last taps were:\n  {}", GameDay(), failure.what(),
@@ -88,16 +107,26 @@ private:
 
     // ---- The way in ----
 
+    // A data folder that has seen a career already holds its account, and its title offers to continue: the new
+    // career begins in the first empty slot instead.
     void Login() {
         Scene::Load("Start");
-        Player::Until("作者报到");
+        Player::WaitUntil([] { return Player::Sees("作者报到") || Player::Sees("继续游戏"); }, "the title");
         Player::Wait(0.5F);
-        TapNamed("btn_login");
-        Player::Until("开始游戏");
-        Player::Wait(2);
-        TapNamed("开始游戏");
-        Player::Until("跳过");
-        TapNamed("跳过");
+        if (Player::Sees("继续游戏")) {
+            TapNamed("btn_manageSave");
+            Player::Until("空存档");
+            TapNamed("空存档");
+            Player::Until("确定在该位置开新档");
+            TapNamed("确定");
+        } else {
+            TapNamed("btn_login");
+            Player::Until("开始游戏");
+            Player::Wait(2);
+            TapNamed("开始游戏");
+        }
+        Player::WaitUntil([] { return Player::Sees("跳过") || Player::Sees("创建角色"); }, "the comic");
+        if (Player::Sees("跳过")) TapNamed("跳过");
         Player::Until("创建角色");
         Player::Wait(1);
     }
@@ -106,6 +135,10 @@ private:
         Glance("RoleCreat");
         if (options.gender == 1) TapNamed("btn_female");  // The male writer stands chosen; a second tap unchooses.
         for (int times = 0; times < options.difficulty; ++times) TapNamed("btn_difficulty");
+        // A difficulty opens only once a career on the one before has ended well.
+        if (RoleCreat::curDifficulty != options.difficulty) {
+            throw Player::Failure(fmt::format("difficulty {} is still locked in this data folder", options.difficulty));
+        }
         TapNamed("Pname");
         Player::Type(firstName);
         TapNamed("btn_create");
@@ -118,6 +151,8 @@ private:
         return RoleDataModel::Instance().InitOk &&
                RoleDataModel::Instance().GetRoleInfo().summarydata().fiveyearsummaryfinished();
     }
+
+    bool StoppedEarly() const { return GameDay() > options.lastDay || (options.until && options.until()); }
 
     void Move() {
         NoteMilestones();
@@ -158,11 +193,15 @@ private:
         Glance(screen.dialog);
         tapsHere = screen.dialog == lastWindow ? tapsHere + 1 : 0;
         lastWindow = screen.dialog;
+        // An activity under way ends its errand, a money job's too, whose window stays open for another.
+        if (screen.dialog == "Working") errand = Eyes::Errand::none;
         Eyes::Choice choice = Decide(screen);
         // A button that keeps being refused: leave the window instead. Pages of talk take the same button.
         const bool repeated = choice.control && choice.control->path == lastPath;
         sameTaps = repeated ? sameTaps + 1 : 0;
-        if (repeated && screen.dialog != "NpcDialog" && sameTaps >= sameTapsAtMost) {
+        // Broke, the help is asked for again and again: the other button gives the career up.
+        takingHelp = screen.dialog == "EventAsk" && Player::Sees(bankruptText);
+        if (repeated && screen.dialog != "NpcDialog" && !takingHelp && sameTaps >= sameTapsAtMost) {
             Eyes::Choice other = Eyes::LeaveDialog(screen, Plan(), lastPath);
             // The only button of a scene that plays on takes its tap once the scene is ready for it.
             if (!other.control) WaitInDialog(screen);
@@ -171,10 +210,15 @@ private:
         // A window that only plays (an activity under way, say) is waited out.
         if (!choice.control) return WaitInDialog(screen);
         lastPath = choice.control->path;
+        if (screen.dialog == "NewComerTaskPanel" && Eyes::NameOf(*choice.control) == "btn_go") {
+            errand = Eyes::Errand::task;
+        }
         Tap(*choice.control);
         if (choice.isVideo) AwaitVideo(choice.control->path);
-        // Once an activity has begun, or been refused, the errand is over.
-        if (screen.dialog == "LAS" && tapsHere >= 2) errand = Eyes::Errand::none;
+        // Once an activity has begun, or its start been refused, the errand is over. A video that shows none (the
+        // day's allowance of the device is spent, say) leaves the plain start to be tapped.
+        const bool videoRefused = choice.isVideo && refusedVideos.contains(choice.control->path);
+        if (screen.dialog == "LAS" && tapsHere >= 2 && !videoRefused) errand = Eyes::Errand::none;
         const bool leaving =
             Eyes::NameOf(*choice.control) == "btn_close" || Eyes::NameOf(*choice.control) == "btn_emptyClose";
         if ((screen.dialog == "CellPhonePanel" || screen.dialog == "BuyWin") && leaving) errand = Eyes::Errand::none;
@@ -188,13 +232,13 @@ private:
             return false;
         }
         if (RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) return false;
-        return errandDay == GameDay() || ErrandDue() == Eyes::Errand::none;
+        return ErrandDue() == Eyes::Errand::none;
     }
 
     // A careful writer keeps inspiration up with outings, studies while money lasts and takes a job when it runs
     // out; a casual one only does what it must, and studies now and then. Each errand once a day at most.
     bool StartErrand(const Eyes::Screen& screen) {
-        if (errandDay == GameDay() || TheCreating::Drafting) return false;
+        if (TheCreating::Drafting) return false;
         const char* button = nullptr;
         const Eyes::Errand due = ErrandDue();
         if (due == Eyes::Errand::none) return false;
@@ -202,7 +246,12 @@ private:
         constexpr const char* buttons[] = {"",           "btn_AddlightIcon",       "btn_AddmoneyIcon",
                                            "btn_active", "btn_openCellPhonePanel", "btn_buy"};
         button = buttons[static_cast<int>(due)];
-        errandDay = GameDay();
+        if (due == Eyes::Errand::inspiration) {
+            outingsToday = outingDay == GameDay() ? outingsToday + 1 : 1;
+            outingDay = GameDay();
+        } else {
+            errandDay = GameDay();
+        }
         if (due == Eyes::Errand::shop) lastShopDay = GameDay();
         const auto control = Eyes::Find(screen.controls, button);
         if (!control) return false;
@@ -218,21 +267,52 @@ private:
         return std::ranges::find(signs, SignStage::kOffered) != std::end(signs);
     }
 
-    Eyes::Errand ErrandDue() const {
+    // The inspiration a writer likes to have in hand: a few chapters' worth when careful, one when casual.
+    int LightWanted() const {
+        const bool careful = options.style == Style::careful;
+        const int chapter = TheUpdatingBook::Running() ? static_cast<int>(LightLevel::ChapterNeed()) : 0;
+        return std::max(careful ? lightLowCareful : lightLowCasual, (careful ? 3 : 1) * chapter);
+    }
+
+    bool IsDue(Eyes::Errand errand) const {
         const bool careful = options.style == Style::careful;
         const bool rested = Role::Enegy() >= restedEnergy;
-        if (LetterAwaits()) return Eyes::Errand::letters;
-        if (Main::Money() < moneyLow) return Eyes::Errand::money;
-        if (careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays) {
-            return Eyes::Errand::shop;
-        }
         const bool betweenBooks = !TheUpdatingBook::Uploading;
-        if (betweenBooks) return Role::Light() < newBookLight ? Eyes::Errand::inspiration : Eyes::Errand::none;
-        if (rested && Role::Light() < (careful ? lightLowCareful : lightLowCasual)) return Eyes::Errand::inspiration;
-        if (rested && Main::Money() > studyMoney && (careful || GameDay() % casualStudyDays == 0)) {
-            return Eyes::Errand::study;
+        switch (errand) {
+            case Eyes::Errand::letters:
+                return LetterAwaits();
+            case Eyes::Errand::money:
+                return Main::Money() < moneyLow;
+            case Eyes::Errand::shop:
+                return careful && Main::Money() > shoppingMoney && GameDay() - lastShopDay >= shoppingDays;
+            case Eyes::Errand::inspiration:
+                return betweenBooks ? Role::Light() < newBookLight : rested && Role::Light() < LightWanted();
+            case Eyes::Errand::study:
+                return !betweenBooks && rested && Main::Money() > studyMoney + MoneyKeptBack() && LessonWithinReach() &&
+                       (careful || GameDay() % casualStudyDays == 0);
+            default:
+                return false;
         }
-        return Eyes::Errand::none;
+    }
+
+    // Each errand once a day at most, but for outings, which are repeated while inspiration is short.
+    bool MayRun(Eyes::Errand errand) const {
+        if (errand == Eyes::Errand::inspiration) return outingDay != GameDay() || outingsToday < outingsADay;
+        return errandDay != GameDay();
+    }
+
+    Eyes::Errand ErrandDue() const {
+        using enum Eyes::Errand;
+        // A lesson comes before topping up inspiration, unless the next chapters would go thin without it.
+        for (const Eyes::Errand errand : {letters, money, shop}) {
+            if (IsDue(errand) && MayRun(errand)) return errand;
+        }
+        const bool urgent = !TheUpdatingBook::Uploading || Role::Light() < LightWanted() / 2;
+        if (urgent && IsDue(inspiration) && MayRun(inspiration)) return inspiration;
+        for (const Eyes::Errand errand : {study, inspiration}) {
+            if (IsDue(errand) && MayRun(errand)) return errand;
+        }
+        return none;
     }
 
     void WaitInDialog(const Eyes::Screen& screen) {
@@ -247,7 +327,40 @@ private:
     // A video button that shows none (the day's allowance is spent, say) is not tried again that day.
     void AwaitVideo(const std::string& path) {
         PassTime(0.5F);
-        if (!Scene::Find("VideoCard")) refusedVideos.insert(path);
+        if (Scene::Find("VideoCard")) {
+            if (takingHelp) helpRefusals = 0;
+            return;
+        }
+        // Broke, and the device has no video left today: the writer comes back tomorrow rather than give up.
+        // Refused again the next day, the help will not come: the career ends here, short of its five years.
+        if (takingHelp) {
+            if (++helpRefusals > 1) {
+                broke = true;
+                Reach("bankrupt");
+                return;
+            }
+            engine::WallClock::Advance(secondsPerDay);
+            return;
+        }
+        refusedVideos.insert(path);
+    }
+
+    // Money that neither lessons nor the shop may touch: the payments that can fall due in a month, a loan's
+    // instalment beside the rent, and as much again to live on while no income comes in; never less than a
+    // month's living.
+    static std::int64_t MoneyKeptBack() {
+        const auto rent = static_cast<std::int64_t>(Main::GetRentPayNum(RentPayType::Moon));
+        std::int64_t instalment = 0;
+        if (RoleManager::Instance().CheckIfIsRepayingTheHouseLoan()) {
+            instalment = Instalment::Of(RoleDataModel::Instance().GetRoleInfo().housedata().loanhousedata(), 1).Total();
+        }
+        return std::max(moneyKeptBack, monthsOfRentKept * (rent + instalment));
+    }
+
+    // Some lesson costs no more than the money to spare.
+    static bool LessonWithinReach() {
+        const std::optional<std::int64_t> cheapest = Eyes::CheapestLesson();
+        return cheapest && *cheapest <= Main::Money() - MoneyKeptBack();
     }
 
     // Answers whether it tapped something.
@@ -258,6 +371,7 @@ private:
             Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
             return true;
         }
+        if (!timeStopped && LookAtTheNewcomersTasks(screen)) return true;
         if (!timeStopped && StartErrand(screen)) return true;
         const Eyes::Choice choice = Eyes::OnMainScreen(screen, Plan());
         if (choice.control) {
@@ -272,11 +386,27 @@ private:
         for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
     }
 
+    // The newcomer's tasks are looked at once a day while they last.
+    bool LookAtTheNewcomersTasks(const Eyes::Screen& screen) {
+        if (taskDay == GameDay()) return false;
+        taskDay = GameDay();
+        const auto tasks = Eyes::Find(screen.controls, "btn_newComerTask");
+        if (!tasks) return false;
+        Tap(*tasks);
+        return true;
+    }
+
     // The tutorial's finger stands on what it wants tapped, and time waits for it.
     bool FollowTutorial(const Eyes::Screen& screen) {
         const Node canvas = Scene::Find("NewGuideCanvas(Clone)");
         const NewGuideCanvas* guide = canvas ? canvas.Get<NewGuideCanvas>() : nullptr;
-        if (!guide || !guide->Target() || !guide->Target().IsActiveInScene()) return false;
+        if (!guide) return false;
+        // The tip and its finger come up a moment after the overlay: a tap before then would pass the step by.
+        if (guide->TipText().empty()) {
+            Player::Step();
+            return true;
+        }
+        if (!guide->Target() || !guide->Target().IsActiveInScene()) return false;
         const auto target = std::ranges::find_if(
             screen.controls, [&](const Probe::Control& control) { return control.node == guide->Target(); });
         if (target == screen.controls.end()) return false;
@@ -290,9 +420,10 @@ private:
     // The type and theme: a careful writer tries each pair and takes the one that suits best, a casual one any.
     void ChooseBook() {
         const Node window = Scene::Find("Event2").Find("CreatNew(Clone)");
-        const std::vector<Probe::Control> types = ControlsNamed("type");
+        const std::vector<Probe::Control> controls = Probe::Controls();
+        const std::vector<Probe::Control> types = ControlsNamed(controls, "type");
         // A theme at level 0 is locked: the writer lacks its card.
-        std::vector<Probe::Control> themes = ControlsNamed("theme");
+        std::vector<Probe::Control> themes = ControlsNamed(controls, "theme");
         std::erase_if(themes, [](const Probe::Control& theme) {
             return Text(theme.node.Parent().Search("txt_lv")).Get() == lockedLevel;
         });
@@ -330,9 +461,10 @@ private:
     }
 
     // The choices of a chooser, "type0", "type1" …, each tapped through its picture.
-    static std::vector<Probe::Control> ControlsNamed(const std::string& stem) {
+    static std::vector<Probe::Control> ControlsNamed(const std::vector<Probe::Control>& controls,
+                                                     const std::string& stem) {
         std::vector<Probe::Control> found;
-        for (const Probe::Control& control : Probe::Controls()) {
+        for (const Probe::Control& control : controls) {
             const Node parent = control.node.Parent();
             if (!parent || !parent.Name().starts_with(stem)) continue;
             if (parent.Name().find_first_not_of("0123456789", stem.size()) != std::string::npos) continue;
@@ -351,7 +483,9 @@ private:
                 .errand = errand,
                 .tapsHere = tapsHere,
                 .refused = &refusedVideos,
-                .spendable = Main::Money() - moneyKeptBack};
+                .spendable = Main::Money() - MoneyKeptBack(),
+                .outingFirst = options.style == Style::careful && Role::Enegy() >= restedEnergy &&
+                               MayRun(Eyes::Errand::inspiration)};
     }
 
     // A careful writer drops a book that wins no contract, and ends one once its film has run; a casual writer
@@ -364,13 +498,24 @@ private:
             if (casualLength == 0) casualLength = casualShortest + static_cast<int>(dice() % casualSpread);
             return book->Chapter >= casualLength;
         }
-        // Chapters by which each step should have come: the contract, the shelf, print.
-        static constexpr std::array<int, 3> patience{40, 150, 250};
-        const std::array<int, 3> signs{book->Sign1, book->Sign2, book->Sign3};
+        // Chapters by which each step should have come: the contract, the shelf.
+        static constexpr std::array<int, 2> patience{40, 150};
+        const std::array<int, 5> signs{book->Sign1, book->Sign2, book->Sign3, book->Sign4, book->Sign5};
         for (size_t step = 0; step < patience.size(); ++step) {
             if (book->Chapter >= patience[step] && signs[step] < SignStage::kOffered) return true;
         }
-        return book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook;
+        if (book->Sign5 >= SignStage::kRunEnded || book->Chapter >= longestBook) return true;
+        // Once nearly every reader of the site has come, the book wins no more fans: it is ended when no offer is
+        // pending, no film is showing and a few chapters have brought nothing new.
+        if (signs != lastSigns) {
+            lastSigns = signs;
+            lastSignChapter = book->Chapter;
+        }
+        const int siteReaders = BookNet::HigestUser(RoleDataModel::Instance().GetBookData().curnetsettingid());
+        const bool saturated = book->Users() >= saturatedShare * siteReaders;
+        const bool pending =
+            std::ranges::find(signs, SignStage::kOffered) != signs.end() || book->Sign5 == SignStage::kShowing;
+        return saturated && !pending && book->Chapter - lastSignChapter >= chaptersWithoutNews;
     }
 
     // ---- Touching ----
@@ -383,15 +528,17 @@ private:
     void Tap(const Probe::Control& control) {
         Remember(control.path);
         const int hour = HourCount();
-        Touch(control.node);
+        Touch(control);
         tapsSinceAnHour = HourCount() == hour ? tapsSinceAnHour + 1 : 0;
         if (tapsSinceAnHour > tapsWithoutAnHour) throw Player::Failure("going round in circles without time passing");
     }
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
-    static void Touch(Node node) {
-        const Probe::Aim aim = Probe::Locate(node);
-        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", node.Path(), aim.problem));
+    static void Touch(const Probe::Control& control) {
+        // A window may close by itself between a look and a touch (an auction ends, say): the finger finds nothing.
+        if (!control.node.IsActiveInScene()) return PassTime(pauseAfterTouch);
+        const Probe::Aim aim = Probe::Locate(control);
+        if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", control.path, aim.problem));
         Probe::Press(*aim.position);
         Player::Step();
         Probe::Release(*aim.position);
@@ -401,7 +548,9 @@ private:
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
     void SitThroughVideo() {
         Glance("VideoCard");
-        if (videosThisMonth >= options.videosPerMonth) return TapNamed("btn_skipVideo");
+        if (videosThisMonth >= options.videosPerMonth && !std::exchange(takingHelp, false)) {
+            return TapNamed("btn_skipVideo");
+        }
         ++videosThisMonth;
         ++videos;
         Remember("a video");
@@ -423,12 +572,14 @@ private:
         if (GameMonth() == month) return;
         month = GameMonth();
         videosThisMonth = 0;
-        if (month > 0 && month % Main::monthsPerYear == 0) NoteYear();
+        // Each year is noted once, however the calendar turns at the new year.
+        if (years.size() < static_cast<size_t>(month / Main::monthsPerYear)) NoteYear();
         if (trace) {
             const TheUpdateingBookItem* book = TheUpdatingBook::Running();
-            fmt::print(stderr, "month {}: {:.0f} s, chapter {}, money {}, light {}, energy {}, videos {}\n", month,
-                       std::chrono::duration<double>(Clock::now() - started).count(), book ? book->Chapter : -1,
-                       Main::Money(), Role::Light(), Role::Enegy(), videos);
+            fmt::print(stderr,
+                       "month {}: {:.0f} s ({:.0f} s in steps), chapter {}, money {}, light {}, energy {}, videos {}\n",
+                       month, std::chrono::duration<double>(Clock::now() - started).count(), Player::StepSeconds(),
+                       book ? book->Chapter : -1, Main::Money(), Role::Light(), Role::Enegy(), videos);
             Shoot(fmt::format("month-{}", month));
             fmt::print(stderr, "  looks {} taps {}\n", looks, taps);
             for (const auto& [path, count] : tapCounts) fmt::print(stderr, "    {} {}\n", count, path);
@@ -438,6 +589,9 @@ private:
 
     // The curve of a career: where each year ends.
     void NoteYear() {
+        const int hours = HourCount() - yearStart.hour;
+        stepMs.push_back(hours > 0 ? (Player::StepSeconds() - yearStart.stepSeconds) * 1000 / hours : 0);
+        StartYear();
         int skills = 0;
         for (const int skill : Role::skill) skills += skill;
         years.push_back({{"fans", static_cast<std::int64_t>(Role::Fans)},
@@ -445,6 +599,8 @@ private:
                          {"skills", skills},
                          {"books", RoleDataModel::Instance().GetBookData().finishbookdatalist_size()}});
     }
+
+    void StartYear() { yearStart = {.stepSeconds = Player::StepSeconds(), .hour = HourCount()}; }
 
     void NoteDay() {
         if (GameDay() == day) return;
@@ -497,6 +653,8 @@ private:
         Shoot("summary");
     }
 
+    static double Rounded(double value, double steps) { return std::round(value * steps) / steps; }
+
     nlohmann::ordered_json Result() const {
         const auto& role = RoleDataModel::Instance().GetRoleInfo();
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -505,10 +663,12 @@ private:
                 {"stars", role.summarydata().totalstarnum()},
                 {"money", Main::Money()},
                 {"fans", static_cast<std::int64_t>(Role::Fans)},
-                {"seconds", std::round(seconds * 10) / 10},
+                {"seconds", Rounded(seconds, 10)},
                 {"videos", videos},
                 {"milestones", milestones},
-                {"years", years}};
+                {"years", years},
+                {"stepMsYear1", Rounded(stepMs.front(), 1000)},
+                {"stepMsYear5", Rounded(stepMs.back(), 1000)}};
     }
 
     Options options;
@@ -526,6 +686,14 @@ private:
     int taps = 0;
     Eyes::Errand errand = Eyes::Errand::none;
     int errandDay = -1;
+    int outingDay = -1;
+    int taskDay = -1;
+    bool takingHelp = false;
+    int helpRefusals = 0;
+    bool broke = false;
+    std::array<int, 5> lastSigns{};
+    int lastSignChapter = 0;
+    int outingsToday = 0;
     int lastShopDay = -shoppingDays;
     int booksFinished = 0;
     std::string lastWindow;
@@ -538,6 +706,12 @@ private:
     int shots = 0;
     std::map<std::string, int> milestones;
     nlohmann::json years = nlohmann::json::array();
+    // Real milliseconds of game logic a game hour, looking and touching left out: where the year began, and each year.
+    struct {
+        double stepSeconds = 0;
+        int hour = 0;
+    } yearStart;
+    std::vector<double> stepMs;
     std::set<std::string> screensSeen;
     std::deque<std::string> trail;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 
 // Plays five game years as a person would, by taps alone: it reads the game to decide, and never changes it.
@@ -16,9 +18,15 @@ struct Options {
     int videosPerMonth = 4;   // Rewarded videos watched at most in a game month.
     std::string shotsFolder;  // Empty for none.
     std::uint64_t seed = 1;
+    // Plays on with the role already at play (after a scripted start, say) instead of logging in and creating one.
+    bool resume = false;
+    // Stops early once this holds, or once the game is past this day (counted from the first, over the years).
+    std::function<bool()> until;
+    int lastDay = std::numeric_limits<int>::max();
 };
 
-// Throws Player::Failure when the game gets stuck or logs a defect.
+// Throws Player::Failure when the game gets stuck or logs a defect. A career played to its end prints its result; one
+// stopped early returns without it.
 void Play(const Options& options);
 
 }  // namespace Career

@@ -60,7 +60,7 @@ private:
     }
 
     void Tap(const Probe::Control& control) {
-        const auto position = Probe::Locate(control.node).position;
+        const auto position = Probe::Locate(control).position;
         if (!position) return;
         ++tapCounts[control.path];
         trail.push_back(control.path);

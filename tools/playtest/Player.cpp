@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,8 @@ namespace {
 constexpr float pauseAfterTouch = 0.3F;
 // Reading the whole screen costs far more than a frame, so waiting looks only now and then.
 constexpr float glanceInterval = 0.1F;
+
+std::chrono::steady_clock::duration stepping{};
 
 void FailOnDefects() {
     const std::vector<std::string> defects = Log::TakeDefects();
@@ -37,8 +40,14 @@ void Touch(Vec2 position, float seconds) {
 }  // namespace
 
 void Step(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
     Frame::Step(seconds);
+    stepping += std::chrono::steady_clock::now() - start;
     FailOnDefects();
+}
+
+double StepSeconds() {
+    return std::chrono::duration<double>(stepping).count();
 }
 
 void Wait(float seconds) {

@@ -18,6 +18,8 @@ inline constexpr float frameSeconds = 1.0F / 60;
 
 // Letting time pass.
 void Step(float seconds = frameSeconds);
+// Real seconds spent in the game's own steps so far, looking and touching left out.
+double StepSeconds();
 void Wait(float seconds);
 void WaitUntil(const std::function<bool()>& condition, const std::string& what, float limitSeconds = 120);
 

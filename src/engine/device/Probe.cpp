@@ -2,16 +2,31 @@
 
 #include <QInputMethodEvent>
 #include <QTextDocumentFragment>
+#include <numeric>
 #include <ranges>
 
 #include "engine/quick/Convert.h"
 #include "engine/quick/InputArea.h"
 #include "engine/quick/Pointer.h"
 #include "engine/quick/Stage.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/World.h"
 
 namespace engine::Probe {
 namespace {
+
+// A count that moves on whenever a frame passes or the finger acts: what was found at one count stays where it was
+// found for as long as the count stands.
+std::int64_t moment = 0;
+std::int64_t momentFrame = -1;
+
+std::int64_t Moment() {
+    if (Frame::Count() != momentFrame) {
+        momentFrame = Frame::Count();
+        ++moment;
+    }
+    return moment;
+}
 
 // What is drawn, back to front. Buttons count even when transparent, since they still take taps.
 void CollectShown(QQuickItem* item, std::vector<QQuickItem*>& shown) {
@@ -54,6 +69,7 @@ public:
         for (const auto& [scroll, offset] : moved) scroll->JumpTo(offset);
     }
     void Keep() { moved.clear(); }
+    bool Scrolled() const { return !moved.empty(); }
 
 private:
     std::vector<std::pair<ScrollArea*, qreal>> moved;
@@ -69,17 +85,38 @@ bool Serves(const TouchItem* touched, const QQuickItem* item) {
     return touched->IsControl() && holder && touched->parentItem() == holder;
 }
 
-// A point at which the item can be touched: its centre, or for a backdrop whatever part of it lies free.
-std::optional<QPointF> FreePoint(const QQuickItem* item) {
+// Points at which the items can be touched: each one's centre, or for a backdrop whatever part of it lies free. The
+// items are tried together, one walk of the screen for each place on them.
+std::vector<std::optional<QPointF>> FreePoints(const std::vector<const QQuickItem*>& items) {
     constexpr QPointF spots[] = {{0.5, 0.5}, {0.5, 0.97}, {0.5, 0.03}, {0.03, 0.5}, {0.97, 0.5}};
     const QQuickItem* stage = Stage::Instance().Root();
+    std::vector<std::optional<QPointF>> free(items.size());
+    std::vector<size_t> trying(items.size());
+    std::iota(trying.begin(), trying.end(), 0);
     for (const QPointF& spot : spots) {
-        const QPointF point = item->mapToItem(stage, {spot.x() * item->width(), spot.y() * item->height()});
-        const TouchItem* touched = Pointer::ItemAt(point);
-        if (stage->contains(point) && Serves(touched, item)) return point;
-        if (item->width() < screenSize.x / 2 && !item->isAncestorOf(touched)) break;
+        if (trying.empty()) break;
+        std::vector<QPointF> points;
+        for (const size_t index : trying) {
+            const QQuickItem* item = items[index];
+            points.push_back(item->mapToItem(stage, {spot.x() * item->width(), spot.y() * item->height()}));
+        }
+        const std::vector<TouchItem*> touched = Pointer::ItemsAt(points);
+        std::vector<size_t> still;
+        for (size_t at = 0; at < trying.size(); ++at) {
+            const QQuickItem* item = items[trying[at]];
+            if (stage->contains(points[at]) && Serves(touched[at], item)) {
+                free[trying[at]] = points[at];
+            } else if (item->width() >= screenSize.x / 2 || item->isAncestorOf(touched[at])) {
+                still.push_back(trying[at]);
+            }
+        }
+        trying = std::move(still);
     }
-    return std::nullopt;
+    return free;
+}
+
+std::optional<QPointF> FreePoint(const QQuickItem* item) {
+    return FreePoints({item}).front();
 }
 
 bool PathEndsWith(const QQuickItem* item, const std::string& name) {
@@ -94,7 +131,10 @@ void SendMouse(QEvent::Type type, Vec2 worldPosition) {
     const QPointF point = stage.Root()->mapToScene(WorldToStage(worldPosition));
     QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    // The stage takes it, and Qt's own search for items that want the mouse is spared.
+    event.setAccepted(false);
     QCoreApplication::sendEvent(&stage.Window(), &event);
+    ++moment;
 }
 
 QImage Grab() {
@@ -114,15 +154,39 @@ std::vector<std::string> Texts() {
 }
 
 std::vector<Control> Controls() {
-    std::vector<Control> controls;
+    // A control scrolled out of view is tried on its own, scrolled back in; the others all at once, as they lie.
+    std::vector<const QQuickItem*> candidates;
+    std::vector<std::optional<QPointF>> points;
+    std::vector<bool> scrolled;
     for (const QQuickItem* item : ShownItems()) {
         const auto* touch = qobject_cast<const TouchItem*>(item);
         if (!touch || !touch->IsControl() || !touch->interactable) continue;
         const Revealed revealed(item);
-        const Node node = NodeAround(item);
-        if (FreePoint(item)) controls.push_back({node, node.Path()});
+        candidates.push_back(item);
+        scrolled.push_back(revealed.Scrolled());
+        points.push_back(revealed.Scrolled() ? FreePoint(item) : std::nullopt);
+    }
+    std::vector<const QQuickItem*> inView;
+    for (size_t at = 0; at < candidates.size(); ++at) {
+        if (!scrolled[at]) inView.push_back(candidates[at]);
+    }
+    const std::vector<std::optional<QPointF>> freeInView = FreePoints(inView);
+    std::vector<Control> controls;
+    for (size_t at = 0, next = 0; at < candidates.size(); ++at) {
+        const std::optional<QPointF> point = scrolled[at] ? points[at] : freeInView[next++];
+        if (!point) continue;
+        const Node node = NodeAround(candidates[at]);
+        controls.push_back({.node = node,
+                            .path = node.Path(),
+                            .position = scrolled[at] ? std::nullopt : std::optional(StageToWorld(*point)),
+                            .seenAt = Moment()});
     }
     return controls;
+}
+
+Aim Locate(const Control& control) {
+    if (control.position && control.seenAt == Moment()) return {.position = control.position};
+    return Locate(control.node);
 }
 
 Aim Locate(Node node) {
@@ -175,6 +239,7 @@ bool Type(const std::string& text) {
     QInputMethodEvent event;
     event.setCommitString(ToQt(text));
     QCoreApplication::sendEvent(field->editor, &event);
+    ++moment;
     return true;
 }
 
@@ -190,6 +255,7 @@ bool Key(const std::string& name) {
         QKeyEvent event(type, key.key(), key.keyboardModifiers());
         QCoreApplication::sendEvent(&Stage::Instance().Window(), &event);
     }
+    ++moment;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ std::vector<std::string> Texts();
 struct Control {
     Node node;
     std::string path;
+    // Where it was found free to touch, when no scrolling was needed; good until a frame passes or the finger acts.
+    std::optional<Vec2> position;
+    std::int64_t seenAt = -1;
 };
 std::vector<Control> Controls();
 
@@ -27,6 +31,8 @@ struct Aim {
 };
 Aim Locate(const std::string& name);
 Aim Locate(Node node);
+// Where the control was found, while that still holds, else wherever it is now.
+Aim Locate(const Control& control);
 
 void Press(Vec2 worldPosition);
 void MoveTo(Vec2 worldPosition);

@@ -1,5 +1,8 @@
 #include "engine/quick/Pointer.h"
 
+#include <bit>
+#include <optional>
+
 #include "engine/quick/InputArea.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/World.h"
@@ -9,16 +12,37 @@ namespace {
 
 constexpr qreal dragThreshold = 10;
 
-TouchItem* FrontmostAt(QQuickItem* item, QPointF scenePoint) {
-    if (!item->isVisible() || !item->isEnabled() || item->scale() == 0) return nullptr;
-    const auto holdsPoint = [&] { return item->contains(item->mapFromScene(scenePoint)); };
-    if (item->clip() && !holdsPoint()) return nullptr;
+// Points by their places in a list of at most 64.
+using PointSet = std::uint64_t;
+constexpr size_t pointsAWalk = 64;
+
+// Finds the frontmost touch item at or below `item` for each of the `open` points (in the scene), and answers the
+// points it found one for.
+PointSet FrontmostAt(QQuickItem* item, const QPointF* scenePoints, PointSet open, TouchItem** found) {
+    if (!item->isVisible() || !item->isEnabled() || item->scale() == 0) return 0;
+    std::optional<QTransform> fromScene;
+    const auto holds = [&](size_t point) {
+        if (!fromScene) fromScene = item->itemTransform(nullptr, nullptr).inverted();
+        return item->contains(fromScene->map(scenePoints[point]));
+    };
+    const auto keep = [&](PointSet points) {
+        PointSet kept = 0;
+        for (PointSet rest = points; rest; rest &= rest - 1) {
+            if (holds(std::countr_zero(rest))) kept |= rest & -rest;
+        }
+        return kept;
+    };
+    if (item->clip()) open = keep(open);
+    PointSet answered = 0;
     const QList<QQuickItem*> children = ChildrenBackToFront(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (TouchItem* found = FrontmostAt(*child, scenePoint)) return found;
+    for (auto child = children.rbegin(); child != children.rend() && (open & ~answered); ++child) {
+        answered |= FrontmostAt(*child, scenePoints, open & ~answered, found);
     }
     auto* touch = qobject_cast<TouchItem*>(item);
-    return touch && holdsPoint() ? touch : nullptr;
+    if (!touch || !(open & ~answered)) return answered;
+    const PointSet mine = keep(open & ~answered);
+    for (PointSet rest = mine; rest; rest &= rest - 1) found[std::countr_zero(rest)] = touch;
+    return answered | mine;
 }
 
 ScrollArea* ScrollAround(QQuickItem* item, QPointF movement) {
@@ -41,8 +65,21 @@ Pointer& Pointer::Instance() {
 }
 
 TouchItem* Pointer::ItemAt(QPointF point) {
+    return ItemsAt({point}).front();
+}
+
+std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points) {
     QQuickItem* stage = Stage::Instance().Root();
-    return FrontmostAt(stage, stage->mapToScene(point));
+    std::vector<QPointF> scenePoints;
+    scenePoints.reserve(points.size());
+    for (const QPointF& point : points) scenePoints.push_back(stage->mapToScene(point));
+    std::vector<TouchItem*> found(points.size(), nullptr);
+    for (size_t first = 0; first < points.size(); first += pointsAWalk) {
+        const size_t count = std::min(pointsAWalk, points.size() - first);
+        const PointSet all = count == pointsAWalk ? ~PointSet{0} : (PointSet{1} << count) - 1;
+        FrontmostAt(stage, scenePoints.data() + first, all, found.data() + first);
+    }
+    return found;
 }
 
 void Pointer::Press(QPointF point) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <set>
+#include <vector>
 
 #include "engine/quick/ScrollArea.h"
 
@@ -15,6 +16,8 @@ public:
 
     // The frontmost touch item at a point. Layouts must have settled.
     static TouchItem* ItemAt(QPointF point);
+    // The same for many points, in one walk of the screen for each 64 of them.
+    static std::vector<TouchItem*> ItemsAt(const std::vector<QPointF>& points);
 
     void Press(QPointF point);
     void Move(QPointF point);

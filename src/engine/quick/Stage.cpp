@@ -34,16 +34,23 @@ constexpr qreal wheelUnitsPerDegree = 6;
 
 Immortal<std::unique_ptr<Stage>> current;
 
-// Hands the mouse to Pointer in place of Qt's own delivery, and Escape to the game.
+// Hands the mouse to Pointer in place of Qt's own delivery, and Escape to the game. Qt still searches the items for one
+// that wants each event of the platform, which comes accepted; one sent unaccepted, as the probe sends its touches,
+// ends here.
 class StageWindow : public QQuickWindow {
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) Pointer::Instance().Press(OnStage(event));
+        event->accept();
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { Pointer::Instance().Move(OnStage(event)); }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        Pointer::Instance().Move(OnStage(event));
+        event->accept();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) Pointer::Instance().Release(OnStage(event));
+        event->accept();
     }
     void wheelEvent(QWheelEvent* event) override {
         Pointer::Instance().Wheel(OnStage(event), event->angleDelta().y() / 8.0 * wheelUnitsPerDegree);

@@ -26,10 +26,21 @@ void MessageText::Awake() {
 }
 
 void MessageText::CreatMessage(const std::string& text) {
-    const Node line = Node::Instantiate(lineTemplate, trans_txtParent);
-    line.Stretch();
-    Text(line.Require("txt_line")).Set(text);
-    lines.push_back({line, CrossingDistance(text, trans_txtParent.Size().x)});
+    lines.push_back({text, CrossingDistance(text, trans_txtParent.Size().x)});
+    if (lines.size() == 1) ShowFirst();
+}
+
+std::vector<std::string> MessageText::Lines() const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines) texts.push_back(line.text);
+    return texts;
+}
+
+void MessageText::ShowFirst() {
+    Line& first = lines.front();
+    first.node = Node::Instantiate(lineTemplate, trans_txtParent);
+    first.node.Stretch();
+    Text(first.node.Require("txt_line")).Set(first.text);
 }
 
 void MessageText::Update() {
@@ -42,4 +53,5 @@ void MessageText::Update() {
     lines.front().node.Destroy();
     lines.pop_front();
     travelled = 0;
+    if (!lines.empty()) ShowFirst();
 }

@@ -8,9 +8,11 @@
 #include "flow/clock/Main.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideManager.h"
+#include "playtest/Career.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
 #include "records/RoleDataModel.h"
+#include "rules/role/Role.h"
 
 namespace {
 
@@ -54,12 +56,23 @@ int HoursPlayed() {
     return ((Main::Moon - 1) * Main::daysPerMonth + Main::Day - 1) * Main::hoursPerDay + Main::TimeShow();
 }
 
+// Counted from the first, over the years.
+int GameDay() {
+    const int years = Role::S ? Role::S->Age - Role::startingAge : 0;
+    return (years * Main::monthsPerYear + Main::Moon - 1) * Main::daysPerMonth + Main::Day;
+}
+
+// From the start screen of a fresh data folder: login, the comic, creation and the first book by the finger.
+void PlayTheFirstBook(const char* script) {
+    engine::Scene::Load("Start");
+    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
+}
+
 // The first book by the finger, then a month of play: the steps of the first days are done, so is the step of an
 // encounter's timing game if one came, and the steps still to come (they wait for a contract, a signing sale, a
 // better site) never hold the clock.
 void PlayTheFirstMonth(const char* script) {
-    engine::Scene::Load("Start");
-    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
+    PlayTheFirstBook(script);
     Player::Tap("btn_close");
     constexpr int framesStill = 300;
     int still = 0;
@@ -71,7 +84,8 @@ void PlayTheFirstMonth(const char* script) {
     }
     EXPECT_LT(still, framesStill) << "time stood still at\n" << Player::Dump();
     EXPECT_EQ(Main::Moon, 2);
-    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10007, 10008, 10017, 10018, 10019, 10020};
+    const std::set<int> firstDays = {10001, 10002, 10003, 10004, 10005, 10006,
+                                     10007, 10008, 10017, 10018, 10019, 10020};
     const std::set<int> finished = Finished();
     EXPECT_TRUE(std::ranges::includes(finished, firstDays)) << testing::PrintToString(finished);
     // Whether an encounter comes in the first month is chance; when it does, its timing game ends its step.
@@ -85,6 +99,38 @@ TEST(TutorialPlay, AManFollowsTheFingerIntoHisSecondMonth) {
 
 TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
     PlayTheFirstMonth("tutorial-female.play");
+}
+
+// The first book by the finger, then on as the career bot, which follows the finger wherever it shows: within three
+// years every step has been shown and ended.
+void PlayTheWholeTutorial(const char* script, int gender) {
+    PlayTheFirstBook(script);
+    std::set<int> expected;
+    for (int step = 10001; step <= 10021; ++step) expected.insert(step);
+    std::set<int> shown = Finished();
+    const auto allFinished = [&] {
+        if (NewGuideManager::Instance().newGuideCanvas.Get()) {
+            shown.insert(static_cast<int>(NewGuideManager::Instance().runningId));
+        }
+        return std::ranges::includes(Finished(), expected);
+    };
+    constexpr int threeYears = 3 * 12 * 30;
+    Career::Play({.style = Career::Style::careful,
+                  .gender = gender,
+                  .videosPerMonth = 4,
+                  .resume = true,
+                  .until = allFinished,
+                  .lastDay = threeYears});
+    EXPECT_EQ(Finished(), expected) << "on day " << GameDay();
+    EXPECT_EQ(shown, expected) << "every step was shown before it ended";
+}
+
+TEST(TutorialPlay, AManIsShownEveryStepHeReaches) {
+    PlayTheWholeTutorial("tutorial-male.play", 0);
+}
+
+TEST(TutorialPlay, AWomanIsShownEveryStepSheReaches) {
+    PlayTheWholeTutorial("tutorial-female.play", 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "home/state/HouseManage.h"
 #include "platform/ads/ADController.h"
 #include "rewards/items/ItemManager.h"
+#include "shell/notices/MessageText.h"
 #include "shell/panels/PanelMgr.h"
 #include "writing/inspiration/LightSlider.h"
 #include "writing/serial/SerialTest.h"
@@ -53,7 +54,12 @@ TEST_F(Choices, TheStrategyNamesItsRunAndAVideoLateForItChangesNothing) {
     Loop().Button_UpDate();
     Player::Wait(0.5F);
     ChooseTheStrategyByTaps("后面二十章将采用");
-    Player::Until("后续二十章的更新策略为", 3);
+    // The ticker names it once the line before it has crossed.
+    const auto named = [] {
+        return std::ranges::any_of(MessageText::S->Lines(),
+                                   [](const std::string& line) { return line.starts_with("后续二十章的更新策略为"); });
+    };
+    Player::WaitUntil(named, "the run named on the ticker", 3);
     EXPECT_EQ(Books().remaincelvechapter(), 10);
     ASSERT_EQ(Loop().TypeList.size(), 1);
     EXPECT_TRUE(Scene::Find("LightCost(Clone)"));

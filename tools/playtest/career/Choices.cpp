@@ -5,15 +5,22 @@
 #include "config/DataTable.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Text.h"
+#include "home/activities/Jobtoggle.h"
+#include "home/activities/LightandStudy.h"
 #include "home/shop/FurnitureBuyHintPanel.h"
 #include "home/shop/SingleLevelFurnitureView.h"
 #include "home/shop/SingleLevelHouseView.h"
 #include "home/state/HouseManage.h"
+#include "playtest/Player.h"
 #include "playtest/career/Eyes.h"
 #include "records/RoleDataModel.h"
+#include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/Utf8.h"
 #include "writing/drafting/TheCreating.h"
+#include "writing/inspiration/LightLevel.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 namespace Probe = engine::Probe;
@@ -84,6 +91,44 @@ Choice Strategy(const std::vector<Probe::Control>& controls, const Plan& plan) {
     if (plan.tapsHere >= 2) return Take(Named(controls, "btn_showFunction"));
     if (plan.careful) return Take(Named(controls, careful[plan.tapsHere]));
     return Take(Named(controls, singles[plan.dice(std::size(singles))]));
+}
+
+// The inspiration put into a chapter. A careful writer lifts the score while the book can still rise, generously
+// when there is plenty in hand, and holds it once it is as high as it goes; a casual one takes any level it can pay
+// for among those that hold the score. The window remembers the last choice, so a thin chapter forced by an empty purse
+// is not repeated.
+Choice Inspiration(const std::vector<Probe::Control>& controls, const Plan& plan) {
+    using enum LightChooseType;
+    if (plan.tapsHere > 0) return Take(Named(controls, "btn_confirm"));
+    const TheUpdateingBookItem* book = TheUpdatingBook::Running();
+    const double need = LightLevel::ChapterNeed();
+    const auto affordable = [&](LightChooseType type) { return LightLevel::Of(type)->Cost(need) <= Role::Light(); };
+    const auto row = [&](LightChooseType type) {
+        const std::string name = fmt::format("level{}", static_cast<int>(type));
+        for (const Probe::Control& control : controls) {
+            const Node parent = control.node.Parent();
+            if (NameOf(control) == "btn" && parent && parent.Name() == name) return Take(control);
+        }
+        return Take(std::nullopt);
+    };
+    // A casual writer is no fool: it never starves a chapter it can feed.
+    if (!plan.careful) {
+        std::vector<LightChooseType> open;
+        for (const LightChooseType type : {Middle, Positive, Much}) {
+            if (affordable(type)) open.push_back(type);
+        }
+        if (!open.empty()) return row(open[plan.dice(open.size())]);
+        return row(affordable(Cautious) ? Cautious : Little);
+    }
+    if (!affordable(Middle) && plan.outingFirst) return Take(Named(controls, "btn_close"));
+    const bool canRise = book && book->Scoer() < std::min(10.0, book->JichuScore + book->FitScoer + 2.5);
+    const bool plenty = Role::Light() >= 3 * LightLevel::Of(Much)->Cost(need);
+    for (const LightChooseType type : {Much, Positive, Middle, Cautious}) {
+        if (type == Much && !(canRise && plenty)) continue;
+        if (type == Positive && !canRise) continue;
+        if (affordable(type)) return row(type);
+    }
+    return row(Little);
 }
 
 // The shop card a control sits on, if it is one of the kind.
@@ -177,20 +222,64 @@ std::optional<Probe::Control> Find(const std::vector<Probe::Control>& controls, 
     return *found;
 }
 
+std::int64_t LessonPrice(size_t skill) {
+    const auto& targets = RoleDataModel::Instance().GetRoleInfo().propertydata().fakeskill();
+    if (skill >= static_cast<size_t>(targets.size())) return 0;
+    return Arithmetic::Truncate64(
+        LightandStudy::GetStudyMoneyAndEnergyCostBySkillVal(targets[static_cast<int>(skill)]).money);
+}
+
+std::optional<std::int64_t> CheapestLesson() {
+    std::optional<std::int64_t> cheapest;
+    for (size_t skill = 0; skill < Role::skill.size(); ++skill) {
+        const std::int64_t price = LessonPrice(skill);
+        if (price > 0 && (!cheapest || price < *cheapest)) cheapest = price;
+    }
+    return cheapest;
+}
+
+// The lesson in the skill that lags furthest behind among those the writer can pay for without touching the money
+// kept back: a careful writer keeps all four abreast, but not at the cost of the rent.
+std::optional<Probe::Control> WeakestSkillsLesson(const std::vector<Probe::Control>& controls, std::int64_t spendable) {
+    std::optional<Probe::Control> lesson;
+    int lowest = 0;
+    for (const Probe::Control& control : controls) {
+        const Node parent = control.node.Parent();
+        const Jobtoggle* row = parent ? parent.Get<Jobtoggle>() : nullptr;
+        if (NameOf(control) != "btn" || !row || !row->studySetting) continue;
+        const std::vector<std::string> award = Utf8::Split(row->studySetting->award, '|');
+        if (award.size() < 2) continue;
+        const auto skill =
+            static_cast<size_t>(RoleManager::Instance().FindPropertyIndexById(CommonUtil::ToInt32(award[1])));
+        if (skill >= Role::skill.size()) continue;
+        const std::int64_t price = LessonPrice(skill);
+        if (price <= 0 || price > spendable) continue;
+        if (!lesson || Role::skill[skill] < lowest) {
+            lesson = control;
+            lowest = Role::skill[skill];
+        }
+    }
+    return lesson;
+}
+
 // The activity window: the errand's tab, the best activity open to the writer, then a video for a triple gain or a
 // plain start.
 Choice Activity(const std::vector<Probe::Control>& controls, const Plan& plan) {
-    if (plan.errand == Errand::none || plan.errand > Errand::study) return Take(WayOut(controls));
-    if (plan.tapsHere == 0) {
+    const bool onItsTab = plan.errand == Errand::task;
+    if (plan.errand == Errand::none || (plan.errand > Errand::study && !onItsTab)) return Take(WayOut(controls));
+    if (plan.tapsHere == 0 && !onItsTab) {
         constexpr const char* tabs[] = {"", "btn_light", "btn_job", "btn_study"};
         return Take(Named(controls, tabs[static_cast<int>(plan.errand)]));
     }
-    if (plan.tapsHere == 1) {
+    if (plan.tapsHere == (onItsTab ? 0 : 1)) {
         std::optional<Probe::Control> best;
         for (const Probe::Control& control : controls) {
             const Node parent = control.node.Parent();
             if (NameOf(control) == "btn" && parent && parent.Name() == "Jobtoggle") best = control;
         }
+        // No lesson within reach of the money to spare: the writer goes without.
+        if (plan.careful && plan.errand == Errand::study) best = WeakestSkillsLesson(controls, plan.spendable);
+        if (plan.careful && plan.errand == Errand::study && !best) return Take(WayOut(controls));
         if (!plan.careful && best) {
             std::vector<Probe::Control> open;
             for (const Probe::Control& control : controls) {
@@ -224,12 +313,26 @@ Choice InDialog(const Screen& screen, const Plan& plan) {
     if (screen.dialog == "NpcDialog") return Take(Named(controls, "btn_next"));
     if (screen.dialog == "Celue" && plan.tapsHere < 3) return Strategy(controls, plan);
     if (screen.dialog == "LAS") return Activity(controls, plan);
+    if (screen.dialog == "LightCost") return Inspiration(controls, plan);
     // Every contract is signed.
+    // The newcomer's tasks: a reward to claim first, else the way to any task still open.
+    if (screen.dialog == "NewComerTaskPanel") {
+        if (auto claim = Named(controls, "btn_getAward")) return Take(claim);
+        std::vector<Probe::Control> ways;
+        std::ranges::copy_if(controls, std::back_inserter(ways),
+                             [](const Probe::Control& control) { return NameOf(control) == "btn_go"; });
+        if (plan.tapsHere == 0 && !ways.empty()) return Take(ways[plan.dice(ways.size())]);
+        return Take(WayOut(controls));
+    }
     if (screen.dialog == "Hetong" && plan.tapsHere == 0) return Take(Named(controls, "btn_sign"));
     if (screen.dialog == "CellPhonePanel") return Phone(controls, plan);
     if (screen.dialog == "BuyWin") return Shop(controls, plan);
     if (screen.dialog == "FurnitureBuyHintPanel") return PieceOfFurniture(controls, plan);
     if (screen.dialog == "SingleHouseBuyView") return House(controls, plan);
+    // Broke: the landlord's help is taken, whatever the month's videos; giving up would end the career.
+    if (screen.dialog == "EventAsk" && Player::Sees("很遗憾你破产了")) return Take(Named(controls, "CloseAdd"), true);
+    // The slots hold other careers: a careful or casual writer alike leaves them be.
+    if (screen.dialog == "ArchivePanel") return Take(WayOut(controls));
     if (screen.dialog == "ShouruTJ") return Take(Named(controls, plan.finishBook ? "btn_finish" : "Close"));
     if (plan.videosLeft) {
         const auto video = std::ranges::find_if(controls, [&](const Probe::Control& control) {
@@ -256,6 +359,8 @@ int EnergyToWriteOn(bool careful) {
 }
 
 Choice OnMainScreen(const Screen& screen, const Plan& plan) {
+    // An encounter waits on the main screen until it is met.
+    if (auto encounter = Named(screen.controls, "btn_rdmE")) return Take(encounter);
     if (!TheUpdatingBook::Uploading && !TheCreating::Drafting) {
         if (Role::Light() < newBookLight) return {};
         return Take(Named(screen.controls, "btn_createNew"));

@@ -10,7 +10,8 @@ namespace Probe = engine::Probe;
 namespace Eyes {
 namespace {
 
-constexpr const char* mainScreenLayers[] = {"UI", "Scenery", "UploadingShow"};
+// The drafting panel only floats idea words over the main screen.
+constexpr const char* mainScreenLayers[] = {"UI", "Scenery", "UploadingShow", "DagaoEffectPanel"};
 // Layers that hold windows rather than being one.
 constexpr const char* layers[] = {"Sence_1",      "Canvas", "TopCanvas",         "Panel",   "Tips",
                                   "TopPanel",     "UI2",    "UploadingPosition", "GMPanel", "Event2",

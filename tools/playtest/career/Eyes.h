@@ -26,7 +26,8 @@ std::string ToneOf(const engine::Probe::Control& control);
 std::optional<engine::Probe::Control> Find(const std::vector<engine::Probe::Control>& controls, std::string_view name);
 
 // What the writer went to the activity window for.
-enum class Errand { none, inspiration, money, study, letters, shop };
+// `task`: a newcomer's task has opened the activity window on its own tab.
+enum class Errand { none, inspiration, money, study, letters, shop, task };
 
 struct Plan {
     bool careful = true;
@@ -36,7 +37,8 @@ struct Plan {
     Errand errand = Errand::none;  // The running serial has had its day.
     int tapsHere = 0;
     const std::set<std::string>* refused = nullptr;  // Paths of video buttons that showed no video today.
-    std::int64_t spendable = 0;                      // Money the writer may spend in the shop, rent kept back.
+    std::int64_t spendable = 0;                      // Money for lessons and the shop, what is kept back aside.
+    bool outingFirst = false;  // Short of inspiration, the writer would rather go out than write a thin chapter.
 };
 
 struct Choice {
@@ -47,6 +49,10 @@ struct Choice {
 Choice InDialog(const Screen& screen, const Plan& plan);
 // A way out of the window other than the control at `refusedPath`, else any other control.
 Choice LeaveDialog(const Screen& screen, const Plan& plan, const std::string& refusedPath);
+// What a lesson in the skill costs now, 0 once the skill is at its cap.
+std::int64_t LessonPrice(size_t skill);
+// The price of the cheapest lesson still to be had, none when every skill is at its cap.
+std::optional<std::int64_t> CheapestLesson();
 // The energy at which a writer who stopped for tiredness takes up the pen again.
 int EnergyToWriteOn(bool careful);
 // Nothing when the best is to let time pass.
