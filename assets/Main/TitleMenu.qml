@@ -6,7 +6,7 @@ Panel {
     objectName: "MainMenu"
     component: "MainMenuPanel"
 
-    Blocker { anchors.fill: parent }
+    Cover { anchors.fill: parent }
     Figure { objectName: "ske"; anchors.fill: parent; source: "Spine/Title" }
 
     Button { objectName: "btn_startGame"; x: 130; y: 690; width: 280; height: 80; size: 36; tone: "gold"; text: "开始游戏" }

@@ -6,6 +6,8 @@ import "../Rigs"
 Figure {
     width: 540; height: 960
     autoplay: "animation"
+    // The title may stand for hours: one pose a keystroke keeps it lively at a small cost.
+    poses: 28 / 6
 
     Sprite { source: "Spine/TitleParts/back" }
     Item {
@@ -70,7 +72,7 @@ Figure {
         Sway { target: writer; property: "rightArm"; values: [26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26] }
         Sway { target: writer; property: "rightElbow"; values: [-117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117, -101, -117] }
         Sway { target: writer; property: "tilt"; values: [2, 5, -2, 2] }
-        Sway { target: writer; property: "blink"; values: [0, 1, 0, 1, 0, 0]; times: [0, 0.3, 0.33, 0.8, 0.82, 1]; steps: true }
+        Sway { target: writer; property: "blink"; values: [0, 1, 0, 1, 0, 0]; times: [0, 0.3, 0.34, 0.8, 0.84, 1]; steps: true }
         Sway { target: tail; property: "rotation"; values: [-12, 16, -12, 16, -12] }
         Sway { target: steam; property: "y"; values: [562, 556, 562, 556, 562, 556, 562] }
         Sway { target: steam; property: "opacity"; values: [0.3, 1, 0.3, 1, 0.3, 1, 0.3] }

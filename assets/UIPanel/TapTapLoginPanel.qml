@@ -16,7 +16,8 @@ Panel {
         Well {
             width: parent.width; height: 180
 
-            Figure { x: 8; y: 4; width: 132; height: 176; source: "Gender/0/Spine/bianji/nvbianji_animation_SkeletonData" }
+            // On the beat of the title behind it.
+            Figure { x: 8; y: 4; width: 132; height: 176; poses: 14 / 3; source: "Gender/0/Spine/bianji/nvbianji_animation_SkeletonData" }
             Title { x: 152; y: 20; size: 28; color: Theme.brown; text: "欢迎你，未来的大神！" }
             Label {
                 x: 152; y: 64; width: 268; height: 100

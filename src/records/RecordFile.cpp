@@ -21,15 +21,21 @@ ReadResult detail::Parse(const std::string& path, google::protobuf::MessageLite&
     return ReadResult::Loaded;
 }
 
-bool Write(const std::string& path, const google::protobuf::MessageLite& record) {
+std::optional<std::string> Encode(const google::protobuf::MessageLite& record) {
     // Protobuf encodes a text that is not UTF-8 but refuses to parse it, so such a save would be lost for good.
     std::string bytes;
     const std::unique_ptr<google::protobuf::MessageLite> readBack(record.New());
     if (!record.SerializeToString(&bytes) || !readBack->ParseFromString(bytes)) {
-        engine::Log::Error("Not writing a record that would not load again: {}", path);
-        return false;
+        engine::Log::Error("Not writing a record that would not load again: {}", record.GetTypeName());
+        return std::nullopt;
     }
-    if (!engine::Files::Write(path, bytes)) {
+    return bytes;
+}
+
+bool Write(const std::string& path, const google::protobuf::MessageLite& record) {
+    const std::optional<std::string> bytes = Encode(record);
+    if (!bytes) return false;
+    if (!engine::Files::Write(path, *bytes)) {
         engine::Log::Error("Cannot write a record: {}", engine::Files::LastError());
         return false;
     }

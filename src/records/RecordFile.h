@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,8 @@ template <class Record>
 
 // Replaces the file in one step, creating its folder. On failure the reason is logged and the old file stays whole.
 [[nodiscard]] bool Write(const std::string& path, const google::protobuf::MessageLite& record);
+// The bytes that Write would put in the file; none, logged, for a record that would not load again.
+std::optional<std::string> Encode(const google::protobuf::MessageLite& record);
 
 namespace detail {
 ReadResult Parse(const std::string& path, google::protobuf::MessageLite& scratch);

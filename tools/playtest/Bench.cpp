@@ -110,7 +110,9 @@ void Run() {
     figures["panelReopenMs"] = Time([&] { panels.ClosePanel(openTasks().Get()); });
     Player::Wait(0.5F);
 
+    // The game is taken within the step, and its files are written and flushed in the background.
     figures["saveMs"] = Time([] { ArchiveMgr::S->AutoSave("测速"); });
+    figures["saveWrittenMs"] = figures["saveMs"].get<double>() + Time(Files::FinishBackground);
     figures["gameResidentMB"] = ResidentMegabytes();
     fmt::print("{}\n", figures.dump());
 }

@@ -1,14 +1,19 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace engine::Files {
 namespace {
@@ -17,7 +22,8 @@ namespace fs = std::filesystem;
 
 std::string dataDir;
 std::string assetDir;
-std::string lastError;
+thread_local std::string lastError;
+std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 
 bool Fail(const std::string& path, const std::string& reason) {
@@ -26,8 +32,85 @@ bool Fail(const std::string& path, const std::string& reason) {
 }
 
 bool Allowed(const std::string& path) {
+    const std::scoped_lock lock(gateLock);
     return !gate || gate(path) || Fail(path, std::strerror(ENOSPC));
 }
+
+bool Overlap(const std::string& path, const std::string& folder) {
+    const auto within = [](const std::string& inner, const std::string& outer) {
+        return inner.starts_with(outer) && (inner.size() == outer.size() || inner[outer.size()] == '/');
+    };
+    return within(path, folder) || within(folder, path);
+}
+
+// The work in the background, done in turn by a worker that lives while there is work.
+class Background {
+public:
+    ~Background() { Finish(); }
+
+    void Start(std::string folder, std::function<void()> work) {
+        static const bool waitsBeforeForking = pthread_atfork([] { FinishBackground(); }, nullptr, nullptr) == 0;
+        (void)waitsBeforeForking;
+        std::unique_lock lock(guard);
+        jobs.push_back({std::move(folder), std::move(work)});
+        if (running) return;
+        running = true;
+        lock.unlock();
+        const std::scoped_lock joined(joining);
+        if (worker.joinable()) worker.join();
+        worker = std::thread([this] { Drain(); });
+    }
+
+    void Finish() {
+        std::unique_lock lock(guard);
+        idle.wait(lock, [this] { return !running; });
+        lock.unlock();
+        const std::scoped_lock joined(joining);
+        if (worker.joinable()) worker.join();
+    }
+
+    // Before an operation on `path`, which the work may be changing.
+    void Before(const std::string& path) {
+        if (isWorker) return;
+        std::unique_lock lock(guard);
+        const bool overlaps = std::ranges::any_of(jobs, [&](const Job& job) { return Overlap(path, job.folder); });
+        lock.unlock();
+        if (overlaps) Finish();
+    }
+
+private:
+    struct Job {
+        std::string folder;
+        std::function<void()> work;
+    };
+
+    // A job leaves the queue once it is done, so that its folder is waited for until then.
+    void Drain() {
+        isWorker = true;
+        std::unique_lock lock(guard);
+        while (!jobs.empty()) {
+            const std::function<void()> work = std::move(jobs.front().work);
+            lock.unlock();
+            work();
+            lock.lock();
+            jobs.pop_front();
+        }
+        running = false;
+        idle.notify_all();
+    }
+
+    static thread_local bool isWorker;
+    std::mutex guard;    // Over the jobs and `running`.
+    std::mutex joining;  // Over the worker.
+    std::condition_variable idle;
+    std::deque<Job> jobs;
+    bool running = false;
+    std::thread worker;
+};
+
+thread_local bool Background::isWorker = false;
+
+Background background;
 
 std::string FindAssetDir() {
     std::error_code error;
@@ -69,16 +152,19 @@ void SetAssetDir(std::string path) {
 }
 
 bool Exists(const std::string& path) {
+    background.Before(path);
     std::error_code error;
     return fs::exists(path, error);
 }
 
 bool IsFolder(const std::string& path) {
+    background.Before(path);
     std::error_code error;
     return fs::is_directory(path, error);
 }
 
 std::optional<std::string> Read(const std::string& path) {
+    background.Before(path);
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error) {
@@ -92,6 +178,7 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 std::vector<std::string> List(const std::string& folder) {
+    background.Before(folder);
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -102,6 +189,7 @@ std::vector<std::string> List(const std::string& folder) {
 }
 
 std::int64_t Size(const std::string& path) {
+    background.Before(path);
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (fs::is_regular_file(status)) {
@@ -116,6 +204,7 @@ std::int64_t Size(const std::string& path) {
 }
 
 bool Write(const std::string& path, std::string_view bytes, bool flush) {
+    background.Before(path);
     const std::string folder = fs::path(path).parent_path();
     if (!Allowed(path) || (!folder.empty() && !MakeFolder(folder))) return false;
     const std::string temporary = path + ".part";
@@ -130,6 +219,7 @@ bool Copy(const std::string& from, const std::string& to) {
 }
 
 bool MakeFolder(const std::string& path) {
+    background.Before(path);
     if (IsFolder(path)) return true;
     if (!Allowed(path)) return false;
     std::error_code error;
@@ -138,10 +228,14 @@ bool MakeFolder(const std::string& path) {
 }
 
 bool Rename(const std::string& from, const std::string& to) {
+    background.Before(from);
+    background.Before(to);
     return Allowed(to) && (std::rename(from.c_str(), to.c_str()) == 0 || Fail(to, std::strerror(errno)));
 }
 
 bool ReplaceFolder(const std::string& fresh, const std::string& target) {
+    background.Before(fresh);
+    background.Before(target);
     if (!Exists(target)) return Rename(fresh, target);
     if (!Allowed(target)) return false;
     if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
@@ -160,6 +254,7 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target) {
 }
 
 bool Remove(const std::string& path) {
+    background.Before(path);
     if (!Allowed(path)) return false;
     std::error_code error;
     fs::remove_all(path, error);
@@ -175,7 +270,17 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, unsafe);
 }
 
+void InBackground(const std::string& folder, std::function<void()> work) {
+    background.Start(folder, std::move(work));
+}
+
+void FinishBackground() {
+    background.Finish();
+}
+
 void SetGate(std::function<bool(const std::string&)> newGate) {
+    FinishBackground();
+    const std::scoped_lock lock(gateLock);
     gate = std::move(newGate);
 }
 

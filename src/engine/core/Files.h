@@ -8,7 +8,7 @@
 #include <vector>
 
 // Whole-file access to the packaged assets and the writable data folder. Nothing here throws: an operation that
-// fails answers false or none, and LastError says why.
+// fails answers false or none, and LastError says why, to the thread that asked.
 namespace engine::Files {
 
 // The two roots, without a trailing slash.
@@ -40,7 +40,15 @@ const std::string& LastError();
 // Whether a name from outside is safe as one path segment: not empty, "." or "..", no separator or control character.
 bool IsPlainName(std::string_view name);
 
-// For tests: asked before every changing operation, which fails when the answer is false.
+// Writing in the background. `work` runs on a thread of its own after the work handed over before, and may use the
+// operations above. Until it is done, any of them on a path in `folder` (or around it) waits for all the work first,
+// so that the folder is seen as it was before or as the work leaves it, never half way. A fork and the program's end
+// wait for the work too.
+void InBackground(const std::string& folder, std::function<void()> work);
+void FinishBackground();
+
+// For tests: asked before every changing operation, which fails when the answer is false. Setting one waits for the
+// background.
 void SetGate(std::function<bool(const std::string& path)> gate);
 
 }  // namespace engine::Files

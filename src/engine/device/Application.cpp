@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Sound.h"
@@ -50,6 +51,7 @@ int Run() {
 }
 
 void Shutdown() {
+    Files::FinishBackground();
     World::Close();
     Prefs::Save();
     Steps::CloseWeb();

@@ -13,6 +13,8 @@ namespace {
 constexpr double posesPerSecond = 30;
 
 SteppedItems<FigureItem> figures;
+// The time that the figures have been stepped, on which the slow ones keep their beat.
+double beatClock = 0;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ FigureItem::FigureItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void FigureItem::StepAll(float seconds) {
+    beatClock += seconds;
     figures.ForEachVisible([seconds](FigureItem& figure) { figure.Step(seconds); });
 }
 
@@ -75,6 +78,18 @@ QObject* FigureItem::FindClip(const QString& clip) const {
     return nullptr;
 }
 
+double FigureItem::PoseRate() const {
+    const auto* inner = qobject_cast<FigureItem*>(guest.get());
+    const qreal own = poses > 0 || !inner ? poses : inner->poses;
+    return own > 0 ? std::min<double>(own, posesPerSecond) : posesPerSecond;
+}
+
+// A slow figure begins on the last beat, as though it had started then.
+double FigureItem::StartTime() const {
+    const double rate = PoseRate();
+    return rate < posesPerSecond ? beatClock - std::floor(beatClock * rate) / rate : 0;
+}
+
 double FigureItem::Duration(const QString& clip) const {
     const QObject* timeline = FindClip(clip);
     return timeline ? timeline->property("duration").toDouble() : -1;
@@ -85,6 +100,7 @@ void FigureItem::Queue(const QString& clip, bool loop) {
     // A missing clip still completes, so that nothing waits for it for ever.
     if (!timeline) Log::Defect("figure {} has no clip {}", (objectName() + source).toStdString(), clip.toStdString());
     if (!queue.empty() && queue.front().finished) Stop();
+    if (queue.empty() && PoseRate() < posesPerSecond) time = StartTime();
     queue.push_back({clip, timeline, std::max(Duration(clip), 0.001), loop});
 }
 
@@ -106,7 +122,7 @@ void FigureItem::Step(float seconds) {
     const Signal<> completed = current.completed;
     if (queue.size() > 1) {
         queue.pop_front();
-        time = 0;
+        time = StartTime();
     } else if (current.loop) {
         time = std::fmod(time, current.duration);
     } else {
@@ -121,7 +137,8 @@ void FigureItem::Present() {
     posedBy = timeline;
     if (!timeline) return;
     const Entry& current = queue.front();
-    const double shown = current.finished ? current.duration : std::floor(time * posesPerSecond) / posesPerSecond;
+    const double rate = PoseRate();
+    const double shown = current.finished ? current.duration : std::floor(time * rate) / rate;
     timeline->setProperty("currentFrame", shown * 1000);
     timeline->setProperty("enabled", true);
 }

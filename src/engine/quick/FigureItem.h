@@ -9,13 +9,16 @@
 namespace engine {
 
 // A tree of parts with Clip timelines among its children, or the host of another such template (`source`).
-// Stepping only counts time; the parts are posed when a frame is drawn.
+// Stepping only counts time; the parts are posed when a frame is drawn, 30 times a second unless `poses` says fewer.
+// A figure that idles on a still screen poses a few times a second, since each pose costs a frame drawn anew: such
+// slow figures pose on a shared beat, so that those with equal rates change in one frame.
 class FigureItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Figure)
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY setUpChanged)
     Q_PROPERTY(QString autoplay MEMBER autoplay NOTIFY setUpChanged)
     Q_PROPERTY(qreal speed MEMBER speed NOTIFY setUpChanged)
+    Q_PROPERTY(qreal poses MEMBER poses NOTIFY setUpChanged)
 
 public:
     explicit FigureItem(QQuickItem* parent = nullptr);
@@ -35,6 +38,7 @@ public:
     void OnComplete(Lifetime owner, Action action);
 
     qreal speed = 1;
+    qreal poses = 0;  // A second; none for the usual rate.
 
 Q_SIGNALS:
     void setUpChanged();
@@ -54,6 +58,8 @@ private:
     };
 
     QObject* FindClip(const QString& clip) const;
+    double PoseRate() const;
+    double StartTime() const;
     void LoadGuest();
     void FitGuest();
     void Step(float seconds);

@@ -16,6 +16,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/quick/Convert.h"
+#include "engine/quick/CoverItem.h"
 #include "engine/quick/EmitterItem.h"
 #include "engine/quick/FigureItem.h"
 #include "engine/quick/InputArea.h"
@@ -219,12 +220,14 @@ std::unique_ptr<QQuickItem> Stage::Build(const std::string& path, QQuickItem* pa
 }
 
 void Stage::Settle() {
+    CoverItem::HideCovered();
     SettleLayouts(root.get());
     ScrollArea::ClampAll();
     Lifting::Follow();
 }
 
 void Stage::Present() {
+    CoverItem::HideCovered();
     ScrollArea::ClampAll();
     Lifting::Follow();
     FigureItem::PresentAll();

@@ -3,6 +3,7 @@
 #include <QMatrix4x4>
 
 #include "engine/core/Log.h"
+#include "engine/quick/CoverItem.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ NodeData::~NodeData() {
     children.clear();
     extra.reset();
     // An item that its template still needs for bindings stays, hidden, until the whole template goes.
-    if (item && templateRoot.use_count() > 1) item->setVisible(false);
+    if (item && templateRoot.use_count() > 1) CoverItem::SetVisible(item, false);
 }
 
 QVariant PropertyOf(const Node& node, const char* property) {

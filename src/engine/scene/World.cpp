@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/quick/CoverItem.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/Lifting.h"
 
@@ -125,7 +126,7 @@ void World::Reparent(NodeData& node, NodeData& parent) {
 }
 
 void World::SetActive(NodeData& node, bool active) {
-    node.item->setVisible(active);
+    CoverItem::SetVisible(node.item, active);
     if (std::exchange(node.active, active) != active) RefreshActivity(node);
 }
 
@@ -139,7 +140,7 @@ void World::Destroy(NodeData& node) {
     if (!node.parent) return;
     const std::vector<Node> doomed = Subtree(node);
     for (const Node& each : doomed) Lifting::Lower(*each.Data());
-    node.item->setVisible(false);
+    CoverItem::SetVisible(node.item, false);
     destroyed.push_back(Detach(node));
     RefreshActivity(node);
     // The farewell steps may move nodes out of the subtree, to a pool for one.

@@ -1,5 +1,8 @@
 #include "flow/saves/ArchiveMgr.h"
 
+#include <atomic>
+#include <deque>
+
 #include "app/Version.h"
 #include "career/finished/FinshBook.h"
 #include "engine/device/Desktop.h"
@@ -55,27 +58,118 @@ ArchiveMsg MakeSummary(int archiveNum) {
             .version = AppVersion()};
 }
 
-// Writes the running game and the account. The folder changes last, in one step.
-void WriteGame(const std::string& folder, int archiveNum) {
+// A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
+struct Snapshot {
+    std::string folder;
+    SlotFolder::Contents files;
+    std::shared_ptr<google::protobuf::Arena> arena;
+    const RoleData::RoleInfo* record;
+    std::string account;
+};
+
+// A copy of the record in big blocks of its own, so that it is made and freed in a few steps whichever thread frees it.
+std::pair<std::shared_ptr<google::protobuf::Arena>, const RoleData::RoleInfo*> CopyRecord(
+    const RoleData::RoleInfo& record) {
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 1 << 20;
+    options.max_block_size = 4 << 20;
+    auto arena = std::make_shared<google::protobuf::Arena>(options);
+    auto* copy = google::protobuf::Arena::CreateMessage<RoleData::RoleInfo>(arena.get());
+    *copy = record;
+    return {std::move(arena), copy};
+}
+
+// Takes the running game and the account at once. A save that would not load throws, and so never replaces one that
+// does; the record, which is copied here, is checked as it is encoded.
+Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     RoleDataModel& model = RoleDataModel::Instance();
     if (!model.RoleInfo) throw SaveError("角色对象为空！");
     model.GetRecordData().mutable_versionrecorddata()->set_lastupgradedversioncode(AppVersion());
     model.SaveJiaJuData(LevelUp::S->JiajuCurUpIdList, LevelUp::S->JiajuCurUpMaxJinduList);
 
-    SlotFolder::Contents files = SavedGame::Capture().ToFiles();
-    files[SlotFolder::summaryFile] = StateJson::Write(MakeSummary(archiveNum));
-    files[SlotFolder::recordFile] = model.GetRoleInfo().SerializeAsString();
-    files[SlotFolder::finishedFile] = StateJson::Write(FinshBook::S->F_books);
-    SavedGame::Parse(files);  // A save that would not load must not replace one that does.
-    SlotFolder::Stage(files);
-    SlotFolder::Require(RecordFile::Write(PathConstant::GetPublicDataPath(), model.GetPublicData()));
-    SlotFolder::Commit(folder);
+    auto [arena, record] = CopyRecord(model.GetRoleInfo());
+    Snapshot save{folder, SavedGame::Capture().ToFiles(), std::move(arena), record, {}};
+    save.files[SlotFolder::summaryFile] = StateJson::Write(MakeSummary(archiveNum));
+    save.files[SlotFolder::finishedFile] = StateJson::Write(FinshBook::S->F_books);
+    SavedGame::Parse(save.files);
+    std::optional<std::string> account = RecordFile::Encode(model.GetPublicData());
+    if (!account) throw SaveError("账号数据有误");
+    save.account = std::move(*account);
+    return save;
 }
+
+// Encodes the record, then writes the new set beside the old one and the account, and puts the folder in place last,
+// in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
+void Write(const Snapshot& save) {
+    SlotFolder::Contents files = save.files;
+    std::string& record = files[SlotFolder::recordFile] = save.record->SerializeAsString();
+    if (!RoleData::RoleInfo().ParseFromString(record)) {
+        throw SaveError(fmt::format("{}：内容有误", SlotFolder::recordFile));
+    }
+    SlotFolder::Stage(files);
+    SlotFolder::Require(Files::Write(PathConstant::GetPublicDataPath(), save.account));
+    SlotFolder::Commit(save.folder);
+}
+
+// A save being written in the background, and what to tell of it once it is done.
+struct BackgroundSave {
+    std::string folder;
+    std::string failed;                    // Leads the reason of a failure.
+    std::string saved;                     // Logged on success.
+    std::string error;                     // Set by the writer, before `written`.
+    std::atomic<bool> superseded = false;  // A newer save of the folder waits behind it, so it need not be written.
+    std::atomic<bool> written = false;
+};
+
+// In the order they were handed over; kept across scene loads, so that a save made before a return to the title is
+// still told of.
+std::deque<std::shared_ptr<BackgroundSave>> pending;
 
 }  // namespace
 
 void ArchiveMgr::Awake() {
     S = this;
+}
+
+void ArchiveMgr::Update() {
+    SettleSaves(false);
+}
+
+void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std::string& failed, std::string saved) {
+    try {
+        Snapshot save = TakeSnapshot(folder, archiveNum);
+        auto outcome = std::make_shared<BackgroundSave>();
+        outcome->folder = folder;
+        outcome->failed = failed;
+        outcome->saved = std::move(saved);
+        for (const auto& older : pending) older->superseded = older->superseded || older->folder == folder;
+        pending.push_back(outcome);
+        Files::InBackground(PathConstant::GetArchiveParentFolderPath(), [save = std::move(save), outcome] {
+            try {
+                if (!outcome->superseded) Write(save);
+            } catch (const std::exception& error) {
+                outcome->error = error.what();
+            }
+            outcome->written = true;
+        });
+    } catch (const std::exception& error) {
+        ReportFailure(failed, error);
+    }
+}
+
+void ArchiveMgr::SettleSaves(bool wait) {
+    if (pending.empty()) return;
+    if (wait) Files::FinishBackground();
+    while (!pending.empty() && pending.front()->written) {
+        const std::shared_ptr<BackgroundSave> outcome = pending.front();
+        pending.pop_front();
+        if (!outcome->error.empty()) {
+            ReportFailure(outcome->failed, SaveError(outcome->error));
+        } else if (!outcome->saved.empty() && !outcome->superseded) {
+            Log::Info("{}", outcome->saved);
+        }
+        if (pending.empty()) UpdateArchiveMsg();
+    }
 }
 
 void ArchiveMgr::Start() {
@@ -162,8 +256,9 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
         Warn("游戏" + failed + (hasRole ? "存档索引不为0-5！" : "角色对象为空！"));
         return false;
     }
+    SettleSaves(true);
     try {
-        WriteGame(GetArchiveSavePath(archiveNum), archiveNum);
+        Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum));
     } catch (const std::exception& error) {
         ReportFailure("游戏版本" + AppVersion() + failed, error);
         return false;
@@ -173,7 +268,13 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
 }
 
 void ArchiveMgr::AutoSave(const std::string& savePlace) {
-    SaveArchive(OpenArchiveNum, savePlace, true);
+    const std::string failed = savePlace + "自动存档失败，原因：";
+    const bool hasRole = RoleDataModel::Instance().RoleInfo.has_value();
+    if (!hasRole || !IsSlot(OpenArchiveNum)) {
+        Warn("游戏" + failed + (hasRole ? "存档索引不为0-5！" : "角色对象为空！"));
+        return;
+    }
+    SaveLater(GetArchiveSavePath(OpenArchiveNum), OpenArchiveNum, "游戏版本" + AppVersion() + failed, {});
 }
 
 void ArchiveMgr::QuitAndSave() {
@@ -194,12 +295,7 @@ void ArchiveMgr::DeltArchive(int archiveNum) {
 }
 
 void ArchiveMgr::SaveRestoredArchive() {
-    try {
-        WriteGame(PathConstant::GetRestoredArchiveSavePath(), backupNum);
-        Log::Info("备用存档已更新。");
-    } catch (const std::exception& error) {
-        ReportFailure("存档自动备份失败，原因：", error);
-    }
+    SaveLater(PathConstant::GetRestoredArchiveSavePath(), backupNum, "存档自动备份失败，原因：", "备用存档已更新。");
 }
 
 bool ArchiveMgr::RestoreArchive(int shownNumber) {

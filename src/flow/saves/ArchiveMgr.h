@@ -15,15 +15,16 @@ public:
     static inline Ref<ArchiveMgr> S;
 
     // Saving. A failure leaves the old save as it was and is shown to the player, with `savePlace` naming the moment,
-    // such as "购买家具后".
+    // such as "购买家具后". SaveArchive has written the files when it returns.
     bool SaveArchive(int archiveNum, const std::string& savePlace, bool isAuto);
-    // Into the slot in play.
+    // Into the slot in play. The game is taken at once and written in the background, which any later use of the
+    // save folder waits for; a failure is shown on a later frame.
     void AutoSave(const std::string& savePlace);
     // Returns to the title once the save has succeeded.
     void QuitAndSave();
 
-    // Writes the backup; and copies it into the slot that the player knows as `shownNumber`, after which the game
-    // quits. False, with the reason shown, when nothing was restored.
+    // Writes the backup, as AutoSave does; and copies it into the slot that the player knows as `shownNumber`, after
+    // which the game quits. False, with the reason shown, when nothing was restored.
     void SaveRestoredArchive();
     bool RestoreArchive(int shownNumber);
 
@@ -39,12 +40,16 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     int OpenArchiveNum = 0;                                        // The slot in play.
     std::array<std::optional<ArchiveMsg>, slotCount> archiveMsgs;  // None for an empty or damaged slot.
     std::array<bool, slotCount> damaged{};                         // Its summary cannot be read.
 
 private:
+    void SaveLater(const std::string& folder, int archiveNum, const std::string& failed, std::string saved);
+    // Tells how the saves in the background went, those that are written; `wait` waits for them all.
+    void SettleSaves(bool wait);
     bool IsFree(int archiveNum) const { return !archiveMsgs.at(archiveNum) && !damaged.at(archiveNum); }
     void CheckOldArchive();
     void WarnOfDamage() const;

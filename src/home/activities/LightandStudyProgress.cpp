@@ -177,7 +177,7 @@ void LightandStudy::Complete() {
     Part("obj_light").SetActive(true);
     Beishu = 1;
     ShowWallet();
-    if (ArchiveMgr::S) ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, savePlace, true);
+    if (ArchiveMgr::S) ArchiveMgr::S->AutoSave(savePlace);
 }
 
 void LightandStudy::CompleteActivity(const ActivitySetting& row) {

@@ -46,5 +46,5 @@ void PlayingGame::Finish() {
     AwardData::ShowAwardView(awardGetList, grid_unlock, 1);
     Beishu = 1;
     obj_light.SetActive(true);
-    if (ArchiveMgr::S) ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, savePlace, true);
+    if (ArchiveMgr::S) ArchiveMgr::S->AutoSave(savePlace);
 }

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "../FlowTest.h"
 #include "flow/saves/SavedGame.h"
@@ -106,6 +108,35 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     SaveAndQuit();
     Files::SetGate({});
     EXPECT_FALSE(OnTitle());
+}
+
+// An autosave is written in the background: quitting at once still leaves it on disk, a read of the slot waits for
+// it, and a failure is shown a frame later and leaves the old save.
+TEST(Saves, AnAutosaveInTheBackgroundOutlivesTheGameAndIsReadWhole) {
+    EXPECT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        Main::SetMoney(1234);
+        Files::SetGate([](const std::string&) {  // A slow disk.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return true;
+        });
+        ArchiveMgr::S->AutoSave("测试");
+    }));
+    Setups::Launch();
+    EXPECT_EQ(SavedGame::Parse(SlotFiles(0)).value().person.Money, 1234);
+
+    StartNew::S->GoaheadGame();
+    Main::SetMoney(77);
+    ArchiveMgr::S->AutoSave("测试");
+    const Contents saved = SlotFiles(0);
+    EXPECT_EQ(SavedGame::Parse(saved).value().person.Money, 77);
+
+    Main::SetMoney(5);
+    Files::SetGate([](const std::string&) { return false; });
+    ArchiveMgr::S->AutoSave("测试后");
+    Files::SetGate({});
+    Player::Until("测试后自动存档失败，原因：");
+    EXPECT_EQ(SlotFiles(0), saved);
 }
 
 TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/loading/StartNew.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
@@ -16,4 +17,22 @@ TEST(TitleMenu, OffersToContinueWhenAnySlotIsUsed) {
     MainMenuPanel::S->InitBtnPos();
     EXPECT_FALSE(Player::CanTap("开始游戏"));
     EXPECT_TRUE(Player::CanTap("继续游戏"));
+}
+
+// The title leaves the main screen beneath it out of drawing, whatever the game sets, until a game begins.
+TEST(TitleMenu, HidesTheMainScreenUntilAGameBegins) {
+    Setups::StartRole({});
+    Player::Expect("商店");
+    ArchiveMgr::S->QuitAndSave();
+    Player::Wait(0.1F);
+    const Node screen = Scene::Find("Canvas/UI");
+    Player::ExpectAbsent("商店");
+    screen.SetActive(false);
+    screen.SetActive(true);
+    Player::ExpectAbsent("商店");
+    EXPECT_TRUE(screen.IsActiveInScene());
+
+    StartNew::S->GoaheadGame();
+    Player::Step();
+    Player::Expect("商店");
 }
