@@ -86,6 +86,18 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Log::Write(aboutAssets ? Log::Level::Defect : Log::Level::Info, message.toStdString());
 }
 
+// The class behind a QML type of Qt's own, whose header Qt keeps to itself: found on one made for the purpose.
+const QMetaObject* QuickType(QQmlEngine& engine, const char* source, const char* className) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick\n") + source, QUrl());
+    const std::unique_ptr<QObject> made(component.create());
+    for (const QMetaObject* type = made ? made->metaObject() : nullptr; type; type = type->superClass()) {
+        if (qstrcmp(type->className(), className) == 0) return type;
+    }
+    Log::Error("Qt has no {}", className);
+    return nullptr;
+}
+
 // A rasteriser that emulates OpenGL on the processor costs several cores for what Qt's own software renderer draws
 // with a fraction of one, so the window uses OpenGL only where a graphics card does the work.
 bool HasHardwareOpenGL() {
@@ -216,12 +228,50 @@ std::unique_ptr<QQuickItem> Stage::Build(const std::string& path, QQuickItem* pa
         Log::Defect("broken template {}: {}", path, component->errorString().toStdString());
         return nullptr;
     }
+    Enlist(item);
     return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(object.release()));
+}
+
+void Stage::Enlist(QQuickItem* item) {
+    // The items gone are forgotten first, so that one new at the address of one gone is not taken for it.
+    if (std::erase_if(enlisted, [](const Enlisted& each) { return each.item.isNull(); }) > 0) {
+        enlistedItems.clear();
+        for (const Enlisted& each : enlisted) enlistedItems.insert(each.item.data());
+    }
+    EnlistBelow(item);
+}
+
+void Stage::EnlistBelow(QQuickItem* item) {
+    static const QMetaObject* const positioner = QuickType(*qml, "Row {}", "QQuickBasePositioner");
+    static const QMetaObject* const repeater = QuickType(*qml, "Repeater {}", "QQuickRepeater");
+    const bool isRepeater = item->metaObject()->inherits(repeater);
+    if ((isRepeater || item->metaObject()->inherits(positioner)) && enlistedItems.insert(item).second) {
+        enlisted.push_back({.item = item, .repeater = isRepeater});
+        // A repeater makes its items beside it when its model comes, often after the template was built.
+        if (QQuickItem* parent = isRepeater ? item->parentItem() : nullptr) {
+            QObject::connect(parent, &QQuickItem::childrenChanged, item, [this, parent] { Enlist(parent); });
+        }
+    }
+    for (QQuickItem* child : item->childItems()) EnlistBelow(child);
+}
+
+// Inner layouts first, since an outer one places them by their sizes.
+void Stage::SettlePositioners() {
+    std::vector<std::pair<int, QQuickItem*>> shown;
+    for (const auto& [item, repeater] : enlisted) {
+        if (repeater || !item || !item->isVisible()) continue;
+        int depth = 0;
+        const QQuickItem* above = item;
+        for (; above && above != root.get(); above = above->parentItem()) ++depth;
+        if (above) shown.emplace_back(depth, item.data());
+    }
+    std::ranges::stable_sort(shown, std::greater{}, [](const auto& each) { return each.first; });
+    for (const auto& [depth, item] : shown) item->ensurePolished();
 }
 
 void Stage::Settle() {
     CoverItem::HideCovered();
-    SettleLayouts(root.get());
+    SettlePositioners();
     ScrollArea::ClampAll();
     Lifting::Follow();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 class QGuiApplication;
 class QQmlComponent;
@@ -38,8 +41,20 @@ public:
 
 private:
     void FitToWindow();
+    // Keeps the rows, columns and grids below a new item, so that settling needs no walk of the whole screen, and
+    // the repeaters that may make more of them later.
+    void Enlist(QQuickItem* item);
+    void EnlistBelow(QQuickItem* item);
+    void SettlePositioners();
 
     bool headless;
+    // Declared before the items, which may still be enlisted as they go.
+    struct Enlisted {
+        QPointer<QQuickItem> item;
+        bool repeater;
+    };
+    std::vector<Enlisted> enlisted;
+    std::unordered_set<const QQuickItem*> enlistedItems;
     std::unique_ptr<QGuiApplication> application;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<QQuickWindow> window;
