@@ -143,4 +143,37 @@ TEST(Controls, AreFoundWhereATapReachesThem) {
     }
 }
 
+// Out of view, a control is found without scrolling where scrolling would bring it, and only if a tap would reach it
+// there: not when the list covers it, nor when something lies over the list where it would come.
+TEST(Controls, OutOfViewAreFoundWhereScrollingWouldBringThem) {
+    const Node dialog = Node::Instantiate("Kit/Samples/Tasks");
+    const Scroll scroll = dialog.Require("scroll");
+    std::vector<Node> buttons;
+    for (int at = 0; at < 12; ++at) buttons.push_back(Node::Instantiate("Kit/Button", scroll.Find("content")));
+    const Node cover = Node::Instantiate("Kit/Button", buttons.back());
+    cover.Stretch();
+    buttons.push_back(cover);
+    // A bar over the top of the list, where anything above it comes into view.
+    const Node bar = Node::Instantiate("Kit/Button", dialog);
+    const Rect list = scroll.WorldRect();
+    bar.SetSize({list.right - list.left, 60});
+    bar.SetWorldPosition({list.Centre().x, list.top - 30});
+    dialog.SettleLayout();
+    constexpr float nearTheEnd = 0.9F;
+    scroll.SetProgress(nearTheEnd);
+
+    const std::vector<engine::Probe::Control> controls = engine::Probe::Controls();
+    int outOfView = 0, unreached = 0;
+    for (const Node& button : buttons) {
+        const auto found = std::ranges::find(controls, button, &engine::Probe::Control::node);
+        scroll.SetProgress(nearTheEnd);
+        const engine::Probe::Aim aim = engine::Probe::Locate(button);
+        EXPECT_EQ(found != controls.end(), aim.position.has_value()) << button.Path() << ": " << aim.problem;
+        if (found != controls.end() && !found->position) ++outOfView;
+        if (!aim.position) ++unreached;
+    }
+    EXPECT_GT(outOfView, 0);
+    EXPECT_GT(unreached, 1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QTextDocumentFragment>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -85,28 +86,74 @@ bool Serves(const TouchItem* touched, const QQuickItem* item) {
     return touched->IsControl() && holder && touched->parentItem() == holder;
 }
 
-// Points at which the items can be touched: each one's centre, or for a backdrop whatever part of it lies free. The
-// items are tried together, one walk of the screen for each place on them.
-std::vector<std::optional<QPointF>> FreePoints(const std::vector<const QQuickItem*>& items) {
+// An item to touch where it lies, or where revealing it in the scroll areas around it would bring it.
+struct Target {
+    const QQuickItem* item;
+    QPointF shift;                       // On the stage, by revealing it.
+    const ScrollArea* within = nullptr;  // The innermost scroll area that would move; null when none need to.
+};
+
+// Where revealing an item would bring it: each scroll area around it, the innermost first, moves it on.
+Target WhereRevealed(const QQuickItem* item) {
+    const QQuickItem* stage = Stage::Instance().Root();
+    Target target{.item = item};
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        const auto* scroll = qobject_cast<const ScrollArea*>(above);
+        if (!scroll) continue;
+        const QRectF place =
+            item->mapRectToItem(scroll, item->boundingRect())
+                .translated(scroll->mapFromItem(stage, target.shift) - scroll->mapFromItem(stage, QPointF()));
+        const QPointF moved = scroll->RevealShift(place);
+        if (moved.isNull()) continue;
+        target.shift += scroll->mapToItem(stage, moved) - scroll->mapToItem(stage, QPointF());
+        if (!target.within) target.within = scroll;
+    }
+    return target;
+}
+
+bool Holds(const ScrollArea* scroll, const TouchItem* touched) {
+    return touched && (touched == scroll || scroll->isAncestorOf(touched));
+}
+
+// Points at which the targets can be touched: each one's centre, or for a backdrop whatever part of it lies free. The
+// targets are tried together, one walk of the screen for each place on them. One out of view must be free twice: of
+// what lies above its scroll area where it would come, and of what covers it among the content that scrolls with it.
+std::vector<std::optional<QPointF>> FreePoints(const std::vector<Target>& targets) {
     constexpr QPointF spots[] = {{0.5, 0.5}, {0.5, 0.97}, {0.5, 0.03}, {0.03, 0.5}, {0.97, 0.5}};
     const QQuickItem* stage = Stage::Instance().Root();
-    std::vector<std::optional<QPointF>> free(items.size());
-    std::vector<size_t> trying(items.size());
+    std::vector<std::optional<QPointF>> free(targets.size());
+    std::vector<size_t> trying(targets.size());
     std::iota(trying.begin(), trying.end(), 0);
     for (const QPointF& spot : spots) {
         if (trying.empty()) break;
+        std::vector<QPointF> lying;
         std::vector<QPointF> points;
-        for (const size_t index : trying) {
-            const QQuickItem* item = items[index];
-            points.push_back(item->mapToItem(stage, {spot.x() * item->width(), spot.y() * item->height()}));
+        std::map<const ScrollArea*, std::vector<size_t>> byScroll;
+        for (size_t at = 0; at < trying.size(); ++at) {
+            const Target& target = targets[trying[at]];
+            const QQuickItem* item = target.item;
+            lying.push_back(item->mapToItem(stage, {spot.x() * item->width(), spot.y() * item->height()}));
+            points.push_back(lying.back() + target.shift);
+            if (target.within) byScroll[target.within].push_back(at);
         }
         const std::vector<TouchItem*> touched = Pointer::ItemsAt(points);
+        std::vector<TouchItem*> amongContent(trying.size(), nullptr);
+        for (const auto& [scroll, ats] : byScroll) {
+            std::vector<QPointF> inside;
+            for (const size_t at : ats) inside.push_back(lying[at]);
+            const std::vector<TouchItem*> found = Pointer::ItemsAt(inside, scroll->Content());
+            for (size_t each = 0; each < ats.size(); ++each) amongContent[ats[each]] = found[each];
+        }
         std::vector<size_t> still;
         for (size_t at = 0; at < trying.size(); ++at) {
-            const QQuickItem* item = items[trying[at]];
-            if (stage->contains(points[at]) && Serves(touched[at], item)) {
+            const Target& target = targets[trying[at]];
+            const bool served = target.within
+                                    ? Holds(target.within, touched[at]) && Serves(amongContent[at], target.item)
+                                    : Serves(touched[at], target.item);
+            const TouchItem* landed = target.within ? amongContent[at] : touched[at];
+            if (stage->contains(points[at]) && served) {
                 free[trying[at]] = points[at];
-            } else if (item->width() >= screenSize.x / 2 || item->isAncestorOf(touched[at])) {
+            } else if (target.item->width() >= screenSize.x / 2 || target.item->isAncestorOf(landed)) {
                 still.push_back(trying[at]);
             }
         }
@@ -116,7 +163,7 @@ std::vector<std::optional<QPointF>> FreePoints(const std::vector<const QQuickIte
 }
 
 std::optional<QPointF> FreePoint(const QQuickItem* item) {
-    return FreePoints({item}).front();
+    return FreePoints({{.item = item}}).front();
 }
 
 bool PathEndsWith(const QQuickItem* item, const std::string& name) {
@@ -154,31 +201,20 @@ std::vector<std::string> Texts() {
 }
 
 std::vector<Control> Controls() {
-    // A control scrolled out of view is tried on its own, scrolled back in; the others all at once, as they lie.
-    std::vector<const QQuickItem*> candidates;
-    std::vector<std::optional<QPointF>> points;
-    std::vector<bool> scrolled;
+    // All are tried at once: those out of view where scrolling would bring them, without scrolling.
+    std::vector<Target> targets;
     for (const QQuickItem* item : ShownItems()) {
         const auto* touch = qobject_cast<const TouchItem*>(item);
-        if (!touch || !touch->IsControl() || !touch->interactable) continue;
-        const Revealed revealed(item);
-        candidates.push_back(item);
-        scrolled.push_back(revealed.Scrolled());
-        points.push_back(revealed.Scrolled() ? FreePoint(item) : std::nullopt);
+        if (touch && touch->IsControl() && touch->interactable) targets.push_back(WhereRevealed(item));
     }
-    std::vector<const QQuickItem*> inView;
-    for (size_t at = 0; at < candidates.size(); ++at) {
-        if (!scrolled[at]) inView.push_back(candidates[at]);
-    }
-    const std::vector<std::optional<QPointF>> freeInView = FreePoints(inView);
+    const std::vector<std::optional<QPointF>> free = FreePoints(targets);
     std::vector<Control> controls;
-    for (size_t at = 0, next = 0; at < candidates.size(); ++at) {
-        const std::optional<QPointF> point = scrolled[at] ? points[at] : freeInView[next++];
-        if (!point) continue;
-        const Node node = NodeAround(candidates[at]);
+    for (size_t at = 0; at < targets.size(); ++at) {
+        if (!free[at]) continue;
+        const Node node = NodeAround(targets[at].item);
         controls.push_back({.node = node,
                             .path = node.Path(),
-                            .position = scrolled[at] ? std::nullopt : std::optional(StageToWorld(*point)),
+                            .position = targets[at].within ? std::nullopt : std::optional(StageToWorld(*free[at])),
                             .seenAt = Moment()});
     }
     return controls;

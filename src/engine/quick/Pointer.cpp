@@ -68,7 +68,7 @@ TouchItem* Pointer::ItemAt(QPointF point) {
     return ItemsAt({point}).front();
 }
 
-std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points) {
+std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points, QQuickItem* under) {
     QQuickItem* stage = Stage::Instance().Root();
     std::vector<QPointF> scenePoints;
     scenePoints.reserve(points.size());
@@ -77,7 +77,7 @@ std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points) {
     for (size_t first = 0; first < points.size(); first += pointsAWalk) {
         const size_t count = std::min(pointsAWalk, points.size() - first);
         const PointSet all = count == pointsAWalk ? ~PointSet{0} : (PointSet{1} << count) - 1;
-        FrontmostAt(stage, scenePoints.data() + first, all, found.data() + first);
+        FrontmostAt(under ? under : stage, scenePoints.data() + first, all, found.data() + first);
     }
     return found;
 }

@@ -16,8 +16,9 @@ public:
 
     // The frontmost touch item at a point. Layouts must have settled.
     static TouchItem* ItemAt(QPointF point);
-    // The same for many points, in one walk of the screen for each 64 of them.
-    static std::vector<TouchItem*> ItemsAt(const std::vector<QPointF>& points);
+    // The same for many points, in one walk of the screen for each 64 of them; or of what lies at and below `under`,
+    // as if nothing else were there.
+    static std::vector<TouchItem*> ItemsAt(const std::vector<QPointF>& points, QQuickItem* under = nullptr);
 
     void Press(QPointF point);
     void Move(QPointF point);

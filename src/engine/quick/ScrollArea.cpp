@@ -52,13 +52,24 @@ void ScrollArea::JumpTo(qreal offset) {
     SetOffset(offset);
 }
 
-void ScrollArea::Reveal(const QQuickItem* inner) {
-    if (!bounded) return;
-    const QRectF place = inner->mapRectToItem(this, inner->boundingRect());
+std::optional<qreal> ScrollArea::OffsetShowing(const QRectF& place) const {
+    if (!bounded) return std::nullopt;
     const qreal before = Along(place.topLeft());
     const qreal beyond = Along(place.bottomRight()) - Along({width(), height()});
-    if (before < 0 && beyond < 0) JumpTo(Offset() + before);
-    if (before > 0 && beyond > 0) JumpTo(Offset() + beyond);
+    if (before < 0 && beyond < 0) return Offset() + before;
+    if (before > 0 && beyond > 0) return Offset() + beyond;
+    return std::nullopt;
+}
+
+void ScrollArea::Reveal(const QQuickItem* inner) {
+    if (const auto offset = OffsetShowing(inner->mapRectToItem(this, inner->boundingRect()))) JumpTo(*offset);
+}
+
+QPointF ScrollArea::RevealShift(const QRectF& place) const {
+    const auto offset = OffsetShowing(place);
+    if (!offset || !content) return {};
+    const qreal moved = Offset() - std::clamp(*offset, 0.0, Range());
+    return horizontal ? QPointF(moved, 0) : QPointF(0, moved);
 }
 
 bool ScrollArea::Takes(QPointF movement) const {

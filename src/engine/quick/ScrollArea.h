@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
 
 #include "engine/core/Signal.h"
 #include "engine/quick/TouchItem.h"
@@ -30,6 +31,8 @@ public:
     qreal Range() const;
     void JumpTo(qreal offset);
     void Reveal(const QQuickItem* inner);
+    // How far the content would move for Reveal to bring a place, in this item's coordinates, into view.
+    QPointF RevealShift(const QRectF& place) const;
 
     // Whether a drag in this direction is this view's to take.
     bool Takes(QPointF movement) const;
@@ -49,6 +52,8 @@ protected:
 
 private:
     qreal Along(QPointF point) const { return horizontal ? point.x() : point.y(); }
+    // The offset showing the place, when the present one does not.
+    std::optional<qreal> OffsetShowing(const QRectF& place) const;
     void SetOffset(qreal offset);
     void Step(float seconds);
 
