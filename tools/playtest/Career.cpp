@@ -162,7 +162,7 @@ private:
         if (HourCount() != stillHour) stillSince.reset();
         stillHour = HourCount();
         // Reading the screen costs far more than a game hour, so a writer at work is left alone.
-        if (AtWorkUndisturbed()) return PassTime(undisturbedSeconds);
+        if (AtWorkUndisturbed()) return PassTime(undisturbedSeconds, fastestHour);
         ++looks;
         Eyes::Screen screen = Eyes::Look();
         if (FollowTutorial(screen)) return;
@@ -322,6 +322,7 @@ private:
             throw Player::Failure(
                 fmt::format("nothing to tap in {}: {}", screen.dialog, fmt::join(Probe::Texts(), " | ")));
         }
+        if (screen.dialog == "Working") return AwaitActivity();
         PassTime(glanceSeconds);
     }
 
@@ -384,8 +385,9 @@ private:
         return false;
     }
 
-    static void PassTime(float seconds) {
-        for (float passed = 0; passed < seconds; passed += stepSeconds) Player::Step(stepSeconds);
+    // Frames as long as a game hour at the top speed pass an hour each, as shorter ones would, in fewer steps.
+    static void PassTime(float seconds, float frame = stepSeconds) {
+        for (float passed = 0; passed < seconds; passed += frame) Player::Step(frame);
     }
 
     // The hard schedule is tried when a task asks for it, and left again once the tutorial is done with it: long days
@@ -556,6 +558,14 @@ private:
         Player::Step();
         Probe::Release(*aim.position);
         PassTime(pauseAfterTouch);
+    }
+
+    // The bar of an activity fills by the frame, whatever else comes up meanwhile; then its confirm button shows.
+    static void AwaitActivity() {
+        const Node working = Scene::Find("Working(Clone)");
+        const Node confirm = working ? working.Find("Bconfirm") : Node();
+        Player::WaitUntil([&] { return !confirm || !working.IsActiveInScene() || confirm.IsActiveInScene(); },
+                          "the activity's end", patienceSeconds);
     }
 
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.

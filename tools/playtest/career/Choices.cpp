@@ -311,6 +311,8 @@ Choice Phone(const std::vector<Probe::Control>& controls, const Plan& plan) {
 Choice InDialog(const Screen& screen, const Plan& plan) {
     const std::vector<Probe::Control> controls = InWindow(screen);
     if (screen.dialog == "NpcDialog") return Take(Named(controls, "btn_next"));
+    // An activity under way only plays until its confirm button comes.
+    if (screen.dialog == "Working") return Take(Named(controls, "Bconfirm"));
     if (screen.dialog == "Celue" && plan.tapsHere < 3) return Strategy(controls, plan);
     if (screen.dialog == "LAS") return Activity(controls, plan);
     if (screen.dialog == "LightCost") return Inspiration(controls, plan);
