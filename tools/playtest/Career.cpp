@@ -160,6 +160,7 @@ private:
         NoteMonth();
         NoteDay();
         if (HourCount() != stillHour) stillSince.reset();
+        NoteHours();
         stillHour = HourCount();
         // Reading the screen costs far more than a game hour, so a writer at work is left alone.
         if (AtWorkUndisturbed()) return PassTime(undisturbedSeconds, fastestHour);
@@ -614,6 +615,7 @@ private:
     void NoteYear() {
         const int hours = HourCount() - yearStart.hour;
         stepMs.push_back(hours > 0 ? (Player::StepSeconds() - yearStart.stepSeconds) * 1000 / hours : 0);
+        stepMedianMs.push_back(MedianHourMs());
         StartYear();
         int skills = 0;
         for (const int skill : Role::skill) skills += skill;
@@ -623,7 +625,27 @@ private:
                          {"books", RoleDataModel::Instance().GetBookData().finishbookdatalist_size()}});
     }
 
-    void StartYear() { yearStart = {.stepSeconds = Player::StepSeconds(), .hour = HourCount()}; }
+    void StartYear() {
+        yearStart = {.stepSeconds = Player::StepSeconds(), .hour = HourCount()};
+        hourStart = yearStart;
+        hourMs.clear();
+    }
+
+    // The hours that passed since the last move share the logic that ran meanwhile.
+    void NoteHours() {
+        const int hours = HourCount() - hourStart.hour;
+        if (hours <= 0) return;
+        const double each = (Player::StepSeconds() - hourStart.stepSeconds) * 1000 / hours;
+        hourMs.insert(hourMs.end(), static_cast<size_t>(hours), each);
+        hourStart = {.stepSeconds = Player::StepSeconds(), .hour = HourCount()};
+    }
+
+    double MedianHourMs() {
+        if (hourMs.empty()) return 0;
+        const auto middle = hourMs.begin() + static_cast<std::ptrdiff_t>(hourMs.size() / 2);
+        std::nth_element(hourMs.begin(), middle, hourMs.end());
+        return *middle;
+    }
 
     void NoteDay() {
         if (GameDay() == day) return;
@@ -691,7 +713,9 @@ private:
                 {"milestones", milestones},
                 {"years", years},
                 {"stepMsYear1", Rounded(stepMs.front(), 1000)},
-                {"stepMsYear5", Rounded(stepMs.back(), 1000)}};
+                {"stepMsYear5", Rounded(stepMs.back(), 1000)},
+                {"stepMedianMsYear1", Rounded(stepMedianMs.front(), 1000)},
+                {"stepMedianMsYear5", Rounded(stepMedianMs.back(), 1000)}};
     }
 
     Options options;
@@ -729,12 +753,17 @@ private:
     int shots = 0;
     std::map<std::string, int> milestones;
     nlohmann::json years = nlohmann::json::array();
-    // Real milliseconds of game logic a game hour, looking and touching left out: where the year began, and each year.
-    struct {
+    // Real milliseconds of game logic a game hour, looking and touching left out: where the year and the last move
+    // began, each hour of the year so far, and for each year the mean and the median.
+    struct Mark {
         double stepSeconds = 0;
         int hour = 0;
-    } yearStart;
+    };
+    Mark yearStart;
+    Mark hourStart;
+    std::vector<double> hourMs;
     std::vector<double> stepMs;
+    std::vector<double> stepMedianMs;
     std::set<std::string> screensSeen;
     std::deque<std::string> trail;
 };
