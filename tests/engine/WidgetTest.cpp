@@ -176,4 +176,32 @@ TEST(Controls, OutOfViewAreFoundWhereScrollingWouldBringThem) {
     EXPECT_GT(unreached, 1);
 }
 
+// In a sideways list at the foot of a long one, a control that only scrolling both would bring into view is found as
+// Locate finds it.
+TEST(Controls, WithinAListWithinAListAreFoundAsLocateFindsThem) {
+    const Node dialog = Node::Instantiate("Kit/Samples/Tasks");
+    const Scroll list = dialog.Require("scroll");
+    for (int at = 0; at < 12; ++at) Node::Instantiate("Kit/Button", list.Find("content"));
+    const Node lottery = Node::Instantiate("UIPanel/GFLotteryPanel");
+    const Scroll sideways = lottery.Require("scroll_curAward");
+    sideways.SetParent(list.Find("content"));
+    lottery.Destroy();
+    std::vector<Node> buttons;
+    for (int at = 0; at < 8; ++at)
+        buttons.push_back(Node::Instantiate("Kit/Button", sideways.Find("transGrid_curAward")));
+    dialog.SettleLayout();
+
+    const std::vector<engine::Probe::Control> controls = engine::Probe::Controls();
+    int reached = 0;
+    for (const Node& button : buttons) {
+        list.SetProgress(0);
+        sideways.SetProgress(0);
+        const bool found = std::ranges::find(controls, button, &engine::Probe::Control::node) != controls.end();
+        const engine::Probe::Aim aim = engine::Probe::Locate(button);
+        EXPECT_EQ(found, aim.position.has_value()) << button.Path() << ": " << aim.problem;
+        reached += aim.position.has_value();
+    }
+    EXPECT_EQ(reached, std::ssize(buttons));
+}
+
 }  // namespace

@@ -91,6 +91,7 @@ struct Target {
     const QQuickItem* item;
     QPointF shift;                       // On the stage, by revealing it.
     const ScrollArea* within = nullptr;  // The innermost scroll area that would move; null when none need to.
+    int scrollsMoved = 0;
 };
 
 // Where revealing an item would bring it: each scroll area around it, the innermost first, moves it on.
@@ -107,6 +108,7 @@ Target WhereRevealed(const QQuickItem* item) {
         if (moved.isNull()) continue;
         target.shift += scroll->mapToItem(stage, moved) - scroll->mapToItem(stage, QPointF());
         if (!target.within) target.within = scroll;
+        ++target.scrollsMoved;
     }
     return target;
 }
@@ -201,20 +203,32 @@ std::vector<std::string> Texts() {
 }
 
 std::vector<Control> Controls() {
-    // All are tried at once: those out of view where scrolling would bring them, without scrolling.
+    // All are tried at once: those out of view where scrolling would bring them, without scrolling. The few that more
+    // than one scroll area would move, a list within a list, are scrolled into view one at a time and back, since
+    // what covers them would have to be asked at each level.
     std::vector<Target> targets;
     for (const QQuickItem* item : ShownItems()) {
         const auto* touch = qobject_cast<const TouchItem*>(item);
         if (touch && touch->IsControl() && touch->interactable) targets.push_back(WhereRevealed(item));
     }
-    const std::vector<std::optional<QPointF>> free = FreePoints(targets);
+    std::vector<Target> together;
+    std::ranges::copy_if(targets, std::back_inserter(together),
+                         [](const Target& each) { return each.scrollsMoved < 2; });
+    const std::vector<std::optional<QPointF>> freeTogether = FreePoints(together);
     std::vector<Control> controls;
-    for (size_t at = 0; at < targets.size(); ++at) {
-        if (!free[at]) continue;
+    for (size_t at = 0, next = 0; at < targets.size(); ++at) {
+        std::optional<QPointF> point;
+        if (targets[at].scrollsMoved < 2) {
+            point = freeTogether[next++];
+        } else {
+            const Revealed revealed(targets[at].item);
+            point = FreePoint(targets[at].item);
+        }
+        if (!point) continue;
         const Node node = NodeAround(targets[at].item);
         controls.push_back({.node = node,
                             .path = node.Path(),
-                            .position = targets[at].within ? std::nullopt : std::optional(StageToWorld(*free[at])),
+                            .position = targets[at].within ? std::nullopt : std::optional(StageToWorld(*point)),
                             .seenAt = Moment()});
     }
     return controls;
