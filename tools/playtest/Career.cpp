@@ -562,11 +562,14 @@ private:
     }
 
     // The bar of an activity fills by the frame, whatever else comes up meanwhile; then its confirm button shows.
+    // Time moves on at least a glance, so that a confirm button shown but out of reach still counts as waiting.
     static void AwaitActivity() {
         const Node working = Scene::Find("Working(Clone)");
         const Node confirm = working ? working.Find("Bconfirm") : Node();
+        const double began = Frame::Time();
         Player::WaitUntil([&] { return !confirm || !working.IsActiveInScene() || confirm.IsActiveInScene(); },
                           "the activity's end", patienceSeconds);
+        if (Frame::Time() == began) PassTime(glanceSeconds);
     }
 
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
