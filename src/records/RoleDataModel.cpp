@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Frame.h"
 #include "records/RecordList.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/RandomManager.h"
@@ -30,6 +31,8 @@ void RoleDataModel::Clear() {
     current->life.EndLifetime();
     retired = std::move(current);
 }
+
+RoleDataModel::RoleDataModel() : allFinishBooksChanged(engine::Frame::Count()) {}
 
 std::uint64_t RoleDataModel::IdSource::Next() {
     ++counter;
@@ -115,5 +118,27 @@ void RoleDataModel::ClearFirstPaySignal() {
 }
 
 RoleData::FinishBookData* RoleDataModel::GetFinishBookDataByBookOnlyId(std::uint64_t bookOnlyId) {
-    return FindRecord(*GetBookData().mutable_finishbookdatalist(), &RoleData::FinishBookData::bookonlyid, bookOnlyId);
+    RoleData::FinishBookData* book =
+        FindRecord(*GetBookData().mutable_finishbookdatalist(), &RoleData::FinishBookData::bookonlyid, bookOnlyId);
+    if (book) finishBookChanged[bookOnlyId] = engine::Frame::Count();
+    return book;
+}
+
+const RoleData::FinishBookData* RoleDataModel::FindFinishBookData(std::uint64_t bookOnlyId) const {
+    if (!RoleInfo) return nullptr;
+    for (const RoleData::FinishBookData& book : RoleInfo->bookdata().finishbookdatalist()) {
+        if (book.bookonlyid() == bookOnlyId) return &book;
+    }
+    return nullptr;
+}
+
+google::protobuf::RepeatedPtrField<RoleData::FinishBookData>& RoleDataModel::ChangeFinishBooks() {
+    allFinishBooksChanged = engine::Frame::Count();
+    return *GetBookData().mutable_finishbookdatalist();
+}
+
+bool RoleDataModel::FinishBookChangedSince(const RoleData::FinishBookData& book, std::int64_t frame) const {
+    if (allFinishBooksChanged >= frame) return true;
+    const auto mark = finishBookChanged.find(book.bookonlyid());
+    return mark != finishBookChanged.end() && mark->second >= frame;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -30,7 +31,7 @@ public:
     // the code which is leaving the game can finish with the references it holds.
     static void Clear();
 
-    RoleDataModel() = default;
+    RoleDataModel();
     RoleDataModel(const RoleDataModel&) = delete;
     RoleDataModel& operator=(const RoleDataModel&) = delete;
 
@@ -76,7 +77,16 @@ public:
     void ClearChuBanNum();
     void ClearMentionState();
     void ClearFirstPaySignal();
+
+    // Finished books. They are most of a late record and seldom change, so a save copies again only the books changed
+    // since its last copy: every change to one goes through the first finder, which marks the book it answers, or the
+    // list, which marks them all. A mark stands for the whole frame it was made in, since the caller may still be
+    // changing the book when a save is taken; so hold no pointer to a finished book across frames.
     RoleData::FinishBookData* GetFinishBookDataByBookOnlyId(std::uint64_t bookOnlyId);
+    const RoleData::FinishBookData* FindFinishBookData(std::uint64_t bookOnlyId) const;
+    google::protobuf::RepeatedPtrField<RoleData::FinishBookData>& ChangeFinishBooks();
+    // Whether a copy of the book taken in the given frame may differ from it now.
+    bool FinishBookChangedSince(const RoleData::FinishBookData& book, std::int64_t frame) const;
 
     // Furniture. The finders give stored levels, which are one above the table's `level` that AddAJiaJu takes, and
     // 0 for what is not owned. SaveJiaJuData stores the delivery queue.
@@ -138,5 +148,7 @@ private:
 
     engine::Owner life;
     IdSource onlyIds;
+    std::unordered_map<std::uint64_t, std::int64_t> finishBookChanged;  // The frame of each book's last mark.
+    std::int64_t allFinishBooksChanged;                                 // From the frame this instance was made.
     IdSource redPointIds;
 };

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/WallClock.h"
+#include "flow/saves/RecordSnapshot.h"
 #include "playtest/Bench.h"
 #include "playtest/Career.h"
 #include "playtest/Gallery.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N] [--settings FILE]
+constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N] [--settings FILE] [--check-saves N]
 
   run SCRIPT [--scene NAME]            play a tap script; "-" reads standard input
   career [--style careful|casual] [--difficulty N] [--gender N] [--ads N] [--shots DIR]
@@ -27,6 +28,9 @@ constexpr const char* usage = R"(usage: playtest VERB [--data-dir DIR] [--seed N
                                        names and the largest numbers, for a woman writer
   show TEMPLATE FILE [CLIP SECONDS]    write a picture of one template, or of a figure in mid-clip
   bench                                print the speed and memory figures as JSON
+
+  --check-saves N                      at every N-th save, stop the game if a finished book the saves kept a copy
+                                       of has changed without being marked
 )";
 
 int Refuse(const std::string& reason) {
@@ -95,7 +99,7 @@ int RunVerb(const CommandLine& line) {
 int main(int argc, char** argv) {
     const auto line = CommandLine::Parse({argv + 1, argv + argc},
                                          {"--data-dir", "--seed", "--settings", "--scene", "--only", "--taps",
-                                          "--style", "--difficulty", "--gender", "--ads", "--shots"},
+                                          "--style", "--difficulty", "--gender", "--ads", "--shots", "--check-saves"},
                                          {"--help", "--extreme"});
     if (line.error) return Refuse(*line.error + " (see --help)");
     if (line.Has("--help") || line.words.empty()) {
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
     }
     Random::Seed(ToNumber<std::uint64_t>(line.Get("--seed", "1")));
     engine::WallClock::UseVirtualTime();
+    RecordSnapshot::CheckEvery(ToNumber<int>(line.Get("--check-saves", "0")));
     const engine::TemporaryFolder scratch;
     if (const auto problem = ApplySurroundings(line, scratch.Path())) return Refuse(*problem);
     return RunVerb(line);

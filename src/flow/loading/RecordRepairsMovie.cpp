@@ -80,7 +80,7 @@ void CheckMovieDirector() {
     if (movie.isshowing()) {
         if (movie.netsettingid() == 0) movie.set_netsettingid(finishedBookSite);
         ChooseDirector(movie, movie.netsettingid());
-        const RoleData::FinishBookData* book = model.GetFinishBookDataByBookOnlyId(movie.bookonlyid());
+        const RoleData::FinishBookData* book = model.FindFinishBookData(movie.bookonlyid());
         if (!book) return SetUnknownBook(movie);
         SetBook(movie, book->bookname(), book->typeid_(), book->fitid());
     } else if (serial && serial->Sign5 >= SignStage::kSigned) {

@@ -9,6 +9,7 @@
 #include "flow/clock/Main.h"
 #include "flow/saves/ArchiveOpPanel.h"
 #include "flow/saves/ArchivePanel.h"
+#include "flow/saves/RecordSnapshot.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "flow/title/MainMenuPanel.h"
@@ -62,33 +63,19 @@ ArchiveMsg MakeSummary(int archiveNum) {
 struct Snapshot {
     std::string folder;
     SlotFolder::Contents files;
-    std::shared_ptr<google::protobuf::Arena> arena;
-    const RoleData::RoleInfo* record;
+    RecordSnapshot record;
     std::string account;
 };
 
-// A copy of the record in big blocks of its own, so that it is made and freed in a few steps whichever thread frees it.
-std::pair<std::shared_ptr<google::protobuf::Arena>, const RoleData::RoleInfo*> CopyRecord(
-    const RoleData::RoleInfo& record) {
-    google::protobuf::ArenaOptions options;
-    options.start_block_size = 1 << 20;
-    options.max_block_size = 4 << 20;
-    auto arena = std::make_shared<google::protobuf::Arena>(options);
-    auto* copy = google::protobuf::Arena::CreateMessage<RoleData::RoleInfo>(arena.get());
-    *copy = record;
-    return {std::move(arena), copy};
-}
-
 // Takes the running game and the account at once. A save that would not load throws, and so never replaces one that
-// does; the record, which is copied here, is checked as it is encoded.
+// does; the record is checked as it is encoded.
 Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     RoleDataModel& model = RoleDataModel::Instance();
     if (!model.RoleInfo) throw SaveError("角色对象为空！");
     model.GetRecordData().mutable_versionrecorddata()->set_lastupgradedversioncode(AppVersion());
     model.SaveJiaJuData(LevelUp::S->JiajuCurUpIdList, LevelUp::S->JiajuCurUpMaxJinduList);
 
-    auto [arena, record] = CopyRecord(model.GetRoleInfo());
-    Snapshot save{folder, SavedGame::Capture().ToFiles(), std::move(arena), record, {}};
+    Snapshot save{folder, SavedGame::Capture().ToFiles(), RecordSnapshot(model), {}};
     save.files[SlotFolder::summaryFile] = StateJson::Write(MakeSummary(archiveNum));
     save.files[SlotFolder::finishedFile] = StateJson::Write(FinshBook::S->F_books);
     SavedGame::Parse(save.files);
@@ -102,7 +89,7 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
 // in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
 void Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
-    std::string& record = files[SlotFolder::recordFile] = save.record->SerializeAsString();
+    std::string& record = files[SlotFolder::recordFile] = save.record.Encode();
     if (!RoleData::RoleInfo().ParseFromString(record)) {
         throw SaveError(fmt::format("{}：内容有误", SlotFolder::recordFile));
     }

@@ -97,7 +97,7 @@ void RoleManager::SaveFinishBookData(const TheUpdateingBookItem& curBook) {
     FinishBookData record = GetFinishBookDataByCurBook(curBook);
     if (record.ifshangjia()) EnterTicketRanking(record);
 
-    auto& finished = *BookRecord().mutable_finishbookdatalist();
+    auto& finished = RoleDataModel::Instance().ChangeFinishBooks();
     const int prequel = BookRecord().xuzuoindex();
     if (prequel >= 0 && prequel < finished.size()) *finished[prequel].add_xuzuobook() = record;
     finished.Add(std::move(record));

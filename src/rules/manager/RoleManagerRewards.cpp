@@ -95,7 +95,7 @@ AwardData RoleManager::ReturnLightRecent10Chapter() {
 int RoleManager::ReturnLightWhenFinishBook(RoleData::FinishBookData& finishBookData, bool returnLight) {
     const int spent = Arithmetic::Saturate(LightSpentOnLast(BookRecord().lightconsumeperchapter_size()));
     finishBookData.set_lightconsumetotal(spent);
-    NoteLightTotal(*BookRecord().mutable_finishbookdatalist(), finishBookData.bookonlyid(), spent);
+    NoteLightTotal(RoleDataModel::Instance().ChangeFinishBooks(), finishBookData.bookonlyid(), spent);
     return returnLight ? RefundLight(spent, GoldFingerEffectType::BookFinishLightReturnAdd) : 0;
 }
 

@@ -27,18 +27,14 @@ constexpr double kSalePerDay = 0.2;
 constexpr double kMoviePerDay = 0.1;
 constexpr float kSalesReportSeconds = 2;
 
-RoleData::FinishBookData* FinishedBook(uint64_t bookOnlyId) {
-    return RoleDataModel::Instance().GetFinishBookDataByBookOnlyId(bookOnlyId);
-}
-
 // What a finished book has earned from one source. An old one may have dropped off the list.
 int64_t IncomeOf(uint64_t bookOnlyId, int slot) {
-    const RoleData::FinishBookData* finished = FinishedBook(bookOnlyId);
+    const RoleData::FinishBookData* finished = RoleDataModel::Instance().FindFinishBookData(bookOnlyId);
     return finished && slot < finished->shourus_size() ? finished->shourus(slot) : 0;
 }
 
 void Credit(uint64_t bookOnlyId, int slot, int64_t income) {
-    RoleData::FinishBookData* finished = FinishedBook(bookOnlyId);
+    RoleData::FinishBookData* finished = RoleDataModel::Instance().GetFinishBookDataByBookOnlyId(bookOnlyId);
     if (!finished) return;
     while (finished->shourus_size() <= IncomeSlot::kTotal) finished->add_shourus(0);
     for (const int credited : {slot, IncomeSlot::kTotal}) {
@@ -104,7 +100,7 @@ std::string Countdown(int premiereDay) {
 
 std::string FinishedMovieText(const RoleData::MovieData& movie) {
     if (movie.sign5() == SignStage::kSigned) return Countdown(movie.showday());
-    const RoleData::FinishBookData* finished = FinishedBook(movie.bookonlyid());
+    const RoleData::FinishBookData* finished = RoleDataModel::Instance().FindFinishBookData(movie.bookonlyid());
     const int64_t income = movie.shouru() + IncomeOf(movie.bookonlyid(), IncomeSlot::kMovie);
     const float takings = SerialRules::BoxOffice(income, finished ? finished->movieshare() : movie.curmovieshare());
     return fmt::format("票房：{}元", UIUtil::ShowBigCount(Truncate64(takings)));

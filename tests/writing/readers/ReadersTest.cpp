@@ -114,7 +114,7 @@ TEST_F(Readers, PagesTurnOneAtATimeAcrossChapters) {
 
 TEST_F(Readers, AFinishedBookShowsItsStoredScoreAndText) {
     Setups::FinishBook();
-    RoleData::FinishBookData& record = *Books().mutable_finishbookdatalist(0);
+    RoleData::FinishBookData& record = RoleDataModel::Instance().ChangeFinishBooks()[0];
     for (const auto& [stored, shown] :
          {std::pair{"8", "8.0"}, std::pair{"无评分", "无评分"}, std::pair{"7.5", "7.5"}}) {
         record.set_scoerwhenfinish(stored);
