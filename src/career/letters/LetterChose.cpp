@@ -11,6 +11,10 @@
 
 REGISTER_COMPONENT(LetterChose);
 
+void LetterChose::Awake() {
+    btn.OnClick(this, [this] { MakerHT(); });
+}
+
 void LetterChose::Init(const RoleData::letterData& letter, int index) {
     letterData = letter;
     const std::string sender = LetterManerge::FullSender(letter);
@@ -22,7 +26,6 @@ void LetterChose::Init(const RoleData::letterData& letter, int index) {
                         ? Role::Name + "老师，您好：\n这里是" + sender + "我们注意到老师您的......"
                         : "信件已过期。");
     txt_time.Set(letter.timestr());
-    btn.OnClick(this, [this] { MakerHT(); });
 }
 
 void LetterChose::MakerHT() const {

@@ -8,6 +8,7 @@ class LetterChose : public Component {
 public:
     static constexpr const char* kTemplate = "Windows/LetterLong";
 
+    void Awake() override;
     // `index` is the letter's place in the role's list, which names its red dot.
     void Init(const RoleData::letterData& letter, int index);
 

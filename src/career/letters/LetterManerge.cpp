@@ -33,15 +33,33 @@ void LetterManerge::LetterNew(int letterId, const std::string& belong, int yingz
 }
 
 void LetterManerge::OpenLetterList(Node parent) {
-    parent.DestroyChildren();
-    Main::TimeFlow = false;
-    obj_letterAllObj = Node::Instantiate(kTemplate, parent);
-    const Node grid = obj_letterAllObj.Require("Letters/LetterMask/LetterScroll/grid");
-    const auto& letters = RoleDataModel::Instance().GetBookData().letterdata();
-    for (int index = letters.size() - 1; index >= 0; --index) {
-        if (auto* row = Node::Instantiate(LetterChose::kTemplate, grid).Get<LetterChose>())
-            row->Init(letters[index], index);
+    if (!mailbox || mailbox.Parent() != parent) {
+        mailbox.Destroy();
+        parent.DestroyChildren();
+        mailbox = Node::Instantiate(kTemplate, parent);
     }
+    Main::TimeFlow = false;
+    obj_letterAllObj = mailbox;
+    mailbox.SetActive(true);
+    mailbox.MoveToFront();
+    Scroll(mailbox.Require("LetterScroll")).SetProgress(0);
+
+    // The rows of earlier openings serve again; those beyond the letters hide.
+    const Node grid = mailbox.Require("Letters/LetterMask/LetterScroll/grid");
+    const auto& letters = RoleDataModel::Instance().GetBookData().letterdata();
+    const int count = letters.size();
+    for (int place = grid.ChildCount(); place < count; ++place) Node::Instantiate(LetterChose::kTemplate, grid);
+    const std::vector<Node> rows = grid.Children();
+    for (int place = 0; place < static_cast<int>(rows.size()); ++place) {
+        rows[place].SetActive(place < count);
+        const int index = count - 1 - place;
+        if (auto* row = rows[place].Get<LetterChose>(); row && place < count) row->Init(letters[index], index);
+    }
+}
+
+void LetterManerge::CloseLetterList() {
+    mailbox.SetActive(false);
+    obj_letterAllObj = {};
 }
 
 void LetterManerge::UpdateLetter() {

@@ -21,11 +21,14 @@ public:
     // A letter of that table row arrives from `belong`, bearing the seal of the site `yingzhangIndex`.
     void LetterNew(int letterId, const std::string& belong, int yingzhangIndex);
 
-    // Empties `parent` and builds the mailbox there, newest letter first.
+    // Shows the mailbox in `parent`, newest letter first. It is built there once, in place of whatever `parent` held,
+    // and then only hidden and shown again.
     void OpenLetterList(Node parent);
-    // Builds the open mailbox anew.
+    void CloseLetterList();
+    // Fills the open mailbox again.
     void UpdateLetter();
 
 private:
-    Node obj_letterAllObj;
+    Node mailbox;           // Kept hidden between openings.
+    Node obj_letterAllObj;  // The mailbox while it is shown.
 };

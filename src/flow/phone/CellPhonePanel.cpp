@@ -82,7 +82,7 @@ void CellPhonePanel::Clear() {
     ClearNet();
     PanelMgr::Instance().CloseAllSingle(trans_folderGrid);
     PanelMgr::Instance().CloseAllPanel(trans_games);
-    trans_letters.DestroyChildren();
+    if (LetterManerge::S) LetterManerge::S->CloseLetterList();
 }
 
 void CellPhonePanel::BindButtons() {

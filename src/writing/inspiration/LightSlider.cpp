@@ -73,7 +73,8 @@ void LightSlider::Awake() {
 
 // The player may gather more inspiration with the window open.
 void LightSlider::Update() {
-    if (obj_lightPanel) txt_light.Set(std::to_string(Role::Light()));
+    if (!obj_lightPanel) return opening.EndLifetime();  // Closed, or destroyed from outside.
+    txt_light.Set(std::to_string(Role::Light()));
 }
 
 void LightSlider::ChooseOrRepeat() {
@@ -84,29 +85,39 @@ void LightSlider::CreatSlider() {
     const TheUpdateingBookItem* book = TheUpdatingBook::Running();
     if (obj_lightPanel || !book) return;
     Guide::S->GuideCharge(GuideId::FirstUseLight);
-    obj_lightPanel = Node::Instantiate(kTemplate, PanelMgr::Instance().GetPanelParent(PanelParentType::None));
-    PanelMgr::Instance().BlockTimeFlowWhile(obj_lightPanel);
-    UIUtil::PanelScale(obj_lightPanel.Require("Image"));
+    if (!window) Build();
+    obj_lightPanel = window;
+    window.SetActive(true);
+    window.MoveToFront();
+    opening.RenewLifetime();
+    PanelMgr::Instance().BlockTimeFlowWhile(&opening);
+    const Node dialog = window.Require("Image");
+    Tween::KillAll(dialog);
+    UIUtil::PanelScale(dialog);
 
-    Text(obj_lightPanel.Require("Bname")).Set(book->Name);
-    Text(obj_lightPanel.Require("Chapters"))
-        .Set(fmt::format("第{}~{}章", 2 * book->Chapter + 1, 2 * book->Chapter + 2));
-    Image(obj_lightPanel.Require("img_theme")).SetSprite(Book::FitSprite(book->ThemeId));
-    txt_light = obj_lightPanel.Require("txt_light");
+    Text(window.Require("Bname")).Set(book->Name);
+    Text(window.Require("Chapters")).Set(fmt::format("第{}~{}章", 2 * book->Chapter + 1, 2 * book->Chapter + 2));
+    Image(window.Require("img_theme")).SetSprite(Book::FitSprite(book->ThemeId));
     Update();
 
-    run = obj_lightPanel.GetInChildren<ChapterRun>();
     run->Init(kInspirationRuns, Preference().preferlightcostcontinuschapternum());
     Preference().set_preferlightcostcontinuschapternum(run->Chapters());
 
     need = LightLevel::ChapterNeed();
     CreateRows();
-    BindButtons();
     OnSingleLightClick(lastChoice == None ? TryChooseJiJi() : lastChoice);
 }
 
+// Once a scene; closing only hides the window.
+void LightSlider::Build() {
+    window = Node::Instantiate(kTemplate, PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+    txt_light = window.Require("txt_light");
+    trans_lightGrid = window.Require("levels");
+    run = window.GetInChildren<ChapterRun>();
+    BindButtons();
+}
+
 void LightSlider::CreateRows() {
-    trans_lightGrid = obj_lightPanel.Require("levels");
     curLightChooseList.clear();
     for (const LightChooseType type : {Little, Cautious, Middle, Positive, Much}) {
         const LightLevel& level = *LightLevel::Of(type);
@@ -119,7 +130,7 @@ void LightSlider::CreateRows() {
 
 void LightSlider::BindButtons() {
     const auto bind = [this](const char* name, Action action) {
-        Button(obj_lightPanel.Require(name)).OnClick(obj_lightPanel, [action = std::move(action)] {
+        Button(window.Require(name)).OnClick(window, [action = std::move(action)] {
             AuditionManage::Instance().PlayEffect(AudioEffectType::hit);
             action();
         });
@@ -194,5 +205,7 @@ void LightSlider::OnConfirm(LightChooseType type) {
 void LightSlider::Close() {
     PanelMgr::Instance().CloseAllSingle(trans_lightGrid);
     curLightChooseList.clear();
-    obj_lightPanel.Destroy();
+    window.SetActive(false);
+    obj_lightPanel = {};
+    opening.EndLifetime();
 }

@@ -27,6 +27,7 @@ public:
     void Close();
 
 private:
+    void Build();
     void CreateRows();
     void BindButtons();
     // The dearest level short of the top one that the role can pay.
@@ -36,7 +37,9 @@ private:
     // Takes the inspiration and starts the chapter.
     void OnConfirm(LightChooseType type);
 
-    Node obj_lightPanel;
+    Node window;          // Kept hidden between openings.
+    Node obj_lightPanel;  // The window while it is open.
+    Owner opening;        // Holds game time still while the window is open.
     Node trans_lightGrid;
     Text txt_light;
     Ref<ChapterRun> run;

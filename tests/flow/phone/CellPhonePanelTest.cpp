@@ -150,6 +150,25 @@ TEST_F(Phone, MailCountFollowsTheLetters) {
     EXPECT_FALSE(Shown("trans_mail"));
 }
 
+TEST_F(Phone, TheMailboxOpenedAgainListsTheLettersAsTheyAreNow) {
+    auto& letters = *RoleDataModel::Instance().GetBookData().mutable_letterdata();
+    for (const int count : {6, 7, 2}) {
+        while (letters.size() < count) LetterManerge::S->LetterNew(10001, fmt::format("小站{}", letters.size()), 10001);
+        while (letters.size() > count) letters.RemoveLast();
+        Open();
+        Player::Tap("btn_mail");
+        std::vector<Node> rows = Part("LetterScroll/grid").Children();
+        std::erase_if(rows, [](Node row) { return !row.IsActiveInScene(); });
+        ASSERT_EQ(rows.size(), count);
+        EXPECT_EQ(Text(rows.front().Require("lettletitle")).Get(), LetterManerge::FullSender(letters[count - 1]));
+        EXPECT_EQ(Text(rows.back().Require("lettletitle")).Get(), LetterManerge::FullSender(letters[0]));
+        const Scroll scroll = Part("LetterScroll");
+        EXPECT_EQ(scroll.Progress(), 0) << count;
+        scroll.SetProgress(1);
+        phone->Close();
+    }
+}
+
 TEST_F(Phone, HomeBarLeavesThePageOnTopThenThePhone) {
     Open();
     phone->OpenNet(10002);

@@ -25,8 +25,11 @@ TEST_F(Choices, EachLevelShowsTheInspirationItTakes) {
     for (const auto& [need, much, cautious] : {std::tuple{50.0, "70灵感", "37灵感"}, {37.9, "51灵感", "27灵感"}}) {
         Book().LightScoer = need;
         const int blocked = PanelMgr::Instance().GetBlockTimeFlowCount();
+        const Node layer = PanelMgr::Instance().GetPanelParent(PanelParentType::None);
+        Node::Create("earlier", layer);
         LightSlider::S->CreatSlider();
         Player::Wait(0.1F);
+        EXPECT_EQ(layer.Child(layer.ChildCount() - 1).Name(), "LightCost(Clone)") << "in front";
         EXPECT_EQ(Shown(5), much) << need;
         EXPECT_EQ(Shown(2), cautious) << need;
         EXPECT_EQ(Shown(1), "0灵感");
@@ -37,6 +40,13 @@ TEST_F(Choices, EachLevelShowsTheInspirationItTakes) {
         EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), blocked);
         EXPECT_EQ(Book().NowZiShu, TheUpdateingBookItem::kNoChapterInProgress);
     }
+
+    // A window taken away by other means holds time no longer.
+    const int blocked = PanelMgr::Instance().GetBlockTimeFlowCount();
+    LightSlider::S->CreatSlider();
+    Scene::Find("LightCost(Clone)").Destroy();
+    Player::Wait(0.1F);
+    EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), blocked);
 
     LightSlider::S->CreatSlider();
     Player::Wait(0.1F);
