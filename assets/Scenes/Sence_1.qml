@@ -91,7 +91,7 @@ Item {
 
         Layer { objectName: "Menumanerge"; component: "Menumanerge" }
 
-        // Game time stands still while "Event2" has a second child, or "Events", "Tongzhis" or "EventManerge" any.
+        // Game time stands still while "Event2" shows a second child, or "Events", "Tongzhis" or "EventManerge" any.
         Layer {
             objectName: "Event2"
 

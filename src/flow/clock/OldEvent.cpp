@@ -1,5 +1,7 @@
 #include "flow/clock/OldEvent.h"
 
+#include <algorithm>
+
 #include "flow/clock/Main.h"
 #include "flow/mainscreen/MainPanel.h"
 #include "flow/menus/Menumanerge.h"
@@ -28,6 +30,12 @@ void PlayHit() {
     AuditionManage::Instance().PlayEffect(AudioEffectType::hit);
 }
 
+// Beside its lasting first child, the layer holds windows; one kept hidden between openings does not count.
+bool HoldsShownWindow(Node layer) {
+    const std::vector<Node> children = layer.Children();
+    return std::ranges::count_if(children, &Node::IsActive) > 1;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Event);
@@ -46,7 +54,7 @@ void Event::Update() {
 bool Event::TimeIsBlocked() const {
     if (Role::Name.empty() || !RoleDataModel::Instance().InitOk) return true;
     if (Menumanerge::Open_Menu || Main::S->curTimeFlow == GameTimeFlow::Stop) return true;
-    if (node.ChildCount() > 0 || windows.ChildCount() > 1) return true;
+    if (node.ChildCount() > 0 || HoldsShownWindow(windows)) return true;
     if (events.ChildCount() > 0 || notices.ChildCount() > 0) return true;
     return PanelMgr::Instance().GetBlockTimeFlowCount() > 0;
 }

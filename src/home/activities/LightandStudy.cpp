@@ -96,20 +96,43 @@ void LightandStudy::RegistrLas() {
 void LightandStudy::CreatLAS(int openIndex) {
     RegistrLas();
     if (Las) CloseJAS();
-    Las = Node::Instantiate("UIPanel/LAS", Scene::Find("Event2"));
-    if (!Las) return;
-    Old::Event::SetThePostion(Las);
-    UIUtil::PanelScale(Las.Require("trans_content"));
-    trans_Grid = Las.Require("trans_Grid");
-    btn_playGame = Las.Require("btn_playGame");
-    txt_noADnum = Las.Require("txt_noADnum");
+    // A scene load takes the kept window with it.
+    if (!lasWindow) BuildLas();
+    if (!lasWindow) return;
+    Las = lasWindow;
+    Las.SetActive(true);
+    Las.MoveToFront();
+    const Node content = Las.Require("trans_content");
+    Tween::KillAll(content);
+    UIUtil::PanelScale(content);
+    Scroll(Las.Require("trans_scroll")).SetProgress(0);
+    Text(Las.Require("txt_adMulti")).Set(adMultiCaption);
     ClearAll();
     Newlight.reset();
     Newstudy.reset();
     Beishu = 1;
 
+    if (openIndex == lastTab) {
+        openIndex = lastOpenIndex;
+    } else {
+        lastOpenIndex = openIndex;
+    }
+    if (openIndex == jobTab) OnClickActive();
+    if (openIndex == studyTab) OnClickStudy();
+    if (openIndex == outingTab) OnClickLight();
+}
+
+void LightandStudy::BuildLas() {
+    lasWindow = Node::Instantiate("UIPanel/LAS", Scene::Find("Event2"));
+    if (!lasWindow) return;
+    Old::Event::SetThePostion(lasWindow);
+    trans_Grid = lasWindow.Require("trans_Grid");
+    btn_playGame = lasWindow.Require("btn_playGame");
+    txt_noADnum = lasWindow.Require("txt_noADnum");
+    adMultiCaption = Text(lasWindow.Require("txt_adMulti")).Get();
+
     const auto bind = [this](std::string_view name, Action action) {
-        Button(Las.Require(name)).OnClick(Las, std::move(action));
+        Button(lasWindow.Require(name)).OnClick(lasWindow, std::move(action));
     };
     bind("btn_emptyClose", [this] { CloseJAS(); });
     bind("btn_close", [this] { CloseJAS(); });
@@ -122,21 +145,12 @@ void LightandStudy::CreatLAS(int openIndex) {
         PlayClick();
         CloseCreat::ADFinsh();
     });
-
-    if (openIndex == lastTab) {
-        openIndex = lastOpenIndex;
-    } else {
-        lastOpenIndex = openIndex;
-    }
-    if (openIndex == jobTab) OnClickActive();
-    if (openIndex == studyTab) OnClickStudy();
-    if (openIndex == outingTab) OnClickLight();
 }
 
 void LightandStudy::CloseJAS() {
     PlayClick();
     ClearAll();
-    Las.Destroy();
+    Las.SetActive(false);
     Las = {};
 }
 

@@ -14,9 +14,9 @@ struct StudySetting;
 enum class EncounterType;
 enum class FreeADItemType;
 
-// The scene script behind the activity window: money jobs, study and outings. It builds the window from its template
-// at every opening, starts the chosen entry after its checks and the daily allowance, and runs the progress screen
-// that grants the gains at its end.
+// The scene script behind the activity window: money jobs, study and outings. It builds the window and the progress
+// screen from their templates once per scene and hides them between openings, starts the chosen entry after its
+// checks and the daily allowance, and runs the progress screen that grants the gains at its end.
 class LightandStudy : public Component {
 public:
     static inline Ref<LightandStudy> S;
@@ -45,6 +45,9 @@ public:
     // calls CreatWorking again.
     void CreatWorking();
     void Double();
+
+    // Hides the progress screen, once its gains are taken.
+    void CloseWorking();
 
     // Hands a reading of the server clock to the shown entry of that activity.
     void RefreshJobColdDownAndRemainTimes(const ActivityColdDownMessage& message, int id);
@@ -79,6 +82,7 @@ public:
 
 private:
     void RegistrLas();
+    void BuildLas();
     void ClearAll();
     void BeginTab(int index, bool studyTab);
     void AddEntry(Jobtoggle* entry);
@@ -95,6 +99,7 @@ private:
     // The progress screen and its completion.
     void StartProgress(bool isStudy, int id);
     void BuildWorking(const std::string& des, const std::string& animation);
+    void BuildWorkingWindow();
     void ShowAnimationTexts(const ActivitySetting& row);
     void JD();
     void Complete();
@@ -107,7 +112,9 @@ private:
     // A part of the progress screen; none once it is gone.
     Node Part(std::string_view name) const;
 
-    Node Las;
+    Node Las;        // The window while it is shown, else none.
+    Node lasWindow;  // Kept, hidden, between openings.
+    std::string adMultiCaption;
     Node trans_Grid;
     Node btn_playGame;
     Node txt_noADnum;
@@ -115,7 +122,10 @@ private:
     std::optional<std::size_t> Newlight;  // Index into las.Jobs.
     std::optional<std::size_t> Newstudy;  // Index into las.Study.
 
-    Node Working;
+    Node Working;          // The progress screen while it is shown, else none.
+    Node workingWindow;    // Kept, hidden, between activities.
+    Node workingFigure;    // The animation of the running entry.
+    Owner workingOpening;  // Holds time still while the progress screen is shown.
     Node Jindutiao;
     Node img_xiaoren;
     float xiaorenStartPositionX = 0;

@@ -82,13 +82,15 @@ void LightandStudy::StartProgress(bool isStudy, int id) {
 }
 
 void LightandStudy::BuildWorking(const std::string& des, const std::string& animation) {
-    Working.Destroy();
-    Working = Node::Instantiate("UIPanel/Working", Scene::Find("Canvas"));
+    // A scene load takes the kept screen with it.
+    if (!workingWindow) BuildWorkingWindow();
+    Working = workingWindow;
     if (!Working) return;
-    Working.Stretch();
+    Working.SetActive(true);
+    Working.MoveToFront();
     // Time stands still under it, also when the window beneath was closed before it came.
-    PanelMgr::Instance().BlockTimeFlowWhile(Working);
-    Button(Working.Require("Bconfirm")).OnClick(Working, [] { CloseCreat::UpdateAfterActivityOrStudy(); });
+    workingOpening.RenewLifetime();
+    PanelMgr::Instance().BlockTimeFlowWhile(&workingOpening);
 
     Text(Working.Require("txt_smallTips")).Set(SmallTip());
     Text(Working.Require("txt_des")).Set(des);
@@ -100,10 +102,11 @@ void LightandStudy::BuildWorking(const std::string& des, const std::string& anim
     Jindutiao.SetNumber("fill", 0);
     img_xiaoren.SetPosition({xiaorenStartPositionX, img_xiaoren.Position().y});
 
-    const Node area = Working.Require("trans_anim");
-    if (const Node shown = GenderedFigure::Instantiate("Works/" + animation, area)) {
-        shown.SetSiblingIndex(0);
-        shown.Stretch();
+    workingFigure.Destroy();
+    workingFigure = GenderedFigure::Instantiate("Works/" + animation, Working.Require("trans_anim"));
+    if (workingFigure) {
+        workingFigure.SetSiblingIndex(0);
+        workingFigure.Stretch();
     }
 
     Bworking = true;
@@ -113,6 +116,21 @@ void LightandStudy::BuildWorking(const std::string& des, const std::string& anim
                                "trans_topDialog", "trans_downDialog"}) {
         Working.Require(hidden).SetActive(false);
     }
+}
+
+void LightandStudy::BuildWorkingWindow() {
+    workingWindow = Node::Instantiate("UIPanel/Working", Scene::Find("Canvas"));
+    if (!workingWindow) return;
+    workingWindow.Stretch();
+    Button(workingWindow.Require("Bconfirm")).OnClick(workingWindow, [] { CloseCreat::UpdateAfterActivityOrStudy(); });
+}
+
+void LightandStudy::CloseWorking() {
+    workingOpening.EndLifetime();
+    workingFigure.Destroy();
+    AwardData::ClearAwardView(Part("grid_unlock"));
+    Working.SetActive(false);
+    Working = {};
 }
 
 void LightandStudy::ShowAnimationTexts(const ActivitySetting& row) {

@@ -247,7 +247,7 @@ void CloseCreat::ADFinsh() {
 
 void CloseCreat::UpdateAfterActivityOrStudy() {
     RefreshAfterPastime();
-    Close("Working(Clone)");
+    LightandStudy::S->CloseWorking();
 }
 
 void CloseCreat::UpdateAfterPlayGame() {

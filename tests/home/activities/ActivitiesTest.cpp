@@ -303,6 +303,67 @@ TEST(Activities, RowsGoBackToTheirPoolBeforeTheWindowGoes) {
     EXPECT_EQ(Scene::Find("trans_Grid").Child(0).Get<Jobtoggle>(), row.Get());
 }
 
+// A closed window waits hidden, holding no time, and comes back as if new: in front of what opened since, scrolled to
+// the top, the parts of other tabs hidden, with its opening effect.
+TEST(Activities, AClosedWindowWaitsHiddenAndComesBackAsNew) {
+    Setups::StartRole();
+    OpenTab("btn_light");
+    Player::Wait(0.5F);
+    const Node window = Scene::Find("LAS(Clone)");
+    const Scroll list = Scene::Find("trans_scroll");
+    list.SetProgress(1);
+    ASSERT_GT(list.Progress(), 0);
+    Player::Tap("btn_close");
+    Player::Step();
+    EXPECT_TRUE(Main::TimeFlow);
+
+    const Node later = Node::Create("later", Scene::Find("Event2"));
+    LightandStudy::S->CreatLAS(0);
+    EXPECT_EQ(Scene::Find("LAS(Clone)"), window);
+    EXPECT_EQ(window.SiblingIndex(), window.Parent().ChildCount() - 1);
+    EXPECT_LT(window.Require("trans_content").Scale(), 1);
+    EXPECT_EQ(list.Progress(), 0);
+    EXPECT_FALSE(Scene::Find("btn_playGame"));
+    EXPECT_FALSE(Scene::Find("trans_skill"));
+    later.Destroy();
+    Player::Step();
+    EXPECT_FALSE(Main::TimeFlow);
+}
+
+// However often the window opened, a tap starts its entry once; the progress screen is kept too, draws the writer of
+// each entry anew and lets time go once its gains are taken.
+TEST(Activities, AReopenedWindowStartsItsEntryOnce) {
+    Setups::StartRole({.money = 1'000});
+    Role::SetEnegy(80);
+    OpenTab("btn_light");
+    for (int opening = 0; opening < 2; ++opening) {
+        Player::Tap("btn_close");
+        LightandStudy::S->CreatLAS(-1);
+        Player::Wait(0.5F);
+    }
+    // Ten energy give 4 per cent, and the bonus the other 96: one start spends the bonus, and a second would most
+    // likely fail its roll and add to it again.
+    Record().mutable_curactivitydata()->set_additionalencounterrate(96);
+    Player::Tap("躺平刷手机");
+    Player::Tap("btn_start");
+    EXPECT_EQ(Record().curactivitydata().additionalencounterrate(), 0);
+    const Node working = Scene::Find("Working(Clone)");
+    const int parts = working.Require("trans_anim").ChildCount();
+    RunToTheEnd();
+
+    Player::Tap("btn_job");
+    Player::Tap("杂志投稿");
+    Player::Tap("btn_start");
+    EXPECT_EQ(Scene::Find("Working(Clone)"), working);
+    Player::Step();
+    EXPECT_EQ(working.Require("trans_anim").ChildCount(), parts);
+    RunToTheEnd();
+    EXPECT_EQ(Role::Enegy(), 80 - 10 - 20);
+    Player::Tap("btn_close");
+    Player::Step();
+    EXPECT_TRUE(Main::TimeFlow);
+}
+
 }  // namespace
 
 // The window's video button, for each kind of entry: a video closed early starts nothing, the kind's coupon starts it
