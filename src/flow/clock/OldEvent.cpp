@@ -1,6 +1,7 @@
 #include "flow/clock/OldEvent.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "flow/clock/Main.h"
 #include "flow/mainscreen/MainPanel.h"
@@ -33,7 +34,7 @@ void PlayHit() {
 // Beside its lasting first child, the layer holds windows; one kept hidden between openings does not count.
 bool HoldsShownWindow(Node layer) {
     const std::vector<Node> children = layer.Children();
-    return std::ranges::count_if(children, &Node::IsActive) > 1;
+    return children.size() > 1 && std::any_of(children.begin() + 1, children.end(), std::mem_fn(&Node::IsActive));
 }
 
 }  // namespace
