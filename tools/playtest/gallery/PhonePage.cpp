@@ -33,7 +33,7 @@ void WriterWithBooks() {
     // Portraits of the cast are drawn elsewhere; these cards show the lead by name.
     RoleData::BookData& books = RoleDataModel::Instance().GetBookData();
     for (auto& character : *books.mutable_curthemenoveldata()->mutable_allcharacterdata()) character.clear_custdata();
-    for (auto& book : *books.mutable_finishbookdatalist())
+    for (auto& book : RoleDataModel::Instance().ChangeFinishBooks())
         for (auto& character : *book.mutable_curthemenoveldata()->mutable_allcharacterdata())
             character.clear_custdata();
 }
