@@ -43,6 +43,10 @@ void WriterWithBooks() {
 GALLERY_PAGE(phone) {
     Setups::StartRole();
     RoleDataModel::Instance().GetPublicData().mutable_goldfingerdata()->set_unlocked(true);
+    // A site writes only about a serial under way.
+    Setups::StartSerial({.name = "雾港旧事"});
+    Setups::WriteChapters(6);
+    Setups::DismissNotices();
     LetterManerge::S->LetterNew(10001, "豆芽小站", 10001);
     Player::Tap("btn_openCellPhonePanel");
     Player::Wait(0.5F);
