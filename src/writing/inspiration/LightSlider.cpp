@@ -138,7 +138,11 @@ void LightSlider::BindButtons() {
     bind("btn_confirm", [this] { ConfirmWindow(); });
     bind("btn_close", [this] { Close(); });
     bind("EmptyC", [this] { Close(); });
-    bind("btn_tiaozhuan_linggan_act", [] { LightandStudy::S->CreatLAS(kInspirationTab); });
+    // The activity window lies in a layer beneath this one, so this one makes way for it.
+    bind("btn_tiaozhuan_linggan_act", [this] {
+        Close();
+        LightandStudy::S->CreatLAS(kInspirationTab);
+    });
     bind("btn_tiaozhuan_linggan_phone",
          [] { PanelMgr::Instance().OpenPanel<CellPhonePanel>(PanelParentType::None, CellPhoneOpenType::TapTap); });
 }

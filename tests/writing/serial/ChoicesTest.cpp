@@ -1,3 +1,4 @@
+#include "home/activities/LightandStudy.h"
 #include "home/state/HouseManage.h"
 #include "platform/ads/ADController.h"
 #include "rewards/items/ItemManager.h"
@@ -47,6 +48,15 @@ TEST_F(Choices, EachLevelShowsTheInspirationItTakes) {
     Scene::Find("LightCost(Clone)").Destroy();
     Player::Wait(0.1F);
     EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), blocked);
+
+    // Asking for more inspiration shows the outings, not a window hidden beneath this one.
+    LightSlider::S->CreatSlider();
+    Player::Wait(0.1F);
+    Player::Tap("LightCost(Clone)/Image/btn_tiaozhuan_linggan_act");
+    EXPECT_FALSE(Scene::Find("LightCost(Clone)"));
+    EXPECT_TRUE(LightandStudy::S->IsOpen());
+    EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), blocked);
+    LightandStudy::S->CloseJAS();
 
     LightSlider::S->CreatSlider();
     Player::Wait(0.1F);
