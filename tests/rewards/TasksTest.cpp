@@ -4,6 +4,7 @@
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Process.h"
+#include "rewards/tasks/TaskDisplay.h"
 #include "rewards/tasks/TaskManager.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/events/EventCenter.h"
@@ -80,6 +81,31 @@ TEST_F(TasksTest, AFanTaskOnlyStartsAnOfflineClockThatNeverRan) {
     Wait(1);
     EXPECT_EQ(time.storedofflinemoney(), 0);
     EXPECT_LT(time.lastgetofflinemoneytime(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(TasksTest, TheWindowSwapsEachSmallestSortNumberForwardAndPutsDoneTasksFirst) {
+    // Copies of open tasks with the sort numbers of the case; the last one listed is done.
+    const std::vector<int> ids{20021, 20031, 20041, 20011};
+    TaskManager::Instance().AccomplishTask(20011, false);
+    struct Case {
+        std::vector<std::string> sortNumbers;
+        std::vector<int> listed;
+    };
+    for (const Case& c : {
+             Case{{"2", "2", "1", "3"}, {20011, 20041, 20031, 20021}},
+             Case{{"1", "0", "1", "0"}, {20011, 20031, 20041, 20021}},
+         }) {
+        std::vector<TaskSetting> tasks;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            tasks.push_back(Task(ids[i]));
+            tasks.back().paixu = c.sortNumbers[i];
+        }
+        std::vector<const TaskSetting*> listed;
+        for (const TaskSetting& task : tasks) listed.push_back(&task);
+        std::vector<int> order;
+        for (const TaskSetting* task : TaskDisplay::Ordered(listed)) order.push_back(TaskRow::Id(*task));
+        EXPECT_EQ(order, c.listed) << testing::PrintToString(c.sortNumbers);
+    }
 }
 
 TEST_F(TasksTest, AClaimPaysOnceAndTheSuccessorTakesTheRow) {
