@@ -39,7 +39,7 @@ TEST_F(TasksTest, EachRuleIsMetExactlyAtItsGoal) {
         {HighestChapter, {11, 9, 12}, "12"},
         {WeekRank, {15, 20, 11, 10}, "10"},
         {HighestAward, {30, 2, 1}, "2"},
-        {MovieNum, {1, 1}, "2"},
+        {MovieNum, {0, 1}, "1"},
         {HighestMoneyNum, {500000, -200000, 300000}, "800000"},
         {FansNum, {100.4, 100.6}, "101"},
         {BuyFurnitureTimes, {FurnitureType::Bed, FurnitureType::TV, FurnitureType::Bed}, "3"},
@@ -166,6 +166,23 @@ TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLastAndEachGoButtonLeadsToItsPl
         Tap("btn_getAward");
     }
     EXPECT_FALSE(CanTap("btn_newComerTask"));
+}
+
+TEST(TaskSlots, ASignedFilmIsHeldOnceInEachRecordAcrossRoles) {
+    const auto report = [] {
+        for (int film = 0; film < 2; ++film) AchievementManager::Instance().ChangeProcess(TaskType::MovieNum, 1);
+        EXPECT_EQ(AchievementManager::Instance().roleAchievement().movienum(), 1);
+        EXPECT_EQ(AchievementManager::Instance().publicAchievement().movienum(), 1);
+        EXPECT_EQ(TaskRow::Status(*DataTable::FindTaskSetting(20161)), Accomplished);  // Sign one film.
+    };
+    ASSERT_TRUE(Process::RunApart([&] {
+        Setups::StartRole();
+        report();
+        ArchiveMgr::S->AutoSave("测试");
+    }));
+    Setups::StartRole({.slot = 1});
+    EXPECT_EQ(AchievementManager::Instance().publicAchievement().movienum(), 1);
+    report();
 }
 
 TEST(TaskSlots, AchievementsAndTreasuresAreSharedAndARolesItemsAreNot) {
