@@ -4,6 +4,7 @@
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Process.h"
+#include "rewards/tasks/TaskDisplay.h"
 #include "rewards/tasks/TaskManager.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/events/EventCenter.h"
@@ -38,7 +39,7 @@ TEST_F(TasksTest, EachRuleIsMetExactlyAtItsGoal) {
         {HighestChapter, {11, 9, 12}, "12"},
         {WeekRank, {15, 20, 11, 10}, "10"},
         {HighestAward, {30, 2, 1}, "2"},
-        {MovieNum, {1, 1}, "2"},
+        {MovieNum, {0, 1}, "1"},
         {HighestMoneyNum, {500000, -200000, 300000}, "800000"},
         {FansNum, {100.4, 100.6}, "101"},
         {BuyFurnitureTimes, {FurnitureType::Bed, FurnitureType::TV, FurnitureType::Bed}, "3"},
@@ -80,6 +81,31 @@ TEST_F(TasksTest, AFanTaskOnlyStartsAnOfflineClockThatNeverRan) {
     Wait(1);
     EXPECT_EQ(time.storedofflinemoney(), 0);
     EXPECT_LT(time.lastgetofflinemoneytime(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(TasksTest, TheWindowSwapsEachSmallestSortNumberForwardAndPutsDoneTasksFirst) {
+    // Copies of open tasks with the sort numbers of the case; the last one listed is done.
+    const std::vector<int> ids{20021, 20031, 20041, 20011};
+    TaskManager::Instance().AccomplishTask(20011, false);
+    struct Case {
+        std::vector<std::string> sortNumbers;
+        std::vector<int> listed;
+    };
+    for (const Case& c : {
+             Case{{"2", "2", "1", "3"}, {20011, 20041, 20031, 20021}},
+             Case{{"1", "0", "1", "0"}, {20011, 20031, 20041, 20021}},
+         }) {
+        std::vector<TaskSetting> tasks;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            tasks.push_back(Task(ids[i]));
+            tasks.back().paixu = c.sortNumbers[i];
+        }
+        std::vector<const TaskSetting*> listed;
+        for (const TaskSetting& task : tasks) listed.push_back(&task);
+        std::vector<int> order;
+        for (const TaskSetting* task : TaskDisplay::Ordered(listed)) order.push_back(TaskRow::Id(*task));
+        EXPECT_EQ(order, c.listed) << testing::PrintToString(c.sortNumbers);
+    }
 }
 
 TEST_F(TasksTest, AClaimPaysOnceAndTheSuccessorTakesTheRow) {
@@ -140,6 +166,23 @@ TEST_F(TasksTest, TheNewcomerChainRunsFromFirstToLastAndEachGoButtonLeadsToItsPl
         Tap("btn_getAward");
     }
     EXPECT_FALSE(CanTap("btn_newComerTask"));
+}
+
+TEST(TaskSlots, ASignedFilmIsHeldOnceInEachRecordAcrossRoles) {
+    const auto report = [] {
+        for (int film = 0; film < 2; ++film) AchievementManager::Instance().ChangeProcess(TaskType::MovieNum, 1);
+        EXPECT_EQ(AchievementManager::Instance().roleAchievement().movienum(), 1);
+        EXPECT_EQ(AchievementManager::Instance().publicAchievement().movienum(), 1);
+        EXPECT_EQ(TaskRow::Status(*DataTable::FindTaskSetting(20161)), Accomplished);  // Sign one film.
+    };
+    ASSERT_TRUE(Process::RunApart([&] {
+        Setups::StartRole();
+        report();
+        ArchiveMgr::S->AutoSave("测试");
+    }));
+    Setups::StartRole({.slot = 1});
+    EXPECT_EQ(AchievementManager::Instance().publicAchievement().movienum(), 1);
+    report();
 }
 
 TEST(TaskSlots, AchievementsAndTreasuresAreSharedAndARolesItemsAreNot) {

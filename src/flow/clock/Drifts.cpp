@@ -36,7 +36,7 @@ void DriftScore(TheUpdateingBookItem& book) {
 
 void DriftHeat(TheUpdateingBookItem& book) {
     book.Hot = StepHeat(book.Hot, book.HotNow);
-    UploadingShow::S->Hot.Set(Arithmetic::Format(book.Hot, "#0.0") + "°");
+    UploadingShow::S->ShowHeat(book.Hot);
 }
 
 }  // namespace

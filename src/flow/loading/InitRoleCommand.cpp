@@ -20,7 +20,6 @@
 #include "shell/notices/EventMake.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/redpoints/RedPointManager.h"
-#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
 #include "shell/util/RandomManager.h"
@@ -114,7 +113,6 @@ void ShowSerialCard() {
     const TheUpdateingBookItem* serial = TheUpdatingBook::Running();
     if (!serial) return;
     UploadingShow::S->CreatUpload(serial);
-    UploadingShow::S->Hot.Set(Arithmetic::Format(serial->Hot, "#0.0") + "°");
 }
 
 void PrepareRecords(bool isNewRole) {

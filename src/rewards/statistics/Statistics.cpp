@@ -129,10 +129,11 @@ void Apply(Record& r, TaskType type, const ProcessValue& value) {
             return r.set_signnum(r.signnum() + number);
         case TVNum:
             return r.set_tvnum(r.tvnum() + number);
-        case MovieNum:
-            return r.set_movienum(r.movienum() + number);
         case HighestMoneyNum:
             return r.set_highestmoneynum(r.highestmoneynum() + amount);
+        // Whether a film was ever signed: it holds what was reported.
+        case MovieNum:
+            return r.set_movienum(number);
         // Flags.
         case ChangeWorkStatus:
             return r.set_ifchangedworkstatus(true);

@@ -12,7 +12,7 @@ using Record = RoleData::AchievementData;
 // What a best place reads as before there is one.
 inline constexpr int noRank = 999;
 
-// Enters a report. Counters only grow, and bests only improve.
+// Enters a report. Counters only grow, and bests only improve; the film flag holds the value reported.
 void Apply(Record& record, TaskType type, const ProcessValue& value);
 
 // Best places.

@@ -27,7 +27,7 @@ enum class TaskType {
     PublishNum = 110,                // How many more: 1.
     SignTime = 111,                  // Likewise.
     TVNum = 112,                     // Likewise.
-    MovieNum = 113,                  // Likewise.
+    MovieNum = 113,                  // 1 once a film is signed; held, not added.
     ActivityGetItemTimes = 114,      // The money job's name.
     ActivityGetPropertyTimes = 115,  // The outing's name.
     ActivityNum = 116,               // The name of either.

@@ -1,6 +1,7 @@
 #include "rewards/tasks/TaskDisplay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/DataTable.h"
 #include "records/RoleDataModel.h"
@@ -92,9 +93,16 @@ std::vector<const TaskSetting*> Listed(TaskBigType group) {
         const TaskSetting* task = DataTable::FindTaskSetting(id);
         if (task && JudgeIfShowSingleTask(*task, group)) tasks.push_back(task);
     }
-    std::ranges::stable_sort(tasks, {}, [](const TaskSetting* task) {
-        return std::pair(TaskRow::Status(*task) != TaskStatusType::Accomplished, CommonUtil::ToInt32(task->paixu));
-    });
+    return Ordered(std::move(tasks));
+}
+
+std::vector<const TaskSetting*> Ordered(std::vector<const TaskSetting*> tasks) {
+    const auto sortNumber = [](const TaskSetting* task) { return CommonUtil::ToInt32(task->paixu); };
+    for (auto place = tasks.begin(); place != tasks.end(); ++place) {
+        std::iter_swap(place, std::ranges::min_element(place, tasks.end(), {}, sortNumber));
+    }
+    std::ranges::stable_partition(
+        tasks, [](const TaskSetting* task) { return TaskRow::Status(*task) == TaskStatusType::Accomplished; });
     return tasks;
 }
 

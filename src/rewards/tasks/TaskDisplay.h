@@ -10,8 +10,12 @@ struct TaskSetting;
 // How the task windows present tasks.
 namespace TaskDisplay {
 
-// The tasks that a tab of the task window lists: those that are done, then the open ones, each in their sort order.
+// The tasks that a tab of the task window lists, in the order of Ordered.
 std::vector<const TaskSetting*> Listed(TaskBigType group);
+// Puts tasks in the order the window lists them: the done ones first, then the open ones, each group in sort order.
+// The sort takes, for each place from the first, the first task of the smallest sort number among those after it and
+// swaps it into that place, so tasks of equal number need not keep their order.
+std::vector<const TaskSetting*> Ordered(std::vector<const TaskSetting*> tasks);
 
 // A task's progress as "3/5", and as a share of its bar.
 std::string ProgressText(const TaskSetting& task);

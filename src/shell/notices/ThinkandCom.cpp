@@ -38,9 +38,7 @@ void ThinkandCom::Update() {
     if (!RoleDataModel::Instance().InitOk) return;
     if (!std::exchange(started, true)) Lay = Role::Enegy() < lowEnergy;
 
-    if (Main::TimeShow() == bedtime && std::ranges::find(Tstring, bedtimeLine) == Tstring.end()) {
-        Addthink(bedtimeLine);
-    }
+    if (Main::TimeShow() == bedtime && Tstring.back() != bedtimeLine) Addthink(bedtimeLine);
     WatchEnergy();
     if (!Main::TimeFlow) return;
 

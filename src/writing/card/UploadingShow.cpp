@@ -145,9 +145,13 @@ void UploadingShow::WriteFigures(Serial& book) {
         BookScore.Set("等待评分");
         BookScore.SetFontSize(kWaitingFontSize);
     }
-    Hot.Set(Arithmetic::ToText(book.Hot) + "°");
+    ShowHeat(book.Hot);
     const double shown = TheUpdatingBook::S ? TheUpdatingBook::S->UserGoal : 0;
     BookUsers.Set(UIUtil::ShowBigCount(Arithmetic::Truncate64(shown)));
+}
+
+void UploadingShow::ShowHeat(double hot) {
+    Hot.Set(Arithmetic::Format(hot, "#0.0") + "°");
 }
 
 void UploadingShow::HideUpload() {

@@ -37,6 +37,8 @@ public:
     void InitCelveShow();
     void RefreshCelveShow();
 
+    // The heat, always with one decimal and its degree sign.
+    void ShowHeat(double hot);
     void RefreshPay();
     // Also raises RefreshMoonCardRank.
     void RefreshMoonCard();

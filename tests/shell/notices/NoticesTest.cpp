@@ -186,6 +186,19 @@ TEST_F(Notices, LowEnergyIsRemarkedOnceEachWay) {
     EXPECT_EQ(count("效率回升"), 1);
 }
 
+TEST_F(Notices, AtBedtimeTheNewestThoughtIsOfBed) {
+    Setups::PassHours(22 - Main::TimeShow());
+    const std::array<std::string, 3>& lines = ThinkandCom::S->Tstring;
+    Player::Step();
+    EXPECT_EQ(lines.back(), "Lay了！");
+    const std::array<std::string, 3> once = lines;
+    Player::Step();
+    EXPECT_EQ(lines, once);
+    ThinkandCom::S->Addthink("");
+    Player::Step();
+    EXPECT_EQ(lines, (std::array<std::string, 3>{"Lay了！", "", "Lay了！"}));
+}
+
 TEST_F(Notices, TheBubbleNeverShowsOneThoughtTwice) {
     Setups::StartDraft();
     Player::Tap("btn_Draft");
@@ -194,8 +207,9 @@ TEST_F(Notices, TheBubbleNeverShowsOneThoughtTwice) {
         Setups::PassHours(1);
         Player::Wait(0.5F);
         std::vector<std::string> lines;
+        // The bedtime line is no thought: it comes back whenever another line pushes it down.
         std::ranges::copy_if(ThinkandCom::S->Tstring, std::back_inserter(lines),
-                             [](const std::string& line) { return !line.empty(); });
+                             [](const std::string& line) { return !line.empty() && line != "Lay了！"; });
         thought.insert(lines.begin(), lines.end());
         std::ranges::sort(lines);
         EXPECT_TRUE(std::ranges::adjacent_find(lines) == lines.end())

@@ -1,3 +1,4 @@
+#include "flow/saves/ArchiveMgr.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
 #include "writing/card/ReaderComments.h"
@@ -76,6 +77,25 @@ TEST_F(Card, ANewSerialWaitsForItsScoreAndRank) {
     EXPECT_EQ(UploadingShow::S->BookScore.Get(), "10.0");
     EXPECT_EQ(Book().GoalScoer, 10);
     EXPECT_EQ(TextAt("txt_chapterNum"), fmt::format("第{}章", 2 * Book().Chapter));
+}
+
+TEST_F(Card, TheHeatKeepsOneDecimalThroughTheBookTabAndAContinuedGame) {
+    const auto turnToTheBook = [] {
+        Player::Tap("btn_roleTag");
+        Player::Tap("btn_bookTag");
+        return UploadingShow::S->Hot.Get();
+    };
+    Book().Hot = Book().HotNow = 0;
+    EXPECT_EQ(turnToTheBook(), "0.0°");
+
+    Book().Hot = Book().HotNow = 12.345;
+    ArchiveMgr::S->QuitAndSave();
+    Player::Wait(0.1F);
+    Player::Tap("继续游戏");
+    EXPECT_EQ(UploadingShow::S->Hot.Get(), "12.3°");
+    ChooseTheStrategyByTaps();  // The next chapter asks for its plan.
+    Player::Tap("LightCost(Clone)/Image/btn_confirm");
+    EXPECT_EQ(turnToTheBook(), "12.3°");
 }
 
 TEST_F(Card, TheShelfSwapsTheRankingAndFavourites) {

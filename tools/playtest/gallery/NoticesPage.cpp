@@ -1,3 +1,4 @@
+#include "flow/clock/Main.h"
 #include "playtest/Gallery.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
@@ -52,4 +53,12 @@ GALLERY_PAGE(notices_small) {
     Player::Wait(3);
     Move::S->CreatMo();
     Gallery::Shot("motive");
+
+    Move::S->CloseMove();
+    // At ten at night the bedtime line comes back under any line that pushes it down.
+    Setups::PassHours(22 - Main::TimeShow());
+    Player::Step();
+    ThinkandCom::S->Addthink("");
+    Player::Step();
+    Gallery::Shot("bedtime");
 }
