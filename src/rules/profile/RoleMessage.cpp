@@ -38,7 +38,8 @@ void RoleMessage::CreatWin() {
     const Node window = Node::Instantiate(Role_message, Scene::Find("Canvas"));
     window.Stretch();
     PanelMgr::Instance().BlockTimeFlowWhile(window);
-    for (const char* name : {"btn_close", "btn_emptyClose"}) Button(window.Require(name)).OnClick(window, CloseCreat::CloseRole);
+    for (const char* name : {"btn_close", "btn_emptyClose"})
+        Button(window.Require(name)).OnClick(window, CloseCreat::CloseRole);
     Image(window.Require("img_head")).SetSprite(PathConstant::GetGenderedRoleFolderPath() + "ui_touxiang");
     Role1(window.Require("role1"));
     Role2(window.Require("role2"));
