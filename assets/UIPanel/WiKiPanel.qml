@@ -47,8 +47,14 @@ Panel {
                 Label { x: 250; y: 8; width: 170; height: 40; size: 15; color: Theme.muted; horizontalAlignment: Text.AlignRight; text: "按身家排名" }
             }
             Scroll {
-                y: 68; width: parent.width; height: parent.height - 68
+                y: 68; width: parent.width; height: parent.height - 136
                 Column { objectName: "trans_rankGrid"; width: 432; spacing: 8 }
+            }
+            // The older windows: what the internet says of the writer among the rich, and the best-known books.
+            Row {
+                y: parent.height - 56; spacing: 12
+                Button { objectName: "btn_roleMessage"; width: 210; height: 52; icon: "ICON/ui/comment"; text: "作家小传" }
+                Button { objectName: "btn_bookRank"; width: 210; height: 52; icon: "ICON/ui/medal"; text: "名作榜" }
             }
         }
 
@@ -94,7 +100,8 @@ Panel {
             }
             Row {
                 y: 450; spacing: 8
-                Heading { width: 380; text: "我的作品" }
+                Heading { width: 256; text: "我的作品" }
+                Button { objectName: "btn_finishedBooks"; y: -8; width: 116; height: 44; icon: "ICON/ui/books"; text: "完结录" }
                 SpriteButton { objectName: "btn_tip"; y: -8; width: 44; height: 44; source: "ICON/ui/question" }
             }
             Scroll {

@@ -19,13 +19,13 @@ Panel {
     Overlay {}
     Dialog {
         title: "已完结作品"
-        height: 700
+        height: 600
 
         Item {
             objectName: "Booklist"
-            width: 432; height: 628
+            width: 432; height: 528
 
-            Label { objectName: "BooklistPage"; x: 156; y: 572; width: 120; height: 56; size: 20; color: Theme.muted; centred: true }
+            Label { objectName: "BooklistPage"; x: 156; y: 472; width: 120; height: 56; size: 20; color: Theme.muted; centred: true }
 
             Box {
                 x: 0; y: 0; width: 84; height: 108; radius: 6; color: Theme.blue; outline: Theme.outline

@@ -13,14 +13,16 @@ Panel {
 
         Sprite { x: 10; y: 3; width: 32; height: 32; source: ["ICON/ui/crown", "ICON/ui/trophy", "ICON/ui/medal"][row.place - 1] ?? "" }
         Title { x: 6; width: 40; height: 38; size: 22; centred: true; color: Theme.muted; text: row.place > 10 ? "…" : row.place > 3 ? row.place : "" }
-        Label { objectName: "txt_name"; x: 56; width: 200; height: 38; color: row.isPlayer ? Theme.red : Theme.ink }
-        Amount { labelName: "txt_money"; x: 288; y: 4; size: 20 }
+        Label { objectName: "txt_name"; x: 56; width: 176; height: 38; color: row.isPlayer ? Theme.red : Theme.ink }
+        // A fortune at the purse's cap runs to nineteen characters; the figure shrinks to its room.
+        Sprite { x: 240; y: 5; width: 28; height: 28; source: "ICON/ui/coin" }
+        Title { objectName: "txt_money"; x: 274; width: 150; height: 38; size: 20 }
     }
 
     Overlay { objectName: "btn_emptyClose" }
     Dialog {
         height: 808
-        title: "作家档案"
+        title: "作家小传"
 
         Well {
             objectName: "role1"

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "rewards/items/ItemManager.h"
 #include "rules/RulesTest.h"
 #include "rules/profile/RoleMessage.h"
@@ -66,20 +64,39 @@ TEST_F(WriterPanelsTest, TheWealthRankingPlacesThePlayerByMoney) {
         const char* place;
         const char* shown;
     };
-    for (const auto& [money, place, shown] : {Case{600, "place11", "600"}, Case{100'000'000, "place4", "1.000亿"},
-                                              Case{std::numeric_limits<std::int64_t>::max(), "place1", "非常多"}}) {
+    for (const auto& [money, place, shown] : {Case{600, "place11", "600"}, Case{100'000'000, "place4", "10000万"},
+                                              Case{1'234'567'890'123'456, "place1", "123456789012.3万"}}) {
         Main::SetMoney(money);
         Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
         EXPECT_EQ(Text(Scene::Find(place).Find("txt_name")).Get(), Role::Name);
-        EXPECT_EQ(Text(Scene::Find(place).Find("txt_money")).Get(), shown);
+        EXPECT_EQ(Text(Scene::Find(place).Find("txt_money")).Get(), shown) << money;
         Tap("RoleMessage(Clone)/trans_content/btn_close");
     }
 }
 
-TEST_F(WriterPanelsTest, TheProfileCountsFansPastTheLimitOfSmallNumbers) {
-    Role::Fans = 12'345'678'901.0;
-    Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
-    Expect("123.4亿");
+TEST_F(WriterPanelsTest, TheProfileAndTheRankingCountInTenThousands) {
+    struct Case {
+        double fans;
+        const char* fansShown;
+        std::int64_t money;
+        const char* place;
+        const char* moneyShown;
+    };
+    // A whole number of ten thousands has no decimal; fans past the 32-bit range still count.
+    for (const auto& [fans, fansShown, money, place, moneyShown] :
+         {Case{9'999, "9999", 9'999, "place11", "9999"}, Case{12'000, "1.2万", 15'550'000, "place7", "1555万"},
+          Case{880'000'000, "88000万", 880'000'001, "place1", "88000.0万"},
+          Case{12'345'678'901.0, "1234567.9万", 4'800'001, "place8", "480.0万"}}) {
+        Role::Fans = fans;
+        Main::SetMoney(money);
+        Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin();
+        EXPECT_THAT(Text(Scene::Find("txt_profile")).Get(),
+                    testing::HasSubstr(fmt::format("收获了<color=#D22F2F>{}</color>个忠实的读者", fansShown)))
+            << fans;
+        EXPECT_EQ(Text(Scene::Find(place).Find("txt_money")).Get(), moneyShown) << money;
+        EXPECT_EQ(Text(Scene::Find("place2").Find("txt_money")).Get(), money > 880'000'000 ? "88000万" : "46000万");
+        Tap("RoleMessage(Clone)/trans_content/btn_close");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/display/UIUtil.h"
 #include "shell/notices/EventMake.h"
 #include "shell/notices/Tongzhi.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
 #include "writing/hub/CloseCreat.h"
 #include "writing/serial/TheUpdateingBookItem.h"
@@ -104,6 +105,7 @@ void FinshBook::Creat() {
     if (!window) {
         window = Node::Instantiate(kTemplate, Scene::Find("Canvas"));
         Old::Event::SetThePostion(window);
+        PanelMgr::Instance().BlockTimeFlowWhile(window);
         Button(window.Require("btn_close")).OnClick(window, CloseCreat::CloseFinshedBook);
         Button(window.Require("btn_last")).OnClick(window, CloseCreat::LastShow);
         Button(window.Require("btn_next")).OnClick(window, CloseCreat::NextShow);

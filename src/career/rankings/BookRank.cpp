@@ -2,6 +2,7 @@
 
 #include "rules/profile/Rank.h"
 #include "shell/display/UIUtil.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/Utf8.h"
 #include "writing/hub/CloseCreat.h"
@@ -30,6 +31,7 @@ void BookRank::Creat() {
     if (window) return;
     window = Node::Instantiate(kTemplate, Scene::Find("Canvas"));
     UIUtil::SetThePostion(window);
+    PanelMgr::Instance().BlockTimeFlowWhile(window);
     Button(window.Require("btn_close")).OnClick(this, CloseCreat::CloseBookrank);
 
     BookRankList = ReadBooks(Rank::S->rank.BookRank);

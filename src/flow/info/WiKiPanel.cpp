@@ -9,6 +9,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/profile/Rank.h"
+#include "rules/profile/RoleMessage.h"
 #include "rules/rename/RenamePanel.h"
 #include "rules/role/Role.h"
 #include "shell/dialogs/BigTipsPanel.h"
@@ -20,6 +21,7 @@
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
+#include "writing/hub/CloseCreat.h"
 #include "writing/serial/TheUpdateingBookItem.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -86,6 +88,10 @@ void WiKiPanel::OnOpenIng() {
     AddBtnListener(btn_tip, [this] { OntipClick(); });
     AddBtnListener(btn_introTab, [this] { OnIntroClick(); });
     AddBtnListener(btn_rankTab, [this] { OnRankClick(); });
+    // The older windows open over the profile; the hub's handlers play the click themselves.
+    btn_finishedBooks.OnClick(WhileOpen(), CloseCreat::CreatFinshedBook);
+    btn_bookRank.OnClick(WhileOpen(), CloseCreat::CreatBookrank);
+    AddBtnListener(btn_roleMessage, [] { Scene::Find("RoleMessage").Get<RoleMessage>()->CreatWin(); });
     BlockTimeFlow();
     PanelBase::OnOpenIng();
     img_icon.SetSprite(PathConstant::GetGenderedRoleFolderPath() + "ui_touxiang");

@@ -46,6 +46,9 @@ private:
     Button btn_tip = Bind("btn_tip");
     Button btn_introTab = Bind("btn_introTab");
     Button btn_rankTab = Bind("btn_rankTab");
+    Button btn_finishedBooks = Bind("btn_finishedBooks");
+    Button btn_roleMessage = Bind("btn_roleMessage");
+    Button btn_bookRank = Bind("btn_bookRank");
     Node trans_rank = Bind("trans_rank");
     Node trans_rankGrid = Bind("trans_rankGrid");
     Text txt_rankLabel = Bind("txt_rankLabel");

@@ -4,14 +4,16 @@
 
 #include "career/finished/FinshBook.h"
 #include "flow/clock/Main.h"
+#include "flow/clock/OldEvent.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/profile/Rank.h"
 #include "rules/role/Role.h"
-#include "shell/display/UIUtil.h"
 #include "shell/helpers/GenderedPaths.h"
 #include "shell/helpers/RuleHelpers.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
+#include "writing/hub/CloseCreat.h"
 
 REGISTER_COMPONENT(RoleMessage);
 
@@ -35,9 +37,9 @@ void RoleMessage::CreatWin() {
     GetStart();
     const Node window = Node::Instantiate(Role_message, Scene::Find("Canvas"));
     window.Stretch();
-    for (const char* name : {"btn_close", "btn_emptyClose"}) {
-        Button(window.Require(name)).OnClick(window, [window] { window.Destroy(); });
-    }
+    PanelMgr::Instance().BlockTimeFlowWhile(window);
+    for (const char* name : {"btn_close", "btn_emptyClose"})
+        Button(window.Require(name)).OnClick(window, CloseCreat::CloseRole);
     Image(window.Require("img_head")).SetSprite(PathConstant::GetGenderedRoleFolderPath() + "ui_touxiang");
     Role1(window.Require("role1"));
     Role2(window.Require("role2"));
@@ -61,7 +63,7 @@ void RoleMessage::Role1(Node profile) {
                          "是网络上对TA的普遍评价。“{}”在TA的写作生涯中创作了{}本作品，收获了{}个忠实的读者。{}",
                          name, Red(CommonUtil::GetRoleTitleNameByFansNum(Role::Fans)), Red(Role::S->Age), grade(0),
                          grade(1), grade(2), grade(3), name, Red(FinshBook::S->F_books.size()),
-                         Red(UIUtil::ShowBigCount(Arithmetic::Truncate64(Role::Fans))), rules.Dai()));
+                         Red(Old::Event::NumShow(Arithmetic::Truncate64(Role::Fans))), rules.Dai()));
 }
 
 void RoleMessage::Role2(Node ranking) {
@@ -77,6 +79,6 @@ void RoleMessage::Role2(Node ranking) {
         if (i >= shown) continue;
         row.SetFlag("isPlayer", Rolerank[i].Name == Role::Name);
         Text(row.Require("txt_name")).Set(Rolerank[i].Name);
-        Text(row.Require("txt_money")).Set(UIUtil::ShowBigCount(Rolerank[i].Money));
+        Text(row.Require("txt_money")).Set(Old::Event::NumShow(Rolerank[i].Money));
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "career/finished/FinshBook.h"
 #include "flow/clock/Main.h"
 #include "flow/info/UserAgreementPanel.h"
 #include "flow/info/WalkThroughPanel.h"
@@ -125,6 +126,35 @@ TEST_F(Profile, WalkThroughStopsTimeAndTheAgreementTurnsItsPages) {
     EXPECT_TRUE(Scene::Find("trans_page2").IsActiveInScene());
     Player::Tap("btn_prePage");
     EXPECT_TRUE(Scene::Find("trans_page1").IsActiveInScene());
+}
+
+TEST_F(Profile, OpensTheRecordWindowsWhichHoldTheClockUntilTheyClose) {
+    FinshBook::S->F_books = {{.Name = "雾港旧事", .Scoer = "7.5"}, {.Name = "长夜行舟", .Scoer = "无评分"}};
+    Setups::DismissNotices();
+    struct Case {
+        bool onWealthTab;
+        const char* opener;
+        const char* window;
+        const char* shown;
+    };
+    for (const auto& [onWealthTab, opener, window, shown] :
+         {Case{false, "btn_finishedBooks", "FinishBook(Clone)", "长夜行舟"},
+          Case{true, "btn_roleMessage", "RoleMessage(Clone)", "作家富豪榜"},
+          Case{true, "btn_bookRank", "Bookrank(Clone)", "1.《山河为卷》"}}) {
+        Open();
+        if (onWealthTab) Player::Tap("btn_rankTab");
+        Player::Tap(opener);
+        Player::Wait(0.3F);
+        Player::Expect(shown);
+        // With the profile gone from beneath it, the window alone keeps the clock still.
+        PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+        Player::Wait(0.5F);
+        EXPECT_FALSE(Main::TimeFlow) << window;
+        Player::Tap(std::string(window) + "/trans_content/btn_close");
+        Player::Wait(0.3F);
+        EXPECT_FALSE(Scene::Find(window)) << window;
+        EXPECT_TRUE(Main::TimeFlow) << window;
+    }
 }
 
 }  // namespace
