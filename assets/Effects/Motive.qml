@@ -1,10 +1,8 @@
 import QtQuick
 import Kit
 
-// A word of encouragement over the book-creation screen.
+// A word of encouragement over the book-creation screen. Whoever opens it binds its cross.
 Panel {
-    component: "Close"
-
     Overlay {}
     Dialog {
         height: 300
