@@ -10,6 +10,13 @@ Panel {
         anchors.verticalCenterOffset: 12
         title: "创作新书"
 
+        // Why one writes at all: a word of encouragement. It sits in the frame's top corner, across from the cross.
+        Button {
+            objectName: "btn_motive"
+            x: -12; y: -58; width: 100; height: 44
+            icon: "ICON/ui/heart"; text: "初心"
+        }
+
         Well {
             objectName: "trans_chosenTypeAndTheme"
             property string component: "BookImageCreat"

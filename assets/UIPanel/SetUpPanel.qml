@@ -42,7 +42,7 @@ Panel {
     Overlay { objectName: "btn_emptyClose" }
     Dialog {
         title: "设置"
-        height: 680
+        height: 744
 
         Column {
             width: parent.width
@@ -50,6 +50,15 @@ Panel {
 
             Setting { key: "soundBGM"; icon: "ICON/ui/music"; caption: "背景音乐"; hint: "书房里的轻音乐" }
             Setting { key: "soundEffect"; icon: "ICON/ui/speaker"; caption: "音效"; hint: "按键、打字与提示音" }
+            // Opens the window with the two volume sliders.
+            Well {
+                width: 432; height: 58; radius: 14
+
+                Sprite { x: 10; y: 9; width: 40; height: 40; source: "ICON/ui/faders" }
+                Title { x: 60; y: 4; width: 230; height: 30; size: 21; text: "音量调节" }
+                Label { x: 60; y: 32; width: 250; height: 22; size: 15; color: Theme.muted; text: "把音乐和音效调到合适的大小" }
+                Button { objectName: "btn_volume"; x: 332; y: 7; width: 92; height: 44; text: "调节" }
+            }
             Setting { key: "dubbedVoice"; icon: "ICON/ui/comment"; caption: "角色配音"; hint: "编辑和房东开口说话" }
             Setting { key: "clickEffect"; icon: "ICON/ui/sparkle"; caption: "点击特效"; hint: "手指落下处的小火花" }
             Setting { key: "upgradeTip"; icon: "ICON/ui/exclaim"; caption: "升级提醒"; hint: "新章开写前先问一声" }

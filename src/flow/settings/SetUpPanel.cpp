@@ -11,6 +11,7 @@
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
 #include "shell/util/PathConstant.h"
+#include "writing/hub/CloseCreat.h"
 
 REGISTER_COMPONENT(SetUpPanel);
 
@@ -128,8 +129,17 @@ void SetUpPanel::OnOpenIng() {
     });
     AddBtnListener(btn_giftCode, [] { PanelMgr::Instance().OpenPanel<GiftCodePanel>(PanelParentType::None); });
     AddBtnListener(btn_thanks, [] { PanelMgr::Instance().OpenPanel<ThanksPanel>(PanelParentType::None); });
+    // The volume window's opener clicks by itself.
+    btn_volume.RemoveAllListeners();
+    btn_volume.OnClick(WhileOpen(), OpenVolumes);
     btn_clearAdApk.SetActive(true);
     AddBtnListener(btn_clearAdApk, [] { PanelMgr::Instance().OpenCommonHint(clearAskText, "提示", ClearAdApk); });
+}
+
+void SetUpPanel::OpenVolumes() {
+    // The volume window lies in a layer beneath the dialogs, so this panel and the phone beneath it make way.
+    PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+    CloseCreat::SettingOpen();
 }
 
 void SetUpPanel::ShowSwitch(const Switch& item) {

@@ -2,8 +2,8 @@
 
 #include "shell/panels/PanelBase.h"
 
-// The settings: seven switches, save and quit, gift codes, the credits and the clearing of advert downloads.
-// Each switch shows its state by an on and an off picture. It does not stop game time.
+// The settings: seven switches, the way to the volume sliders, save and quit, gift codes, the credits and the
+// clearing of advert downloads. Each switch shows its state by an on and an off picture. It does not stop game time.
 class SetUpPanel : public PanelBase {
 public:
     static constexpr const char* rdmEncounterKey = "RdmE";  // Written for older builds; the role's flag decides.
@@ -22,6 +22,7 @@ private:
 
     void ShowSwitch(const Switch& item);
     static void ClearAdApk();
+    static void OpenVolumes();
 
     Button btn_emptyClose = Bind("btn_emptyClose");
     Button btn_close = Bind("btn_close");
@@ -29,4 +30,5 @@ private:
     Button btn_clearAdApk = Bind("btn_clearAdApk");
     Button btn_giftCode = Bind("btn_giftCode");
     Button btn_thanks = Bind("btn_thanks");
+    Button btn_volume = Bind("btn_volume");
 };

@@ -1,5 +1,7 @@
 #include "shell/effects/Move.h"
 
+#include "writing/hub/CloseCreat.h"
+
 REGISTER_COMPONENT(Move);
 
 void Move::Awake() {
@@ -7,7 +9,9 @@ void Move::Awake() {
 }
 
 void Move::CreatMo() {
-    Node::Instantiate("Effects/Motive", Scene::Find("Event2")).Stretch();
+    const Node overlay = Node::Instantiate("Effects/Motive", Scene::Find("Event2"));
+    overlay.Stretch();
+    Button(overlay.Require("btn_close")).OnClick(overlay, CloseCreat::CloseMo);
 }
 
 void Move::CloseMove() {

@@ -4,6 +4,7 @@
 
 #include "config/DataTable.h"
 #include "flow/tutorial/NewGuideIdType.h"
+#include "flow/tutorial/NewGuideManager.h"
 #include "records/RoleDataModel.h"
 #include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
@@ -23,6 +24,7 @@ using CommonUtil::ToInt32;
 namespace {
 
 constexpr int kFallbackCareerId = 10001;
+constexpr int kGuideStepOpen = 1;
 
 int CareerTypeId() {
     auto& property = *RoleDataModel::Instance().GetRoleInfo().mutable_propertydata();
@@ -35,6 +37,12 @@ std::vector<const FitSetting*> RarestFirst(std::vector<const FitSetting*> themes
     std::ranges::sort(themes, {},
                       [](const FitSetting* theme) { return std::pair(-ToInt32(theme->rarity), ToInt32(theme->id)); });
     return themes;
+}
+
+// While the tutorial walks the player through this window, it lifts the window over everything else, and a word of
+// encouragement would open beneath it.
+bool TutorialHoldsWindow() {
+    return NewGuideManager::Instance().CheckNewGuideStatus(NewGuideIdType::ChooseThemeType) == kGuideStepOpen;
 }
 
 void ReportChoice() {
@@ -74,6 +82,8 @@ void Bookmanerge::BindButtons(Node window) {
     };
     bind("btn_create", CloseCreat::Creat);
     bind("btn_close", CloseCreat::CloseCreatBook);
+    bind("btn_motive", CloseCreat::Creatmo);
+    window.Require("btn_motive").SetActive(!TutorialHoldsWindow());
     bind("btn_emptyClose", [] {
         EventCenter::Call<EventDef::AccomplishNewGuide>(NewGuideIdType::ChooseThemeType);
         CloseCreat::CloseCreatBook();

@@ -6,10 +6,13 @@
 #include "config/DataTable.h"
 #include "devtools/ThanksPanel.h"
 #include "engine/core/TemporaryFolder.h"
+#include "flow/clock/Main.h"
 #include "flow/settings/AdCacheCleaner.h"
 #include "flow/settings/SetUpPanel.h"
 #include "flow/settings/ShowSetttingPanel.h"
 #include "playtest/Player.h"
+#include "playtest/Process.h"
+#include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
 #include "shell/audio/AuditionManage.h"
@@ -151,6 +154,40 @@ TEST(OlderSettingsWindow, StoresTheVolumesItWasClosedWith) {
     window.Get<ShowSetttingPanel>()->SaveSetting();
     EXPECT_FLOAT_EQ(Prefs::GetFloat(AuditionManage::musicVolumeKey), 0.21F);
     EXPECT_FLOAT_EQ(Prefs::GetFloat(AuditionManage::effectVolumeKey), 0.49F);
+}
+
+// The sliders and the switches show the same volumes, and a new launch plays what the sliders were closed with.
+TEST(OlderSettingsWindow, IsReachedFromTheSettingsAndAgreesWithTheirSwitchesAfterARestart) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        const AuditionManage* audio = &AuditionManage::Instance();
+        Script::Run("tap btn_openCellPhonePanel\ntap btn_setting\ntap btn_volume\nwait 0.5");
+        EXPECT_TRUE(Scene::Find("Settting(Clone)").IsActiveInScene());
+        EXPECT_FALSE(Scene::Find("btn_soundBGM").IsActiveInScene()) << "the settings made way";
+        EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0) << "and so did the phone";
+        EXPECT_FALSE(Main::TimeFlow);
+
+        Player::Drag("BgmCon", -300, 0);
+        Player::Tap("FBXcon");  // Halfway along.
+        EXPECT_EQ(audio->audioSource_bgm.Volume(), 0);
+        EXPECT_FLOAT_EQ(audio->audioSource_this.Volume(), 0.35F);
+        Player::Tap("Settting(Clone)/Image/btn_close");
+        Player::Wait(0.5F);
+        EXPECT_TRUE(Main::TimeFlow);
+    }));
+
+    Setups::StartRole();
+    const AuditionManage* audio = &AuditionManage::Instance();
+    EXPECT_EQ(audio->audioSource_bgm.Volume(), 0);
+    EXPECT_FLOAT_EQ(audio->audioSource_this.Volume(), 0.35F);
+    Script::Run("tap btn_openCellPhonePanel\ntap btn_setting\nwait 0.5");
+    const auto on = [](const char* key) { return Scene::Find(std::string("img_on_") + key).IsActiveInScene(); };
+    EXPECT_FALSE(on("soundBGM"));
+    EXPECT_TRUE(on("soundEffect"));
+
+    Script::Run("tap btn_soundBGM\ntap btn_volume\nwait 0.5");
+    EXPECT_FLOAT_EQ(Slider(Scene::Find("BgmCon")).Value(), 1);
+    EXPECT_FLOAT_EQ(Slider(Scene::Find("FBXcon")).Value(), 0.5F);
 }
 
 }  // namespace
