@@ -20,21 +20,23 @@ PhonePage {
         Label { x: 240; width: 176; height: 56; size: 16; color: Theme.muted; text: "按得分高低排列"; horizontalAlignment: Text.AlignRight }
     }
 
+    // One place a line, as high as the lines of the list.
     Repeater {
         model: 10
         Well {
+            id: place
             required property int index
-            x: 12; y: 84 + index * page.rowHeight; width: 432; height: page.rowHeight - 6; radius: 14
-            color: index < 3 ? Theme.highlight : Theme.cream
+            x: 12; y: 84 + place.index * 52; width: 432; height: 46; radius: 14
+            color: place.index < 3 ? Theme.highlight : Theme.cream
 
             Sprite {
                 x: 10; y: 5; width: 32; height: 36
-                visible: index < 3
-                source: index < 3 ? "Stages/parts/trophy_" + (index + 1) : ""
+                visible: place.index < 3
+                source: place.index < 3 ? "Stages/parts/trophy_" + (place.index + 1) : ""
             }
             Title {
-                x: 6; width: 42; height: page.rowHeight - 6; size: 22; centred: true; color: Theme.muted
-                text: index < 3 ? "" : index + 1
+                x: 6; width: 42; height: 46; size: 22; centred: true; color: Theme.muted
+                text: place.index < 3 ? "" : place.index + 1
             }
         }
     }

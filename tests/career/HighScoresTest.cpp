@@ -37,8 +37,8 @@ TEST(HighScores, TheSampleButtonStoresTenEntries) {
     CloseCreat::AddHighScore();
     const std::string stored = Prefs::GetString(ScoreList::kPreference);
     EXPECT_EQ(stored,
-              "你好!4334257@Lalala!833346@bnbnb!77634@我我我我我!45435@哈哈哈!435@嘿嘿!46@呼呼呼!257@贼贼!7@嘟嘟嘟!4396@"
-              "爸爸!7777@");
+              "你好!4334257@Lalala!833346@bnbnb!77634@我我我我我!45435@哈哈哈!435@"
+              "嘿嘿!46@呼呼呼!257@贼贼!7@嘟嘟嘟!4396@爸爸!7777@");
     EXPECT_EQ(ScoreList::Parse(stored).size(), ScoreList::kMostEntries);
 }
 

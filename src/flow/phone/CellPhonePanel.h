@@ -16,7 +16,8 @@ enum class CellPhoneOpenType {
 // The writer's phone: apps, the mailbox and the sites with their rankings. Game time stands still while it is open.
 //
 // The home screen is always underneath; a folder, a site's page, the mailbox and the games lie over it and are
-// shown and hidden on their own, and the high scores over the home screen or a site's page. Nothing of a page outlives the phone's closing.
+// shown and hidden on their own, and the high scores over the home screen or a site's page. Nothing of a page outlives
+// the phone's closing.
 class CellPhonePanel : public PanelBase {
 public:
     // Where the pictures of the sites and of their recruitment pages lie.
