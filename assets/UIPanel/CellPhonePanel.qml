@@ -89,6 +89,7 @@ Panel {
                         AppIcon { objectName: "btn_update"; text: "更新"; source: "ICON/ui/refresh"; color: "#7FA6D2"; color2: Theme.blue }
                         AppIcon { objectName: "btn_community"; text: "社区"; source: "ICON/ui/comment"; color: "#F08A7E"; color2: "#D9594C" }
                         AppIcon { objectName: "btn_joinQQ"; text: "读者群"; source: "ICON/ui/fans"; color: "#6CC8CF"; color2: Theme.teal }
+                        AppIcon { objectName: "btn_highScores"; text: "最高分"; source: "ICON/ui/medal"; color: "#F2C879"; color2: Theme.wood }
                     }
 
                     // The sites, one folder a level.
@@ -114,6 +115,9 @@ Panel {
                         }
                     }
                 }
+
+                // Opens the high scores over the home screen.
+                Item { objectName: "HighestScoer"; property string component: "HighestScoer" }
 
                 // The dock.
                 Box {
@@ -168,6 +172,10 @@ Panel {
                 visible: false
                 backName: "btn_netBack"
                 titleName: "txt_netName"
+
+                // The high scores, from the corner of the site's header, open over its page.
+                Item { objectName: "HighestScoerPanel"; property string component: "HighestScoerPanel" }
+                SpriteButton { objectName: "btn_siteHighScores"; x: 396; y: -54; width: 48; height: 48; source: "ICON/ui/medal" }
 
                 Carousel {
                     objectName: "scroll_lunBo"

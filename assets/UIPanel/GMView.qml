@@ -28,6 +28,7 @@ Panel {
             CheatButton { objectName: "btn_hideAndShowUI"; text: "显隐界面" }
             CheatButton { objectName: "btn_CheckRealName"; text: "查看实名" }
             CheatButton { objectName: "btn_updateCurUserWithNewOne"; text: "清空实名" }
+            CheatButton { objectName: "btn_addHighScore"; text: "样例高分" }
             CheatButton { objectName: "btn_makeGameThrowError"; tone: "red"; text: "制造报错" }
             CheatButton { objectName: "btn_makeGameCrashed"; tone: "red"; text: "制造崩溃" }
         }

@@ -5,6 +5,7 @@
 #include "platform/sdk/SDKManager.h"
 #include "records/RoleDataModel.h"
 #include "shell/panels/PanelMgr.h"
+#include "writing/hub/CloseCreat.h"
 
 REGISTER_COMPONENT(GMView);
 
@@ -41,6 +42,7 @@ void GMView::BindOwnButtons() {
 
     BindTool("btn_unlock_diff_1", Cheats::UnlockDiff_1);
     BindTool("btn_CheckRealName", OnCheckRealName);
+    BindTool("btn_addHighScore", CloseCreat::AddHighScore);
     BindTool("btn_updateCurUserWithNewOne", OnLoginNewUser);
     BindTool("btn_makeGameCrashed", [] { std::abort(); });
     BindTool("btn_makeGameThrowError", [] { throw std::runtime_error("非严重报错测试"); });

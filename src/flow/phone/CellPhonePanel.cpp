@@ -22,6 +22,7 @@
 #include "shell/redpoints/RedPointManager.h"
 #include "shell/startup/Game.h"
 #include "shell/util/CommonUtil.h"
+#include "writing/hub/CloseCreat.h"
 
 REGISTER_COMPONENT(CellPhonePanel);
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float kFolderSeconds = 0.2F;
 constexpr int kProfilePage = 0;
+constexpr const char* kHighScoresList = "ScoerList(Clone)";
 
 template <class T, class... Args>
 void Open(Args&&... args) {
@@ -82,6 +84,7 @@ void CellPhonePanel::Clear() {
     ClearNet();
     PanelMgr::Instance().CloseAllSingle(trans_folderGrid);
     PanelMgr::Instance().CloseAllPanel(trans_games);
+    CloseCreat::Close(kHighScoresList);
     if (LetterManerge::S) LetterManerge::S->CloseLetterList();
 }
 
@@ -94,6 +97,10 @@ void CellPhonePanel::BindButtons() {
     AddBtnListener(btn_wiki, [] { Open<WiKiPanel>(kProfilePage); });
     AddBtnListener(btn_goldFinger, [] { Open<GoldFingerPanel>(); });
     AddBtnListener(btn_summary, [] { Open<GameSummaryPanel>(); });
+    AddBtnListener(
+        btn_highScores, [this] { highScores->Creat(); }, false);
+    AddBtnListener(
+        btn_siteHighScores, [this] { siteHighScores->Creat(); }, false);
     AddBtnListener(btn_update, JumpToUpgrade);
     AddBtnListener(btn_community, JumpToCommunity);
     AddBtnListener(btn_joinQQ, [] {
@@ -107,7 +114,9 @@ void CellPhonePanel::BindButtons() {
     AddBtnListener(
         btn_homeBar,
         [this] {
-            if (trans_folderOverlay.IsActive()) {
+            if (Scene::Find(kHighScoresList)) {
+                CloseCreat::CloseScoer();
+            } else if (trans_folderOverlay.IsActive()) {
                 CloseFolder();
             } else if (trans_mail.IsActive()) {
                 HideMailbox();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "career/finished/HighestScoerPanel.h"
 #include "shell/panels/PanelBase.h"
 
 // The page on which the phone opens.
@@ -15,7 +16,8 @@ enum class CellPhoneOpenType {
 // The writer's phone: apps, the mailbox and the sites with their rankings. Game time stands still while it is open.
 //
 // The home screen is always underneath; a folder, a site's page, the mailbox and the games lie over it and are
-// shown and hidden on their own. Nothing of a page outlives the phone's closing.
+// shown and hidden on their own, and the high scores over the home screen or a site's page. Nothing of a page outlives
+// the phone's closing.
 class CellPhonePanel : public PanelBase {
 public:
     // Where the pictures of the sites and of their recruitment pages lie.
@@ -90,6 +92,8 @@ private:
     Button btn_update = Bind("btn_update");
     Button btn_community = Bind("btn_community");
     Button btn_joinQQ = Bind("btn_joinQQ");
+    Button btn_highScores = Bind("btn_highScores");
+    Ref<HighestScoer> highScores = BindComponent<HighestScoer>("HighestScoer");
     Node trans_siteShelf = Bind("trans_siteShelf");
     Node trans_folders = Bind("trans_folders");
     Button btn_homeBar = Bind("btn_homeBar");
@@ -114,6 +118,8 @@ private:
     Node trans_site = Bind("trans_site");
     Text txt_netName = Bind("txt_netName");
     Button btn_netBack = Bind("btn_netBack");
+    Button btn_siteHighScores = Bind("btn_siteHighScores");
+    Ref<HighestScoerPanel> siteHighScores = BindComponent<HighestScoerPanel>("HighestScoerPanel");
     Button btn_moonCardTab = Bind("btn_moonCardTab");
     Button btn_newBookTab = Bind("btn_newBookTab");
     Button btn_recruitTab = Bind("btn_recruitTab");

@@ -1,6 +1,7 @@
 #include "writing/hub/CloseCreat.h"
 
 #include "career/finished/FinshBook.h"
+#include "career/finished/ScoreList.h"
 #include "career/letters/Hetong.h"
 #include "career/letters/LetterManerge.h"
 #include "career/rankings/BookRank.h"
@@ -177,6 +178,10 @@ void CloseCreat::LastShow() {
 void CloseCreat::CloseScoer() {
     Click();
     Close("ScoerList(Clone)");
+}
+
+void CloseCreat::AddHighScore() {
+    Prefs::SetString(ScoreList::kPreference, kSampleHighScores);
 }
 
 void CloseCreat::CreatBookrank() {

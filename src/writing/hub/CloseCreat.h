@@ -78,6 +78,11 @@ public:
     static void SettingOpen();
     static void CloseSetting(Node window);
     static void ShowThanksPanel();
+    // A developer's button: ten sample entries in place of the stored high scores.
+    static constexpr const char* kSampleHighScores =
+        "你好!4334257@Lalala!833346@bnbnb!77634@我我我我我!45435@哈哈哈!435@"
+        "嘿嘿!46@呼呼呼!257@贼贼!7@嘟嘟嘟!4396@爸爸!7777@";
+    static void AddHighScore();
     // Sends the button's parent behind its siblings.
     static void Change(Node button);
 
