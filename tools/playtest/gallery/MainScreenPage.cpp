@@ -93,6 +93,7 @@ GALLERY_PAGE(mainscreen_crowded) {
 GALLERY_PAGE(mainscreen_tips) {
     Setups::StartSerial();
     Setups::DismissNotices();
+    Player::Tap("收起");
     Player::Wait(1);
     EventCenter::Call<EventDef::PushTipOnOpenCellPhoneBtn>("收到了来自豆芽小站编辑部的邮件！请打开手机查收！");
     Player::Wait(0.6F);
