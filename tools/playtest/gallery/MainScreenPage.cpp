@@ -103,6 +103,8 @@ GALLERY_PAGE(mainscreen_tips) {
         "如果已经达到了获取完结奖励的条件，那么是时候考虑完结当前的小说了");
     Player::Wait(0.6F);
     Gallery::Shot("create");
+    // All the streams open at once, whatever the fans the role began with.
+    for (auto& stream : *RoleDataModel::Instance().GetRecordData().mutable_streampushdata()) stream.set_pushed(false);
     RoleManager::Instance().AddFans(100'000'000);
     Player::Wait(0.6F);
     Gallery::Shot("activity");
