@@ -55,12 +55,10 @@ Panel {
         }
 
         Sprite { y: 290; width: 56; height: 56; source: "ICON/ui/fans" }
-        Label { objectName: "txt_nextDes"; x: 68; y: 284; width: 164; height: 36 }
-        Title {
-            objectName: "txt_fansNeed"
-            x: 232; y: 284; width: 200; height: 36; size: 18; color: Theme.brown; horizontalAlignment: Text.AlignRight
-        }
-        Bar { objectName: "img_bar"; x: 68; y: 322; width: 364; height: 22; tint: Theme.gold }
+        Label { objectName: "txt_nextDes"; x: 68; y: 282; width: 364; height: 36 }
+        // The fans go in full digits, so they take the bar's whole width.
+        Bar { objectName: "img_bar"; x: 68; y: 320; width: 364; height: 28; tint: Theme.gold }
+        Title { objectName: "txt_fansNeed"; x: 68; y: 320; width: 364; height: 28; size: 17; centred: true }
 
         Heading { y: 360; text: "读者会送来的红包" }
         Row {

@@ -117,20 +117,42 @@ TEST_F(BookRulesTest, ATieWithARivalGoesToThePlayerAndFinishedBooksDropOutBelowT
     EXPECT_EQ(Book().bookrankdata().finishbookthismonthmooncardbookdata_size(), 0);
 }
 
-TEST_F(BookRulesTest, AFinishedBookWinsItsPrizeWithoutASerial) {
+// Between books the finished ones win nothing, whatever their place; with a serial on any site they do.
+TEST_F(BookRulesTest, AFinishedBookIsHonouredForItsTicketPlaceOnlyWhileASerialRuns) {
+    constexpr int otherSite = 10002;
+    const auto rivals = rules.GetMoonCardRankData(site, true);
     auto& history = *Record().mutable_recorddata()->add_netrecorddata();
     history.set_netsettingid(site);
-    TheUpdateingBookItem& serial = BlankSerial();
-    serial.Sign2 = SignStage::kSigned;
-    Book().set_curmooncard(1'000'000);
-    rules.SaveFinishBook(serial);
-    TheUpdatingBook::Uploading = false;
-    rules.ClearCurNetId();
+    struct Case {
+        bool serialRuns;
+        int tickets;
+        std::vector<std::string> lines;
+        int firstPrizes;
+    };
+    const std::string firstPlace = "作品获得豆芽小站1月份月票榜第1名";
+    for (const auto& [serialRuns, tickets, lines, firstPrizes] :
+         {Case{true, 1'000'000, {"作品完结", firstPlace}, 1}, Case{true, rivals[10].count, {"作品完结"}, 0},
+          Case{false, 1'000'000, {"作品完结"}, 0}}) {
+        Book().mutable_bookrankdata()->clear_finishbookthismonthmooncardbookdata();
+        TheUpdateingBookItem& serial = BlankSerial();
+        serial.Sign2 = SignStage::kSigned;
+        Book().set_curmooncard(tickets);
+        rules.SaveFinishBook(serial);
+        const std::uint64_t finished = Book().bookonlyid();
+        TheUpdatingBook::Uploading = false;
+        rules.ClearCurNetId();
+        if (serialRuns) {
+            BlankSerial();
+            rules.SetCurNetSettingId(otherSite);
+        }
+        const int prizesBefore = history.firstpricenum();
 
-    rules.Honour(HonourType::MoonCardRank, Book().bookonlyid());
-    EXPECT_THAT(Book().finishbookdatalist(0).bookhonourdata().content(),
-                ElementsAre("作品完结", "作品获得豆芽小站1月份月票榜第1名"));
-    EXPECT_EQ(history.firstpricenum(), 1);
+        rules.Honour(HonourType::MoonCardRank, finished);
+        const auto* book = RoleDataModel::Instance().GetFinishBookDataByBookOnlyId(finished);
+        ASSERT_NE(book, nullptr);
+        EXPECT_THAT(book->bookhonourdata().content(), testing::ElementsAreArray(lines)) << serialRuns << tickets;
+        EXPECT_EQ(history.firstpricenum() - prizesBefore, firstPrizes) << serialRuns << tickets;
+    }
 }
 
 TEST_F(BookRulesTest, MilestonesAreRecordedOnceAndOneAtATime) {

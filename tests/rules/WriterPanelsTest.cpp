@@ -58,6 +58,21 @@ TEST_F(WriterPanelsTest, ATitlesRewardIsClaimedOnce) {
     EXPECT_FALSE(Button(Scene::Find("btn_getTaskAward")).IsInteractable());
 }
 
+// The line gives both counts in full digits, whatever their size, and the whole fans only.
+TEST_F(WriterPanelsTest, TheFansLineCountsToTheNextTitleInFullDigits) {
+    Setups::DismissNotices();
+    for (const auto& [fans, line] : {std::pair{25'000.0, "粉丝要求：25000/100000"},
+                                     {449'999.9, "粉丝要求：449999/450000"},
+                                     {13'000'000.0, "粉丝要求：13000000/24000000"}}) {
+        Role::Fans = fans;
+        PanelMgr::Instance().OpenPanel<TitlePanel>(PanelParentType::None);
+        Wait(0.5F);
+        EXPECT_EQ(Text(Scene::Find("txt_fansNeed")).Get(), line) << fans;
+        Tap("btn_emptyClose");
+        Wait(0.5F);
+    }
+}
+
 TEST_F(WriterPanelsTest, TheWealthRankingPlacesThePlayerByMoney) {
     struct Case {
         std::int64_t money;

@@ -105,8 +105,8 @@ void MainPanel::OnCloseIng() {
 void MainPanel::ListenToEvents() {
     using EventCenter::AddListener;
     const Lifetime life = &listening;
-    const auto pointAt = [](Node button, const std::string& text) {
-        PanelMgr::Instance().OpenPushTips(text, PushTipDirection::Up, button);
+    const auto pointAt = [](Node button, PushTipDirection side, const std::string& text) {
+        PanelMgr::Instance().OpenPushTips(text, side, button);
     };
 
     AddListener<EventDef::MainPanel>(life, [this](const MainPanelMessage& message) { OnHandle(message); });
@@ -121,12 +121,13 @@ void MainPanel::ListenToEvents() {
     AddListener<EventDef::CreateNewBtnRedPoint>(life,
                                                 [this](std::optional<bool> wish) { OnCreateNewRedPointShow(wish); });
 
-    AddListener<EventDef::PushTipOnOpenCellPhoneBtn>(
-        life, [this, pointAt](const std::string& text) { pointAt(btn_openCellPhonePanel, text); });
+    AddListener<EventDef::PushTipOnOpenCellPhoneBtn>(life, [this, pointAt](const std::string& text) {
+        if (initOk) pointAt(btn_openCellPhonePanel, PushTipDirection::Left, text);
+    });
     AddListener<EventDef::PushTipOnCreateNewBtn>(
-        life, [this, pointAt](const std::string& text) { pointAt(btn_createNew, text); });
+        life, [this, pointAt](const std::string& text) { pointAt(btn_createNew, PushTipDirection::Right, text); });
     AddListener<EventDef::PushTipOnOpenActivtyBtn>(life, [this, pointAt](ActivityClassifyType kind) {
-        if (const auto text = ActivityUnlockTip::Take(kind)) pointAt(btn_active, *text);
+        if (const auto text = ActivityUnlockTip::Take(kind)) pointAt(btn_active, PushTipDirection::Left, *text);
     });
 
     AddListener<EventDef::OnRdmEncounterBtnShowOrHide>(life, [this](bool show) { encounterBubble->Show(show); });

@@ -120,13 +120,16 @@ void RoleManager::Honour(HonourType honourType) {
     AddLine(timeline, SerialLine(honourType, timeline));
 }
 
+// A finished book's place on the month-ticket list is honoured only while a serial runs on some site: between books
+// the old ones win nothing, and their site counts no first prize.
 void RoleManager::Honour(HonourType honourType, std::uint64_t onlyBookId) {
+    BookRecord().mutable_bookhonourdata();  // the current book always has a timeline after an honour
     RoleData::FinishBookData* book = RoleDataModel::Instance().GetFinishBookDataByBookOnlyId(onlyBookId);
     if (!book) return;
     BookHonourData& timeline = *book->mutable_bookhonourdata();
     if (honourType == HonourType::FirstPiaoFang) {
         AddLine(timeline, PremiereLine(book->bookname(), BookRecord().moviedata().piaof(), book->movieshare()));
-    } else if (honourType == HonourType::MoonCardRank) {
+    } else if (honourType == HonourType::MoonCardRank && CurNetSettingId() != 0) {
         AddLine(timeline, TakeTicketPlace(book->netsettingid(), onlyBookId));
     }
 }

@@ -115,8 +115,8 @@ void TitlePanel::ShowNextTitle() {
     const RoleTitleSetting& next = DataTable::RoleTitleList()[curShowIndex + 1];
     const double needed = std::max(1.0F, CommonUtil::ToFloat(next.fans));
     txt_nextDes.Set("下一级：" + next.title);
-    txt_fansNeed.Set(fmt::format("粉丝要求：{}/{}", UIUtil::ShowBigCount(Arithmetic::Truncate64(Role::Fans)),
-                                 UIUtil::ShowBigCount(CommonUtil::ToInt64(next.fans))));
+    // Both in full digits, the threshold just as the table writes it.
+    txt_fansNeed.Set(fmt::format("粉丝要求：{}/{}", Arithmetic::Truncate64(Role::Fans), next.fans));
     img_bar.SetFill(static_cast<float>(std::clamp(Role::Fans / needed, 0.0, 1.0)));
 }
 

@@ -47,6 +47,19 @@ Vec2 KeepOnScreen(Vec2 centre, Vec2 size) {
     return {std::max(std::min(centre.x, room.x), -room.x), std::max(std::min(centre.y, room.y), -room.y)};
 }
 
+// Where the bubble's centre goes to stand on that side of the target, the arrow between them.
+Vec2 Beside(const Rect& target, Vec2 bubbleSize, float arrowLength, Vec2 away) {
+    const Vec2 targetSize{target.right - target.left, target.top - target.bottom};
+    return target.Centre() + ToEdge(targetSize, away) + away * arrowLength + ToEdge(bubbleSize, away);
+}
+
+// Along the side the bubble may slide to stay on screen, since the arrow slides with it; across it, it may not, or
+// it would cover the target.
+bool FitsBeside(Vec2 centre, Vec2 bubbleSize, Vec2 away) {
+    const Vec2 room = (engine::screenSize - bubbleSize) * 0.5F;
+    return away.x != 0 ? std::abs(centre.x) <= room.x : std::abs(centre.y) <= room.y;
+}
+
 }  // namespace
 
 void PushTipPanel::Init(const std::string& content, PushTipDirection dir, Node target) {
@@ -74,20 +87,32 @@ void PushTipPanel::FitText() {
     trans_content.SetSize({width + textPadding, txt_des.PreferredHeight() + textPadding});
 }
 
+// A control at the edge of the screen has no room beyond it: then the bubble stands above it, or else below.
+PushTipDirection PushTipPanel::SideWithRoom() const {
+    if (direction == PushTipDirection::None) return direction;
+    const Vec2 bubbleSize = trans_content.Size();
+    const float arrowLength = img_from.Size().x;
+    for (const PushTipDirection side : {direction, PushTipDirection::Up, PushTipDirection::Down}) {
+        const Vec2 away = SideOf(side).away;
+        if (FitsBeside(Beside(targetRect, bubbleSize, arrowLength, away), bubbleSize, away)) return side;
+    }
+    return direction;
+}
+
 void PushTipPanel::PointAtTarget() {
-    const auto [away, arrowAngle] = SideOf(direction);
-    const Vec2 targetSize{targetRect.right - targetRect.left, targetRect.top - targetRect.bottom};
+    const PushTipDirection side = SideWithRoom();
+    const auto [away, arrowAngle] = SideOf(side);
     const Vec2 bubbleSize = trans_content.Size();
     const float arrowLength = img_from.Size().x;
 
-    const Vec2 wanted = targetRect.Centre() + ToEdge(targetSize, away) + away * arrowLength + ToEdge(bubbleSize, away);
+    const Vec2 wanted = Beside(targetRect, bubbleSize, arrowLength, away);
     const Vec2 centre = KeepOnScreen(wanted, bubbleSize);
     trans_content.SetWorldPosition(centre);
 
     // When the bubble had to slide along the target, the arrow stays level with it.
     const Vec2 slide = wanted - centre;
     const Vec2 alongEdge = away.x == 0 ? Vec2{slide.x, 0} : Vec2{0, slide.y};
-    img_from.SetActive(direction != PushTipDirection::None);
+    img_from.SetActive(side != PushTipDirection::None);
     img_from.SetRotation(arrowAngle);
     img_from.SetPosition(alongEdge - ToEdge(bubbleSize, away) - away * (arrowLength / 2 - arrowOverlap));
 }

@@ -14,8 +14,12 @@ public:
     // Starts the fade at whose end it closes.
     void FadeOut();
 
+    // The side of its control that the bubble was asked to stand on.
+    PushTipDirection Direction() const { return direction; }
+
 private:
     void FitText();
+    PushTipDirection SideWithRoom() const;
     void PointAtTarget();
 
     Text txt_des = Bind("txt_des");

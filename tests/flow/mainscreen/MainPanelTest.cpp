@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "config/DataTable.h"
 #include "engine/core/WallClock.h"
 #include "flow/clock/Main.h"
@@ -11,7 +13,9 @@
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
+#include "shell/dialogs/PushTipPanel.h"
 #include "shell/events/EventCenter.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/CommonUtil.h"
 
@@ -160,6 +164,54 @@ TEST_F(MainScreen, PassingTwoThresholdsAtOnceAnnouncesTheHigherOnce) {
     EXPECT_EQ(ActivityUnlockTip::Take(ActivityClassifyType::Stream),
               "你的粉丝数已达到5000，新的行动[" + activity.name + "]已解锁！");
     EXPECT_EQ(ActivityUnlockTip::Take(ActivityClassifyType::Stream), std::nullopt);
+}
+
+// The phone and the activity button are told of news to their left, the create button to its right. Where the
+// screen leaves no room on that side the bubble stands elsewhere, but always whole and clear of its button.
+TEST_F(MainScreen, TipsPointAtTheirButtonsFromTheirOwnSidesAndStayOnScreen) {
+    Setups::StartSerial();
+    Setups::DismissNotices();
+    RoleData::RecordData& records = model().GetRecordData();
+    records.clear_streampushdata();
+    RoleData::ActivityPushData& unlock = *records.add_streampushdata();
+    unlock.set_activityid(10001);
+    unlock.set_val(1000);
+    Role::Fans = 2000;
+
+    struct Case {
+        const char* button;
+        PushTipDirection side;
+        std::function<void()> raise;
+    };
+    const std::string longest =
+        "“看过”达到了当前网站用户的95%，当达到100%时，将不会有新的订阅和粉丝产生了，"
+        "如果已经达到了获取完结奖励的条件，那么是时候考虑完结当前的小说了";
+    const Node tips = PanelMgr::Instance().GetPanelParent(PanelParentType::PushTips);
+    for (const auto& [button, side, raise] : {
+             Case{"btn_openCellPhonePanel", PushTipDirection::Left,
+                  [] { EventCenter::Call<EventDef::PushTipOnOpenCellPhoneBtn>("收到了来自豆芽小站的邮件！"); }},
+             Case{"btn_createNew", PushTipDirection::Right,
+                  [&] { EventCenter::Call<EventDef::PushTipOnCreateNewBtn>(longest); }},
+             Case{"btn_active", PushTipDirection::Left,
+                  [] { EventCenter::Call<EventDef::PushTipOnOpenActivtyBtn>(ActivityClassifyType::Stream); }},
+         }) {
+        raise();
+        Player::Wait(0.5F);
+        const PushTipPanel* tip = nullptr;
+        for (int i = 0; i < tips.ChildCount(); ++i) {
+            if (tips.Child(i).IsActive()) tip = tips.Child(i).Get<PushTipPanel>();
+        }
+        ASSERT_NE(tip, nullptr) << button;
+        EXPECT_EQ(tip->Direction(), side) << button;
+        const Rect bubble = tip->trans_content.WorldRect();
+        const Rect target = Widget(button).WorldRect();
+        EXPECT_TRUE(bubble.left >= -270 && bubble.right <= 270 && bubble.bottom >= -480 && bubble.top <= 480)
+            << button << ": " << bubble.left << " " << bubble.bottom << " " << bubble.right << " " << bubble.top;
+        const bool overlaps = bubble.left < target.right && target.left < bubble.right && bubble.bottom < target.top &&
+                              target.bottom < bubble.top;
+        EXPECT_FALSE(overlaps) << button;
+        Player::Wait(0.6F);
+    }
 }
 
 TEST_F(MainScreen, ADeliveryOffersToBeSpedUp) {

@@ -89,6 +89,27 @@ GALLERY_PAGE(mainscreen_crowded) {
     Gallery::Shot("evening");
 }
 
+// The three buttons that point out news, each with its longest tip, while a serial runs.
+GALLERY_PAGE(mainscreen_tips) {
+    Setups::StartSerial();
+    Setups::DismissNotices();
+    Player::Tap("收起");
+    Player::Wait(1);
+    EventCenter::Call<EventDef::PushTipOnOpenCellPhoneBtn>("收到了来自豆芽小站编辑部的邮件！请打开手机查收！");
+    Player::Wait(0.6F);
+    Gallery::Shot("phone");
+    EventCenter::Call<EventDef::PushTipOnCreateNewBtn>(
+        "“看过”达到了当前网站用户的95%，当达到100%时，将不会有新的订阅和粉丝产生了，"
+        "如果已经达到了获取完结奖励的条件，那么是时候考虑完结当前的小说了");
+    Player::Wait(0.6F);
+    Gallery::Shot("create");
+    // All the streams open at once, whatever the fans the role began with.
+    for (auto& stream : *RoleDataModel::Instance().GetRecordData().mutable_streampushdata()) stream.set_pushed(false);
+    RoleManager::Instance().AddFans(100'000'000);
+    Player::Wait(0.6F);
+    Gallery::Shot("activity");
+}
+
 GALLERY_PAGE(offline) {
     Setups::StartRole();
     RoleDataModel& model = RoleDataModel::Instance();
