@@ -47,8 +47,8 @@ TEST_F(AwardCells, ActivityPicturesAndFansAreDrawnLarger) {
 
 TEST_F(AwardCells, AHouseDeedIsTheLargestCost) {
     const Node grid = Node::Create("grid", PanelMgr::Instance().GetCanvas());
-    for (const auto& [item, scale] : {std::pair{maskShard, 1.5F}, std::pair{basementDeed, 2.3F},
-                                     std::pair{item_goldFinger, 1.5F}}) {
+    for (const auto& [item, scale] :
+         {std::pair{maskShard, 1.5F}, std::pair{basementDeed, 2.3F}, std::pair{item_goldFinger, 1.5F}}) {
         PanelMgr::Instance().CloseAllSingle(grid);
         auto* cell = PanelMgr::Instance().OpenSingle<RequiredItemView>(grid, item, 20, 5);
         ExpectIconAt(cell->node, scale, "item " + std::to_string(item));

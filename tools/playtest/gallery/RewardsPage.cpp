@@ -86,7 +86,8 @@ GALLERY_PAGE(rewardCells) {
         row->Upgrade(stars == 12, 1);
     }
     // The usual cost beside a house deed, which is drawn larger.
-    panels.OpenSingle<RequiredItemView>(sheet, SettingIdConstant::item_goldFinger, 20, 5)->node.SetPosition({-60, -380});
+    panels.OpenSingle<RequiredItemView>(sheet, SettingIdConstant::item_goldFinger, 20, 5)
+        ->node.SetPosition({-60, -380});
     panels.OpenSingle<RequiredItemView>(sheet, 10041, 1, 1)->node.SetPosition({60, -380});
     Wait(1);
     Gallery::Shot("all");
