@@ -11,7 +11,11 @@ View {
     width: 96
     height: 112
 
-    ItemCell { x: 6; iconName: "img_icon" }
+    ItemCell {
+        x: 6
+        // Code draws the icon at 1.5, and a house deed at 2.3, which still fits the frame.
+        Sprite { objectName: "img_icon"; anchors.centerIn: parent; width: 34; height: 34 }
+    }
     Title { objectName: "tmp_count"; y: 86; width: 96; height: 26; size: 20; centred: true; color: cell.lacking ? Theme.red : Theme.deepGreen }
     TapArea { objectName: "btn"; anchors.fill: parent }
 }

@@ -13,10 +13,11 @@ View {
 
     Box { visible: !cell.card; anchors.fill: parent; radius: 13; color: Theme.paper; outline: 2 }
     Sprite { id: cardFrame; objectName: "img_iconBg"; visible: false; anchors { fill: parent; margins: -2 } }
+    // Drawn a size up (1.2) for an activity's picture and for fans, and still inside the frame then.
     Sprite {
         objectName: "img_icon"
         anchors { centerIn: parent; verticalCenterOffset: cell.card ? -3 : 0 }
-        width: cell.card ? 54 : 60; height: width
+        width: cell.card ? 54 : 56; height: width
     }
     Box { visible: cell.card; y: 62; width: 76; height: 22; radius: 8; color: Theme.paper; outline: 2 }
     Label { objectName: "txt_name"; x: 4; y: 62; width: 68; height: 22; size: 15; centred: true }

@@ -40,8 +40,9 @@ View {
 
     Row {
         x: 14; y: 128; spacing: 6
-        Well { width: 132; height: 34; color: Theme.paper; Label { objectName: "txt_chapter"; anchors { fill: parent; margins: 4 } size: 16; centred: true } }
-        Well { width: 132; height: 34; color: Theme.paper; Label { objectName: "txt_award"; anchors { fill: parent; margins: 4 } size: 16; centred: true } }
+        // Room for a four-figure chapter count; the award count stays below a hundred.
+        Well { width: 144; height: 34; color: Theme.paper; Label { objectName: "txt_chapter"; anchors { fill: parent; margins: 4 } size: 16; centred: true } }
+        Well { width: 120; height: 34; color: Theme.paper; Label { objectName: "txt_award"; anchors { fill: parent; margins: 4 } size: 16; centred: true } }
         Well { width: 132; height: 34; color: Theme.paper; Label { objectName: "txt_rank"; anchors { fill: parent; margins: 4 } size: 16; centred: true } }
     }
     Label {

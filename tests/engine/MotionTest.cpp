@@ -85,4 +85,26 @@ TEST(Motion, FiguresQueueAndCompleteWithoutBeingDrawn) {
     EXPECT_EQ(bulb.Find("bulb").Rotation(), 0);
 }
 
+// A delayed clip waits on the last pose of the one before it, which completes on time.
+TEST(Motion, AQueuedClipCanWaitAfterTheOneBefore) {
+    const Figure bulb = Node::Instantiate("Kit/Samples/Bulb");
+    bulb.Play("blink", false);
+    int completions = 0;
+    bulb.OnComplete(bulb, [&] { ++completions; });
+    bulb.Queue("idle", false, 1);
+    Player::Wait(0.7F);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(bulb.Clip(), "blink");
+    Player::Wait(1);
+    EXPECT_EQ(bulb.Clip(), "idle");
+
+    // After a clip that has already ended, the wait counts from now.
+    Player::Wait(2.5F);
+    bulb.Queue("blink", false, 1);
+    Player::Wait(0.8F);
+    EXPECT_EQ(bulb.Clip(), "idle");
+    Player::Wait(0.4F);
+    EXPECT_EQ(bulb.Clip(), "blink");
+}
+
 }  // namespace

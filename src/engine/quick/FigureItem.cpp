@@ -95,12 +95,17 @@ double FigureItem::Duration(const QString& clip) const {
     return timeline ? timeline->property("duration").toDouble() : -1;
 }
 
-void FigureItem::Queue(const QString& clip, bool loop) {
+void FigureItem::Queue(const QString& clip, bool loop, double delay) {
     QObject* timeline = FindClip(clip);
     // A missing clip still completes, so that nothing waits for it for ever.
     if (!timeline) Log::Defect("figure {} has no clip {}", (objectName() + source).toStdString(), clip.toStdString());
+    // The pause keeps the last pose of the clip before, even of one that has already ended.
+    const Entry* before = queue.empty() ? nullptr : &queue.back();
+    Entry pause{before ? before->name : QString(), before ? before->timeline : nullptr, delay, false};
+    pause.heldPose = before ? before->duration : 0;
     if (!queue.empty() && queue.front().finished) Stop();
     if (queue.empty() && PoseRate() < posesPerSecond) time = StartTime();
+    if (delay > 0) queue.push_back(std::move(pause));
     queue.push_back({clip, timeline, std::max(Duration(clip), 0.001), loop});
 }
 
@@ -138,7 +143,9 @@ void FigureItem::Present() {
     if (!timeline) return;
     const Entry& current = queue.front();
     const double rate = PoseRate();
-    const double shown = current.finished ? current.duration : std::floor(time * rate) / rate;
+    const double shown = current.heldPose >= 0 ? current.heldPose
+                         : current.finished    ? current.duration
+                                               : std::floor(time * rate) / rate;
     timeline->setProperty("currentFrame", shown * 1000);
     timeline->setProperty("enabled", true);
 }

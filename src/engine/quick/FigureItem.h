@@ -29,7 +29,7 @@ public:
     QString Source() const { return source; }
     void SetSource(const QString& path);
 
-    void Queue(const QString& clip, bool loop);
+    void Queue(const QString& clip, bool loop, double delay = 0);
     void Stop();
     void Seek(double seconds) { time = seconds; }
     QString CurrentClip() const { return queue.empty() ? QString() : queue.front().name; }
@@ -54,6 +54,7 @@ private:
         double duration;
         bool loop;
         bool finished = false;
+        double heldPose = -1;  // A pause before the next clip, showing the timeline at this time.
         Signal<> completed;
     };
 

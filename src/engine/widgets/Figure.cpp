@@ -20,8 +20,8 @@ void Figure::Play(const std::string& clip, bool loop) const {
     Queue(clip, loop);
 }
 
-void Figure::Queue(const std::string& clip, bool loop) const {
-    if (auto* figure = ItemOf<FigureItem>(*this)) figure->Queue(ToQt(clip), loop);
+void Figure::Queue(const std::string& clip, bool loop, float delay) const {
+    if (auto* figure = ItemOf<FigureItem>(*this)) figure->Queue(ToQt(clip), loop, delay);
 }
 
 void Figure::OnComplete(Lifetime owner, Action action) const {

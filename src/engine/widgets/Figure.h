@@ -19,8 +19,9 @@ public:
 
     // Starts a clip, dropping the queue and its callbacks. A clip the figure lacks is a defect.
     void Play(const std::string& clip, bool loop) const;
-    // Starts a clip when the one before it reaches its end.
-    void Queue(const std::string& clip, bool loop) const;
+    // Starts a clip when the one before it reaches its end, or that many seconds later: meanwhile the figure keeps
+    // the last pose of the one before.
+    void Queue(const std::string& clip, bool loop, float delay = 0) const;
     // Runs each time the clip played or queued last reaches its end.
     void OnComplete(Lifetime owner, Action action) const;
     // Back to the resting pose.

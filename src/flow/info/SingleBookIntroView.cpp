@@ -67,7 +67,8 @@ void SingleBookIntroView::ShowSerial(const TheUpdateingBookItem& book) {
     // The player's own blurb; a book without one shows none.
     txt_des.Set(Books().bookdes());
     ShowLeader(nullptr);
-    txt_chapter.Set("连载中：第" + std::to_string(book.Chapter) + "章");
+    // Each chapter of the story reaches the readers as two, and the card counts as they do.
+    txt_chapter.Set("连载中：第" + std::to_string(2 * book.Chapter) + "章");
     txt_award.Set("获奖次数：" + std::to_string(book.Jiang) + "次");
     txt_rank.Set(BookIntroTexts::SerialRank(book.Rank));
     txt_lastDingYue.Set("上章订阅收入：" + std::to_string(Books().forechapterdingyueshouru()));

@@ -53,14 +53,14 @@ constexpr ResourceTile resourceTiles[] = {
 float InspirationTileWidth(int houseLevel) {
     switch (houseLevel) {
         case 3:
-            return 156;
+            return 145;
         case 5:
         case 7:
-            return 160;
+            return 152;
         case 9:
             return 165;
         default:
-            return 152;
+            return 127;
     }
 }
 

@@ -9,7 +9,8 @@ public:
     // Some slot held a save at the last set-up.
     static inline bool haveArchive = false;
 
-    // Offers to continue when there is a save, and otherwise a new game. It may run any number of times.
+    // Has the title figure play its scene once more, and offers to continue when there is a save, and otherwise a
+    // new game. It may run any number of times.
     void InitBtnPos();
 
     void Awake() override;
@@ -19,4 +20,5 @@ private:
     Button trans_continueGame = Bind("btn_continueGame");
     Text tmp_bundleVersion = Bind("tmp_bundleVersion");
     Node txt_Test = Bind("txt_Test");
+    Figure ske = Bind("ske");
 };

@@ -4,6 +4,8 @@
 
 #include "shell/panels/SingleViewBase.h"
 
+struct ItemSetting;
+
 // The cell of one item that an upgrade consumes, shown as held against required.
 class RequiredItemView : public SingleViewBase {
 public:
@@ -17,6 +19,7 @@ private:
     Button btn = Bind("btn");
 
     int settingId = 0;
+    const ItemSetting* curItemSetting = nullptr;  // None for an id the item table lacks.
     std::uint64_t requiredCount = 0;
     std::uint64_t holdingCount = 0;
 };

@@ -4,8 +4,17 @@
 #include "rewards/items/ItemRow.h"
 #include "shell/pools/OpenUIManager.h"
 #include "shell/util/PathConstant.h"
+#include "shell/util/SettingIdConstant.h"
 
 REGISTER_COMPONENT(SingleAwardView);
+
+namespace {
+
+// An activity's picture and the fans' icon are drawn a size up; the template leaves them room.
+constexpr float kEnlargedIcon = 1.2F;
+constexpr float kPlainIcon = 1;
+
+}  // namespace
 
 void SingleAwardView::InitView(float scale) {
     node.SetScale(scale);
@@ -20,8 +29,10 @@ void SingleAwardView::InitView(float scale) {
 void SingleAwardView::ShowIcon() {
     if (awardData.iconName.empty()) {
         OpenUIManager::SetIconImage(img_icon, awardData.awardType, awardData.awardId);
+        img_icon.SetScale(awardData.awardId == SettingIdConstant::Property_FansId ? kEnlargedIcon : kPlainIcon);
     } else {
         img_icon.SetSprite(PathConstant::IconActivityPath + awardData.iconName);
+        img_icon.SetScale(kEnlargedIcon);
     }
 }
 

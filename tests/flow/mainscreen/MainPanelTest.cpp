@@ -8,6 +8,7 @@
 #include "engine/core/WallClock.h"
 #include "flow/clock/Main.h"
 #include "flow/mainscreen/ActivityUnlockTip.h"
+#include "home/state/HouseManage.h"
 #include "home/state/LevelUp.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
@@ -211,6 +212,19 @@ TEST_F(MainScreen, TipsPointAtTheirButtonsFromTheirOwnSidesAndStayOnScreen) {
                               target.bottom < bubble.top;
         EXPECT_FALSE(overlaps) << button;
         Player::Wait(0.6F);
+    }
+}
+
+TEST_F(MainScreen, TheInspirationTileWidensWithTheHouse) {
+    struct Case {
+        int houseLevel;
+        float width;
+    };
+    for (const Case c : {Case{1, 127}, Case{2, 127}, Case{3, 145}, Case{4, 127}, Case{5, 152}, Case{6, 127},
+                         Case{7, 152}, Case{8, 127}, Case{9, 165}}) {
+        HouseManage::S->HouseLevel = c.houseLevel;
+        EventCenter::Call<EventDef::OnLightPropertyBgChanged>();
+        EXPECT_EQ(Widget("WLight").Size().x, c.width) << "house level " << c.houseLevel;
     }
 }
 

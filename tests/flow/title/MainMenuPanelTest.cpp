@@ -19,6 +19,23 @@ TEST(TitleMenu, OffersToContinueWhenAnySlotIsUsed) {
     EXPECT_TRUE(Player::CanTap("继续游戏"));
 }
 
+// The scene plays its round out, rests a second, plays once more and stays still.
+TEST(TitleMenu, TheTitleScenePlaysOnceMoreAfterAPause) {
+    Setups::Launch();
+    const Figure title = MainMenuPanel::S->node.Require("ske");
+    int endings = 0;
+    title.OnComplete(title, [&] { ++endings; });
+    title.Seek(0);
+    // A round is six seconds; the figure starts each one on its beat, up to a fifth of a second early.
+    Player::Wait(12.3F);
+    EXPECT_EQ(endings, 0);
+    Player::Wait(0.9F);
+    EXPECT_EQ(endings, 1);
+    Player::Wait(20);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(title.Clip(), "animation");
+}
+
 // The title leaves the main screen beneath it out of drawing, whatever the game sets, until a game begins.
 TEST(TitleMenu, HidesTheMainScreenUntilAGameBegins) {
     Setups::StartRole({});

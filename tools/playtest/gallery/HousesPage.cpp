@@ -6,6 +6,7 @@
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
+#include "shell/events/EventCenter.h"
 #include "shell/util/CommonUtil.h"
 
 namespace {
@@ -37,6 +38,10 @@ void ShowHouse(int level, int gender) {
     Setups::StartRole({.gender = gender});
     Main::S->ChangeTimeFlowStatus(GameTimeFlow::Stop);
     HouseManage::S->HouseLevel = level;
+    // As a finished move leaves the top bar: the inspiration tile sized for the house, and full with extremes.
+    EventCenter::Call<EventDef::OnLightPropertyBgChanged>();
+    if (Setups::UsingExtremes()) Role::SetLight(HouseManage::S->GetMaxLight());
+    Role::ChangeLight();
     Shoot("bare-day", 10, RoleType::Rest);
     Shoot("bare-night", 21, RoleType::Rest);
     Furnish();

@@ -36,6 +36,9 @@ void CrowdTheScreen() {
 GALLERY_PAGE(title) {
     Setups::Launch();
     Gallery::Shot("menu");
+    // Where its scene comes to rest once it has played.
+    Player::Wait(20);
+    Gallery::Shot("still");
     Player::Tap("btn_ageFitTips");
     Gallery::Shot("age-notice");
 }

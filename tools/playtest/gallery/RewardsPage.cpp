@@ -70,10 +70,14 @@ GALLERY_PAGE(rewardCells) {
     Gallery::Shot("item-tips");
     tips->Closed();
 
+    AwardData outing(AwardType::Property, SettingIdConstant::Property_LightId, 20);
+    outing.iconName = "street";
     const std::vector<AwardData> awards{{AwardType::Item, SettingIdConstant::moneyId, 3000000},
                                         {AwardType::Property, SettingIdConstant::Property_LightId, 60, true},
                                         {AwardType::Item, SettingIdConstant::item_cola, 1},
-                                        {AwardType::Item, 20016, 2}};
+                                        {AwardType::Item, 20016, 2},
+                                        {AwardType::Property, SettingIdConstant::Property_FansId, 1200},
+                                        outing};
     const Node sheet = panels.OpenPanel<GetAwardPanel>(PanelParentType::TopPanel, AwardType::Item, awards)->node;
     float y = -160;
     for (const int stars : {5, 12, 23}) {
@@ -81,7 +85,10 @@ GALLERY_PAGE(rewardCells) {
         row->node.SetPosition({0, y -= 40});
         row->Upgrade(stars == 12, 1);
     }
-    panels.OpenSingle<RequiredItemView>(sheet, SettingIdConstant::item_goldFinger, 20, 5)->node.SetPosition({0, -380});
+    // The usual cost beside a house deed, which is drawn larger.
+    panels.OpenSingle<RequiredItemView>(sheet, SettingIdConstant::item_goldFinger, 20, 5)
+        ->node.SetPosition({-60, -380});
+    panels.OpenSingle<RequiredItemView>(sheet, 10041, 1, 1)->node.SetPosition({60, -380});
     Wait(1);
     Gallery::Shot("all");
 }
