@@ -35,7 +35,11 @@ TEST(ScoreList, RecordsWholeNamesAndDropsOnlyToMakeRoom) {
              {"墨小白!90@", "小白", 95, "墨小白!90@小白!95@"},  // A part of a name is another name.
              {"墨小白!90@", "墨小白", 80, "墨小白!90@"},
              {"墨小白!90@乙!7@", "墨小白", 99, "墨小白!99@乙!7@"},
-             {full, "作者3", 100, Entries(3) + "作者3!100@" + full.substr(Entries(4).size())},
+             // Bettering one's own score in a full list still drops the lowest entry, even when that is the one.
+             {full, "作者3", 100, Entries(3).substr(Entries(1).size()) + "作者3!100@" + full.substr(Entries(4).size())},
+             {full, "作者0", 55, full.substr(Entries(1).size())},
+             {Entries(9), "作者3", 100, Entries(3) + "作者3!100@" + Entries(9).substr(Entries(4).size())},
+             {Entries(11), "新人", 100, Entries(11)},  // Only a list of exactly ten makes room.
              {full, "新人", 49, full},
              {full, "新人", 50, full.substr(Entries(1).size()) + "新人!50@"},  // The lowest is the first entry.
              {"甲!5@乙!5@", "丙", 1, "甲!5@乙!5@丙!1@"},

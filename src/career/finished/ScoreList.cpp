@@ -19,6 +19,18 @@ int ParseScore(const std::string& digits) {
     return score;
 }
 
+// In a list of exactly ten, a score that reaches the lowest one drops it (the later of equals). True when it did.
+bool MakeRoom(std::vector<HigestScoer>& entries, int score) {
+    if (entries.size() != kMostEntries) return false;
+    auto lowest = entries.begin();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->Scoer <= lowest->Scoer) lowest = it;
+    }
+    if (score < lowest->Scoer) return false;
+    entries.erase(lowest);
+    return true;
+}
+
 }  // namespace
 
 std::vector<HigestScoer> Parse(const std::string& text) {
@@ -56,17 +68,11 @@ std::string Record(const std::string& text, const HigestScoer& scored) {
     if (same != entries.end()) {
         if (same->Scoer >= entry.Scoer) return text;
         same->Scoer = entry.Scoer;
+        // A full list still gives up its lowest score, even to a name that only bettered its own.
+        MakeRoom(entries, entry.Scoer);
         return Write(entries);
     }
-    if (entries.size() >= kMostEntries) {
-        // The lowest score; of equals, the later one.
-        auto lowest = entries.begin();
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (it->Scoer <= lowest->Scoer) lowest = it;
-        }
-        if (entry.Scoer < lowest->Scoer) return text;
-        entries.erase(lowest);
-    }
+    if (!MakeRoom(entries, entry.Scoer) && entries.size() >= kMostEntries) return text;
     entries.push_back(entry);
     return Write(entries);
 }
