@@ -85,25 +85,29 @@ TEST(Motion, FiguresQueueAndCompleteWithoutBeingDrawn) {
     EXPECT_EQ(bulb.Find("bulb").Rotation(), 0);
 }
 
-// A delayed clip waits on the last pose of the one before it, which completes on time.
-TEST(Motion, AQueuedClipCanWaitAfterTheOneBefore) {
+// A clip queued with a delay starts that long after the one before it began: it cuts a longer one short, waits on
+// the last pose of a shorter one, and follows one that ended long ago at once.
+TEST(Motion, AQueuedClipCanStartAWhileAfterTheOneBeforeBegan) {
     const Figure bulb = Node::Instantiate("Kit/Samples/Bulb");
-    bulb.Play("blink", false);
+    bulb.Seek(0);
+    bulb.Queue("blink", false, 1);
+    Player::Wait(0.9F);
+    EXPECT_EQ(bulb.Clip(), "idle");
+    Player::Wait(0.2F);
+    EXPECT_EQ(bulb.Clip(), "blink");
+
     int completions = 0;
     bulb.OnComplete(bulb, [&] { ++completions; });
     bulb.Queue("idle", false, 1);
-    Player::Wait(0.7F);
+    Player::Wait(0.5F);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(bulb.Clip(), "blink");
-    Player::Wait(1);
+    Player::Wait(0.5F);
     EXPECT_EQ(bulb.Clip(), "idle");
 
-    // After a clip that has already ended, the wait counts from now.
-    Player::Wait(2.5F);
+    Player::Wait(3);
     bulb.Queue("blink", false, 1);
-    Player::Wait(0.8F);
-    EXPECT_EQ(bulb.Clip(), "idle");
-    Player::Wait(0.4F);
+    Player::Wait(0.1F);
     EXPECT_EQ(bulb.Clip(), "blink");
 }
 

@@ -99,13 +99,10 @@ void FigureItem::Queue(const QString& clip, bool loop, double delay) {
     QObject* timeline = FindClip(clip);
     // A missing clip still completes, so that nothing waits for it for ever.
     if (!timeline) Log::Defect("figure {} has no clip {}", (objectName() + source).toStdString(), clip.toStdString());
-    // The pause keeps the last pose of the clip before, even of one that has already ended.
-    const Entry* before = queue.empty() ? nullptr : &queue.back();
-    Entry pause{before ? before->name : QString(), before ? before->timeline : nullptr, delay, false};
-    pause.heldPose = before ? before->duration : 0;
-    if (!queue.empty() && queue.front().finished) Stop();
+    // An ended clip gives way at once, unless the wait counted from its start is not over yet.
+    if (!queue.empty() && queue.front().finished && (delay <= 0 || queue.front().elapsed >= delay)) Stop();
     if (queue.empty() && PoseRate() < posesPerSecond) time = StartTime();
-    if (delay > 0) queue.push_back(std::move(pause));
+    if (delay > 0 && !queue.empty()) queue.back().givesWayAt = delay;
     queue.push_back({clip, timeline, std::max(Duration(clip), 0.001), loop});
 }
 
@@ -119,13 +116,23 @@ void FigureItem::OnComplete(Lifetime owner, Action action) {
 }
 
 void FigureItem::Step(float seconds) {
-    if (queue.empty() || queue.front().finished) return;
+    if (queue.empty()) return;
     Entry& current = queue.front();
-    time += seconds * speed;
+    const double step = seconds * speed;
+    current.elapsed += step;
+    // A clip queued with a wait starts by the clock, cutting short or holding the one before it.
+    const bool timed = queue.size() > 1 && current.givesWayAt >= 0;
+    if (timed && current.elapsed >= current.givesWayAt) {
+        queue.pop_front();
+        time = StartTime();
+        return;
+    }
+    if (current.finished) return;
+    time += step;
     if (time < current.duration) return;
 
     const Signal<> completed = current.completed;
-    if (queue.size() > 1) {
+    if (queue.size() > 1 && !timed) {
         queue.pop_front();
         time = StartTime();
     } else if (current.loop) {
@@ -143,9 +150,7 @@ void FigureItem::Present() {
     if (!timeline) return;
     const Entry& current = queue.front();
     const double rate = PoseRate();
-    const double shown = current.heldPose >= 0 ? current.heldPose
-                         : current.finished    ? current.duration
-                                               : std::floor(time * rate) / rate;
+    const double shown = current.finished ? current.duration : std::floor(time * rate) / rate;
     timeline->setProperty("currentFrame", shown * 1000);
     timeline->setProperty("enabled", true);
 }

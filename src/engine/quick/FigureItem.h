@@ -31,7 +31,10 @@ public:
 
     void Queue(const QString& clip, bool loop, double delay = 0);
     void Stop();
-    void Seek(double seconds) { time = seconds; }
+    void Seek(double seconds) {
+        time = seconds;
+        if (!queue.empty()) queue.front().elapsed = seconds;
+    }
     QString CurrentClip() const { return queue.empty() ? QString() : queue.front().name; }
     // Negative for a clip the figure lacks.
     double Duration(const QString& clip) const;
@@ -54,7 +57,8 @@ private:
         double duration;
         bool loop;
         bool finished = false;
-        double heldPose = -1;  // A pause before the next clip, showing the timeline at this time.
+        double elapsed = 0;      // Seconds since it began, all its rounds together.
+        double givesWayAt = -1;  // The next clip starts when it has run this long, rather than at its end.
         Signal<> completed;
     };
 

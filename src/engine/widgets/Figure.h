@@ -19,8 +19,8 @@ public:
 
     // Starts a clip, dropping the queue and its callbacks. A clip the figure lacks is a defect.
     void Play(const std::string& clip, bool loop) const;
-    // Starts a clip when the one before it reaches its end, or that many seconds later: meanwhile the figure keeps
-    // the last pose of the one before.
+    // Starts a clip when the one before it reaches its end; with a delay, that many seconds after the one before it
+    // began instead, cutting it short, or holding its last pose until then (at once when that time is past).
     void Queue(const std::string& clip, bool loop, float delay = 0) const;
     // Runs each time the clip played or queued last reaches its end.
     void OnComplete(Lifetime owner, Action action) const;

@@ -25,7 +25,7 @@ constexpr const char* ageNotice =
     "4)游戏中部分玩法展现了通过努力成长让游戏角色和游戏环境产生正向变化的过程，"
     "有助于游戏用户进一步认可事物发展的自然规律。";
 constexpr int alignLeft = 1;
-// The title's scene plays once more, a moment after the round it is in, and then stays still.
+// A second into the title's scene it starts over once more, and then stays still.
 constexpr float titleReplayDelay = 1;
 
 void HelpCustCharacter() {

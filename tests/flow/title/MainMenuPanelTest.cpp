@@ -19,17 +19,17 @@ TEST(TitleMenu, OffersToContinueWhenAnySlotIsUsed) {
     EXPECT_TRUE(Player::CanTap("继续游戏"));
 }
 
-// The scene plays its round out, rests a second, plays once more and stays still.
-TEST(TitleMenu, TheTitleScenePlaysOnceMoreAfterAPause) {
+// A second into its scene, the title starts it over once more, plays it through and stays still.
+TEST(TitleMenu, TheTitleScenePlaysOnceMoreASecondInAndThenRests) {
     Setups::Launch();
     const Figure title = MainMenuPanel::S->node.Require("ske");
     int endings = 0;
     title.OnComplete(title, [&] { ++endings; });
     title.Seek(0);
-    // A round is six seconds; the figure starts each one on its beat, up to a fifth of a second early.
-    Player::Wait(12.3F);
+    // A round is six seconds; the figure starts it on its beat, up to a fifth of a second early.
+    Player::Wait(6.7F);
     EXPECT_EQ(endings, 0);
-    Player::Wait(0.9F);
+    Player::Wait(0.4F);
     EXPECT_EQ(endings, 1);
     Player::Wait(20);
     EXPECT_EQ(endings, 1);
