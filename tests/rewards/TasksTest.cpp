@@ -1,9 +1,11 @@
 #include <limits>
+#include <map>
 
 #include "RewardsTest.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "playtest/Process.h"
+#include "rewards/tasks/SingleTaskPanel.h"
 #include "rewards/tasks/TaskDisplay.h"
 #include "rewards/tasks/TaskManager.h"
 #include "rules/manager/RoleManager.h"
@@ -106,6 +108,30 @@ TEST_F(TasksTest, TheWindowSwapsEachSmallestSortNumberForwardAndPutsDoneTasksFir
         for (const TaskSetting* task : TaskDisplay::Ordered(listed)) order.push_back(TaskRow::Id(*task));
         EXPECT_EQ(order, c.listed) << testing::PrintToString(c.sortNumbers);
     }
+}
+
+TEST_F(TasksTest, ATabListsItsTasksBeforeJudgingThemSoOneDoneNowKeepsItsPlace) {
+    // One task is done before the window opens; another has reached its goal, but nothing has judged it yet.
+    TaskManager::Instance().AccomplishTask(20071, false);
+    RoleDataModel::Instance().GetAchievementData().set_highestscore(7);
+    ASSERT_EQ(Status(20031), UnAccomplished);
+
+    Tap("btn_commonTask");
+    std::vector<int> listed;
+    std::map<int, Node> rows;
+    for (const Node row : Scene::Find("trans_showPanel").Require("trans_grid").Children()) {
+        listed.push_back(row.Get<SingleTaskPanel>()->TaskId());
+        rows.emplace(listed.back(), row);
+    }
+    ASSERT_GE(listed.size(), 4U);
+    EXPECT_THAT(std::vector(listed.begin(), listed.begin() + 4), ElementsAre(20071, 20011, 20021, 20031));
+    EXPECT_EQ(Status(20031), Accomplished);
+    for (const int done : {20071, 20031}) {
+        SCOPED_TRACE(done);
+        EXPECT_TRUE(rows.at(done).Require("btn_getReward").IsActive());
+        EXPECT_FALSE(rows.at(done).Require("trans_noAccomplish").IsActive());
+    }
+    EXPECT_FALSE(rows.at(20011).Require("btn_getReward").IsActive());
 }
 
 TEST_F(TasksTest, AClaimPaysOnceAndTheSuccessorTakesTheRow) {

@@ -1,5 +1,7 @@
 #include "rewards/tasks/TaskControlPanel.h"
 
+#include <vector>
+
 #include "config/DataTable.h"
 #include "rewards/statistics/AchievementManager.h"
 #include "rewards/tasks/SingleTaskPanel.h"
@@ -42,12 +44,13 @@ void TaskControlPanel::OpenShowPanel(TaskBigType group) {
     btn_common.SetSelected(group == TaskBigType::Common);
     btn_achieve.SetSelected(isPublic);
 
-    // Judging comes first, so that a task which turns out to be done is listed among the done ones.
-    for (const TaskSetting* task : TaskDisplay::Listed(group)) {
-        TaskManager::Instance().JudgeSingleTask(TaskRow::Id(*task), isPublic);
-    }
-    for (const TaskSetting* task : TaskDisplay::Listed(group)) {
+    // The rows are laid out first; a task that the judging finds done is redrawn where it stands.
+    const std::vector<const TaskSetting*> listed = TaskDisplay::Listed(group);
+    for (const TaskSetting* task : listed) {
         PanelMgr::Instance().OpenPanel<SingleTaskPanel>(trans_grid, *task);
+    }
+    for (const TaskSetting* task : listed) {
+        TaskManager::Instance().JudgeSingleTask(TaskRow::Id(*task), isPublic);
     }
     trans_showPanel.SetProgress(0);
 }

@@ -65,11 +65,7 @@ void ThinkandCom::Think() {
     if (!Role::S || Role::S->NowMod.type != RoleType::Working) return Addthink("");
     if (!TheCreating::Drafting && !TheUpdatingBook::Uploading) return;
     const std::vector<std::string>& pool = TheCreating::Drafting ? drafting : uploading;
-    // A thought still in the bubble is not thought again.
-    std::vector<const std::string*> fresh;
-    for (const std::string& line : pool)
-        if (std::ranges::find(Tstring, line) == Tstring.end()) fresh.push_back(&line);
-    if (!fresh.empty()) Addthink(*fresh[Random::Range(0, static_cast<int>(fresh.size()))]);
+    if (!pool.empty()) Addthink(pool[Random::Range(0, static_cast<int>(pool.size()))]);
 }
 
 void ThinkandCom::ShowLines() {

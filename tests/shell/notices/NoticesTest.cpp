@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "flow/clock/Main.h"
@@ -18,6 +19,7 @@
 #include "shell/notices/Tongzhi.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/pools/ObjectPoolManager.h"
+#include "shell/pools/ResourceManager.h"
 #include "shell/startup/Game.h"
 #include "shell/util/PathConstant.h"
 
@@ -199,22 +201,25 @@ TEST_F(Notices, AtBedtimeTheNewestThoughtIsOfBed) {
     EXPECT_EQ(lines, (std::array<std::string, 3>{"Lay了！", "", "Lay了！"}));
 }
 
-TEST_F(Notices, TheBubbleNeverShowsOneThoughtTwice) {
+TEST_F(Notices, ThoughtsAreDrawnFromTheWholeListAndMayComeAgainAtOnce) {
+    const auto drafting =
+        nlohmann::json::parse(*ResourceManager::GetText("Think.json")).at("drafting").get<std::set<std::string>>();
     Setups::StartDraft();
     Player::Tap("btn_Draft");
+    // A slow clock, so that the draft outlasts many thoughts.
+    Main::S->ChangeTimeFlow(3600);
     std::set<std::string> thought;
-    for (int hour = 0; hour < 40; ++hour) {
-        Setups::PassHours(1);
-        Player::Wait(0.5F);
+    bool repeated = false;
+    for (int draw = 0; draw < 200 && !(repeated && thought.size() > 5); ++draw) {
+        Player::Wait(2.5F);
         std::vector<std::string> lines;
-        // The bedtime line is no thought: it comes back whenever another line pushes it down.
         std::ranges::copy_if(ThinkandCom::S->Tstring, std::back_inserter(lines),
-                             [](const std::string& line) { return !line.empty() && line != "Lay了！"; });
+                             [&](const std::string& line) { return drafting.contains(line); });
         thought.insert(lines.begin(), lines.end());
         std::ranges::sort(lines);
-        EXPECT_TRUE(std::ranges::adjacent_find(lines) == lines.end())
-            << testing::PrintToString(ThinkandCom::S->Tstring);
+        repeated = repeated || std::ranges::adjacent_find(lines) != lines.end();
     }
+    EXPECT_TRUE(repeated) << "a thought still in the bubble never came again";
     EXPECT_GT(thought.size(), 5U);
 }
 
