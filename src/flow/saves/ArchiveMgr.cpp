@@ -1,5 +1,6 @@
 #include "flow/saves/ArchiveMgr.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 
@@ -36,6 +37,7 @@ using PathConstant::GetArchiveSavePath;
 constexpr int backupNum = -1;
 constexpr int firstGenerationSlot = 1;
 constexpr float restoreSeconds = 3;
+constexpr int ageBeforeFirstYear = 19;  // The year of the game date is the age less this.
 
 void Warn(const std::string& text) {
     PanelMgr::Instance().OpenTipsHint("警告", text);
@@ -57,6 +59,38 @@ ArchiveMsg MakeSummary(int archiveNum) {
             .playTime = fmt::format("{}年{}月{}日", Main::Year(), Main::Moon, Main::Day),
             .title = CommonUtil::GetRoleTitleNameByFansNum(Role::Fans),
             .version = AppVersion()};
+}
+
+// A slot that lost its summary but none of its game, rebuilt from its files, which the next save writes anew. A
+// deleted slot keeps only its record, and stays free.
+bool HoldsStateFiles(const std::string& folder) {
+    return std::ranges::any_of(SlotFolder::stateFiles,
+                               [&folder](const char* name) { return Files::Exists(folder + "/" + name); });
+}
+
+ArchiveMsg RebuildSummary(int archiveNum) {
+    const std::string folder = GetArchiveSavePath(archiveNum);
+    const std::optional<SavedGame> game = SavedGame::ParseSlot(SlotFolder::Read(folder), SlotFolder::IsMoved(folder));
+    if (!game) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
+    const RoleSaves& person = game->person;
+    Log::Info("第{}个存档没有概要，已按存档文件补上", archiveNum + 1);
+    return {.roleName = person.Name,
+            .saveTime = "",
+            .isAutomatic = archiveNum,
+            .archiveNum = archiveNum,
+            .roleMoney = person.Money,
+            .playTime = fmt::format("{}年{}月{}日", person.Age - ageBeforeFirstYear, person.Moon, person.Day),
+            .title = CommonUtil::GetRoleTitleNameByFansNum(person.Fans),
+            .version = ""};
+}
+
+// The backup replaces a slot only when continuing would take it whole, finished-book list included.
+void CheckBackup(const SlotFolder::Contents& backup) {
+    using SlotFolder::summaryFile;
+    if (!backup.contains(summaryFile)) throw SaveError(fmt::format("{}：文件缺失", summaryFile));
+    StateJson::ReadSummary(backup.at(summaryFile));
+    SavedGame::ParseSlot(backup, false);
+    if (const std::string fault = SavedGame::FinishedListFault(backup); !fault.empty()) throw SaveError(fault);
 }
 
 // A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
@@ -174,11 +208,17 @@ void ArchiveMgr::Start() {
 
 void ArchiveMgr::UpdateArchiveMsg() {
     for (int i = 0; i < slotCount; ++i) {
-        const std::string path = GetArchiveSavePath(i) + "/" + SlotFolder::summaryFile;
+        const std::string folder = GetArchiveSavePath(i);
+        const std::string path = folder + "/" + SlotFolder::summaryFile;
         archiveMsgs[i].reset();
         damaged[i] = false;
+        moved[i] = SlotFolder::IsMoved(folder);
         try {
-            if (Files::Exists(path)) archiveMsgs[i] = StateJson::ReadSummary(SlotFolder::ReadFile(path));
+            if (Files::Exists(path)) {
+                archiveMsgs[i] = StateJson::ReadSummary(SlotFolder::ReadFile(path));
+            } else if (HoldsStateFiles(folder)) {
+                archiveMsgs[i] = RebuildSummary(i);
+            }
         } catch (const SaveError& error) {
             Log::Error("无法读取{}：{}", path, error.what());
             damaged[i] = true;
@@ -210,6 +250,13 @@ std::optional<int> ArchiveMgr::NewestSlot() const {
     return newest;
 }
 
+bool ArchiveMgr::HoldsSavedGames() const {
+    for (int i = 0; i < slotCount; ++i) {
+        if ((archiveMsgs[i] || damaged[i]) && !moved[i]) return true;
+    }
+    return Files::Exists(PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile);
+}
+
 std::optional<int> ArchiveMgr::FirstFreeSlot() const {
     for (int i = 0; i < slotCount; ++i) {
         if (IsFree(i)) return i;
@@ -229,6 +276,7 @@ void ArchiveMgr::CheckOldArchive() {
         summary.roleName = person.Name;
         summary.roleMoney = person.Money;
         files[SlotFolder::summaryFile] = StateJson::Write(summary);
+        files[SlotFolder::movedMark] = "";
         SlotFolder::Replace(GetArchiveSavePath(*slot), files);
         SlotFolder::Empty(Files::DataDir());
     } catch (const SaveError& error) {
@@ -291,12 +339,18 @@ bool ArchiveMgr::RestoreArchive(int shownNumber) {
         return false;
     };
     if (shownNumber < 1 || shownNumber > slotCount) return refuse("被恢复的存档编号应该为1~6之间！");
+    SlotFolder::Contents backup;
     try {
-        const SlotFolder::Contents backup = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
-        if (!backup.contains(SlotFolder::summaryFile) || !SavedGame::Parse(backup)) {
-            return refuse("目前还没有备用存档，恢复功能不可用！");
-        }
-        StateJson::ReadSummary(backup.at(SlotFolder::summaryFile));
+        backup = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
+        if (backup.empty()) return refuse("目前还没有备用存档，恢复功能不可用！");
+        CheckBackup(backup);
+    } catch (const SaveError& error) {
+        Log::Error("备用存档无法读取：{}", error.what());
+        Warn(
+            fmt::format("备用存档已损坏，无法恢复，第{}个存档保持原样。\n{}", shownNumber, Text::Escape(error.what())));
+        return false;
+    }
+    try {
         SlotFolder::Replace(GetArchiveSavePath(shownNumber - 1), backup);
     } catch (const SaveError& error) {
         ReportFailure("存档恢复失败，原因：", error);

@@ -36,6 +36,8 @@ public:
     // The slot saved last, the lowest on a tie; and the first that a new game may take.
     std::optional<int> NewestSlot() const;
     std::optional<int> FirstFreeSlot() const;
+    // Whether a slot or the backup holds a game that a save of this generation wrote, and so the account file too.
+    bool HoldsSavedGames() const;
     static bool IsSlot(int archiveNum) { return archiveNum >= 0 && archiveNum < slotCount; }
 
     void Awake() override;
@@ -45,6 +47,7 @@ public:
     int OpenArchiveNum = 0;                                        // The slot in play.
     std::array<std::optional<ArchiveMsg>, slotCount> archiveMsgs;  // None for an empty or damaged slot.
     std::array<bool, slotCount> damaged{};                         // Its summary cannot be read.
+    std::array<bool, slotCount> moved{};                           // SlotFolder::IsMoved.
 
 private:
     void SaveLater(const std::string& folder, int archiveNum, const std::string& failed, std::string saved);

@@ -1,5 +1,6 @@
 #include "flow/saves/DownloadArchivePanel.h"
 
+#include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/SaveTransfer.h"
 #include "records/RecordFile.h"
@@ -35,6 +36,15 @@ int TypedSlot(Input field) {
 
 int RestoresLeft() {
     return Prefs::GetInt(DownloadArchivePanel::restoreTimesKey, restoresPerDay);
+}
+
+// A restore writes the account file, so it must have read it whole; a lost one is no fresh start.
+bool RefuseDamagedAccount() {
+    const AccountFile::State state = AccountFile::Check();
+    if (state == AccountFile::State::Whole) return false;
+    PanelMgr::Instance().OpenTipsHint(
+        "警告", AccountFile::Fault(state) + "\n暂时无法使用恢复存档功能，请先点击继续游戏，重置公共数据。");
+    return true;
 }
 
 bool RestoresAreUsedUp() {
@@ -111,6 +121,7 @@ void DownloadArchivePanel::DownLoadArchive() {
 
 void DownloadArchivePanel::PrepareRestore() {
     publicData.reset();
+    if (RefuseDamagedAccount()) return;
     RoleData::PublicData account;
     if (RecordFile::Read(PathConstant::GetPublicDataPath(), account) != RecordFile::ReadResult::Loaded) {
         return PanelMgr::Instance().OpenTipsHint(
@@ -127,6 +138,7 @@ void DownloadArchivePanel::PrepareRestore() {
 
 void DownloadArchivePanel::OnArchiveRestored() {
     if (!publicData) {
+        if (RefuseDamagedAccount()) return;
         return PanelMgr::Instance().OpenTipsHint(
             "警告", "目前还没有公共数据，无法使用恢复存档功能，请进入任意存档进行游戏，系统会自动创建公共数据！");
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/finished/FinshBook.h"
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
 #include "flow/saves/StateJson.h"
@@ -92,6 +93,27 @@ bool IsKnownBook(int typeId, int themeId) {
     return DataTable::FindWriteTypeSetting(typeId) && DataTable::FindFitSetting(themeId);
 }
 
+// Every save writes the file, so a game without it is not whole.
+void RequireWritten(const SlotFolder::Contents& files, const char* name) {
+    const auto file = files.find(name);
+    if (file == files.end()) throw SaveError(fmt::format("{}：文件缺失", name));
+    if (file->second.empty()) throw SaveError(fmt::format("{}：文件为空", name));
+}
+
+// The state files alone; the record is checked by the caller.
+std::optional<SavedGame> ParseStates(const SlotFolder::Contents& files) {
+    using namespace SlotFolder;
+    const std::optional<RoleSaves> person = ParseFile(files, personFile, StateJson::ReadPerson);
+    if (!person) return std::nullopt;
+    const SavedGame game{*person, ParseFile(files, houseFile, StateJson::ReadHouse),
+                         ParseFile(files, draftFile, StateJson::ReadDraft),
+                         ParseFile(files, serialFile, StateJson::ReadSerial)};
+    Check(!game.house || DataTable::FindHouseSettingByLevel(game.house->HouseLevel), houseFile);
+    Check(!game.draft || IsKnownBook(game.draft->TTa, game.draft->TTt), draftFile);
+    Check(!game.serial || IsKnownBook(game.serial->TypeId, game.serial->ThemeId), serialFile);
+    return game;
+}
+
 }  // namespace
 
 SavedGame SavedGame::Capture() {
@@ -102,17 +124,37 @@ SavedGame SavedGame::Capture() {
 }
 
 std::optional<SavedGame> SavedGame::Parse(const SlotFolder::Contents& files) {
-    using namespace SlotFolder;
-    const std::optional<RoleSaves> person = ParseFile(files, personFile, StateJson::ReadPerson);
-    if (!person) return std::nullopt;
-    const SavedGame game{*person, ParseFile(files, houseFile, StateJson::ReadHouse),
-                         ParseFile(files, draftFile, StateJson::ReadDraft),
-                         ParseFile(files, serialFile, StateJson::ReadSerial)};
-    Check(!game.house || DataTable::FindHouseSettingByLevel(game.house->HouseLevel), houseFile);
-    Check(!game.draft || IsKnownBook(game.draft->TTa, game.draft->TTt), draftFile);
-    Check(!game.serial || IsKnownBook(game.serial->TypeId, game.serial->ThemeId), serialFile);
+    using SlotFolder::recordFile;
+    std::optional<SavedGame> game = ParseStates(files);
+    if (!game) return std::nullopt;
     Check(!files.contains(recordFile) || RoleData::RoleInfo().ParseFromString(files.at(recordFile)), recordFile);
     return game;
+}
+
+// The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
+// it drafts has its plan (which starting the serial or giving up the draft clears).
+std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved) {
+    using namespace SlotFolder;
+    if (moved) return Parse(files);
+    if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
+    for (const char* name : {personFile, houseFile, recordFile}) RequireWritten(files, name);
+    RoleData::RoleInfo record;
+    Check(record.ParseFromString(files.at(recordFile)), recordFile);
+    const RoleData::BookData& books = record.bookdata();
+    if (books.curnetsettingid() != 0 || files.contains(serialFile)) RequireWritten(files, serialFile);
+    if (books.has_gousidata() || files.contains(draftFile)) RequireWritten(files, draftFile);
+    return ParseStates(files);
+}
+
+std::string SavedGame::FinishedListFault(const SlotFolder::Contents& files) {
+    using SlotFolder::finishedFile;
+    try {
+        RequireWritten(files, finishedFile);
+        Check(FinshBook::ReadList(files.at(finishedFile)).has_value(), finishedFile);
+    } catch (const SaveError& error) {
+        return error.what();
+    }
+    return "";
 }
 
 SlotFolder::Contents SavedGame::ToFiles() const {

@@ -1,6 +1,7 @@
 #include "flow/saves/SlotFolder.h"
 
 #include "engine/Engine.h"
+#include "shell/util/CGameTime.h"
 #include "shell/util/PathConstant.h"
 
 namespace SlotFolder {
@@ -57,6 +58,18 @@ void Empty(const std::string& folder) {
     // The summary goes first: without it the slot counts as empty.
     Require(Files::Remove(folder + "/" + summaryFile));
     for (const char* name : stateFiles) Require(Files::Remove(folder + "/" + name));
+    Require(Files::Remove(folder + "/" + movedMark));
+}
+
+bool IsMoved(const std::string& folder) {
+    return Files::Exists(folder + "/" + movedMark);
+}
+
+std::string KeepAside(const std::string& folder, const char* name) {
+    const std::string slot = folder.substr(folder.find_last_of('/') + 1);
+    const std::string copy = fmt::format("{}-{}.damaged-{}", slot, name, CGameTime::GetTimeStamp());
+    Require(Files::Copy(folder + "/" + name, PathConstant::GetArchiveParentFolderPath() + "/" + copy));
+    return copy;
 }
 
 }  // namespace SlotFolder

@@ -24,6 +24,9 @@ inline constexpr const char* recordFile = "RoleDataModel";
 // Only first-generation saves have these.
 inline constexpr const char* themeFile = "ThemeFile.json";
 inline constexpr const char* scoreFile = "ScoerFile.json";
+// Marks a slot that the move from the first-generation layout filled and that has not been saved since, so that it
+// may lack what every later save writes, the record first. The next save of the slot leaves it out.
+inline constexpr const char* movedMark = "MovedFromOldLayout";
 
 inline constexpr std::array stateFiles{personFile, houseFile,    themeFile, draftFile,
                                        serialFile, finishedFile, scoreFile};
@@ -44,5 +47,11 @@ void Replace(const std::string& folder, const Contents& contents);
 
 // Deletes the summary and the state files. The record stays until the slot is written again.
 void Empty(const std::string& folder);
+
+// Whether the folder holds a first-generation save that has not been saved since its move.
+bool IsMoved(const std::string& folder);
+
+// Copies a damaged file of the folder beside the save folders, where no save replaces it, and answers the copy's name.
+std::string KeepAside(const std::string& folder, const char* name);
 
 }  // namespace SlotFolder

@@ -50,8 +50,11 @@ TEST(InitRole, ABlankRecordAndABlankAccountAreCompleted) {
     if (!Scene::HasTemplate("UIPanel/RentPayAskPanel")) GTEST_SKIP();
     Setups::StartRole();
     SaveAndQuit();
+    // As a slot moved from the first-generation layout stands, with no record and no other game to need the account.
     Files::Write(PathConstant::GetPublicDataPath(), "");
     Files::Remove(SlotFile(0, SlotFolder::recordFile));
+    Files::Write(SlotFile(0, SlotFolder::movedMark), "");
+    ArchiveMgr::S->RefreshTitle();
     Player::Tap("继续游戏");
     EXPECT_EQ(RoleDataModel::Instance().GetPublicData().goldfingerdata().lotterytimesremain(), 20);
     EXPECT_THAT(Record().propertydata().fakeskill(), ElementsAreArray(Role::skill));

@@ -1,6 +1,12 @@
 #include <random>
 
 #include "../FlowTest.h"
+#include "career/finished/FinshBook.h"
+#include "flow/saves/SavedGame.h"
+#include "home/state/HouseManage.h"
+#include "rewards/items/ItemManager.h"
+#include "shell/util/SettingIdConstant.h"
+#include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 using namespace FlowTest;
@@ -60,6 +66,223 @@ TEST(Saves, AnyDamageToAnyFileLoadsSoundlyOrIsRefusedAndLeftAlone) {
                 CloseDialogs();
             }
             ASSERT_TRUE(OnTitle());
+        }
+    }
+}
+
+namespace {
+
+constexpr int serialSlot = 0;
+constexpr int draftSlot = 1;
+constexpr int freeSlot = 2;
+constexpr int goldFingers = 105;
+
+// Every file of the saves: the six slots, the backup and the account, by path; none for one that is not there.
+using Disk = std::map<std::string, std::optional<std::string>>;
+
+std::vector<std::string> Folders() {
+    std::vector<std::string> folders{PathConstant::GetRestoredArchiveSavePath()};
+    for (int slot = 0; slot < ArchiveMgr::slotCount; ++slot) folders.push_back(PathConstant::GetArchiveSavePath(slot));
+    return folders;
+}
+
+Disk ReadDisk() {
+    Disk disk{{PathConstant::GetPublicDataPath(), Files::Read(PathConstant::GetPublicDataPath())}};
+    for (const std::string& folder : Folders()) {
+        for (const auto& [name, bytes] : Read(folder)) disk[folder + "/" + name] = bytes;
+    }
+    return disk;
+}
+
+// The paths whose bytes differ.
+std::vector<std::string> Changed(const Disk& before, const Disk& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, bytes] : after) {
+        if (!before.contains(path) || before.at(path) != bytes) changed.push_back(path);
+    }
+    for (const auto& [path, bytes] : before) {
+        if (bytes && !after.contains(path)) changed.push_back(path);
+    }
+    return changed;
+}
+
+void WriteDisk(const Disk& disk) {
+    for (const std::string& folder : Folders()) Files::Remove(folder);
+    for (const auto& [path, bytes] : disk) bytes ? Files::Write(path, *bytes) : Files::Remove(path);
+    ArchiveMgr::S->RefreshTitle();
+}
+
+// What a continued game shows of each of its files, to be told from the blank that a lost file would give.
+struct Parts {
+    std::string name;          // The person file.
+    bool serial = false;       // The serial file.
+    bool drafting = false;     // The draft file.
+    int houseLevel = 0;        // The house file.
+    size_t finishedRows = 0;   // The finished-book list.
+    int recordBooks = 0;       // The record.
+    int gender = 0;            // The record.
+    std::uint64_t golden = 0;  // The account.
+};
+
+Parts Look() {
+    return {.name = Role::Name,
+            .serial = TheUpdatingBook::Running() != nullptr,
+            .drafting = TheCreating::Drafting,
+            .houseLevel = HouseManage::S->HouseLevel,
+            .finishedRows = FinshBook::S->F_books.size(),
+            .recordBooks = Record().bookdata().finishbookdatalist_size(),
+            .gender = Record().propertydata().gendertype(),
+            .golden = ItemManager::Instance().FindItemCount(SettingIdConstant::item_goldFinger, true)};
+}
+
+void ExpectNoBlankPart(const Parts& sound, const Parts& now, bool listTold) {
+    EXPECT_NE(now.name, "小说家");
+    EXPECT_EQ(now.serial, sound.serial);
+    EXPECT_EQ(now.drafting, sound.drafting);
+    EXPECT_GT(now.houseLevel, 1);
+    EXPECT_EQ(now.finishedRows, listTold ? 0 : sound.finishedRows);
+    EXPECT_EQ(now.recordBooks, sound.recordBooks);
+    EXPECT_EQ(now.gender, sound.gender);
+    EXPECT_GT(now.golden, 0U);
+}
+
+// A woman with two finished books and a serial in one slot, a man with a draft in the next, a backup of her game.
+Disk MidGame() {
+    Setups::StartRole({.gender = 1, .money = 50'000, .slot = serialSlot});
+    HouseManage::S->HouseLevel = 3;
+    HouseManage::S->CreatHouse();
+    ItemManager::Instance().GetItem(SettingIdConstant::item_goldFinger, goldFingers, true);
+    for (int book = 0; book < 2; ++book) {
+        Setups::StartSerial({.name = "长夜行舟" + std::to_string(book)}).NowZiShu = 0;
+        Setups::WriteChapters(3);
+        Setups::FinishBook();
+    }
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    Setups::StartRole({.name = "墨大白", .slot = draftSlot});
+    HouseManage::S->HouseLevel = 3;
+    HouseManage::S->CreatHouse();
+    Setups::StartDraft();
+    SaveAndQuit();
+    return ReadDisk();
+}
+
+// The ways a file is lost or damaged.
+enum class Harm { Emptied, Deleted, CutInHalf, BitFlipped, Garbage };
+
+std::optional<std::string> Harmed(const std::string& bytes, Harm harm, std::mt19937& dice) {
+    std::string broken = bytes;
+    switch (harm) {
+        case Harm::Emptied:
+            return "";
+        case Harm::Deleted:
+            return std::nullopt;
+        case Harm::CutInHalf:
+            broken.resize(broken.size() / 2);
+            break;
+        case Harm::BitFlipped:
+            if (!broken.empty()) broken[dice() % broken.size()] ^= static_cast<char>(1 << (dice() % 8));
+            break;
+        case Harm::Garbage:
+            for (char& byte : broken) byte = static_cast<char>(dice());
+            break;
+    }
+    return broken;
+}
+
+// The copy of a damaged finished-book list that continuing kept.
+std::optional<std::string> KeptList(int slot) {
+    const std::string prefix = fmt::format("archives_{}-{}.damaged-", slot, finishedFile);
+    for (const std::string& name : Files::List(PathConstant::GetArchiveParentFolderPath())) {
+        if (name.starts_with(prefix)) return Files::Read(PathConstant::GetArchiveParentFolderPath() + "/" + name);
+    }
+    return std::nullopt;
+}
+
+void RemoveKeptLists() {
+    for (const std::string& name : Files::List(PathConstant::GetArchiveParentFolderPath())) {
+        if (name.find(".damaged-") != std::string::npos)
+            Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + name);
+    }
+}
+
+void CloseNotices() {
+    CloseDialogs();
+    PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
+}
+
+// Continues the slot, or restores the backup into a free one and continues that. False when it was refused.
+bool Play(int slot) {
+    if (slot == freeSlot) {
+        if (!ArchiveMgr::S->RestoreArchive(freeSlot + 1)) return false;
+        Player::Wait(4);
+        CloseDialogs();
+    }
+    ArchiveMgr::S->RefreshTitle();
+    if (!ArchiveMgr::S->archiveMsgs[slot]) return false;
+    return StartNew::S->EnterArchive(slot);
+}
+
+}  // namespace
+
+// Each file of a game in the middle of a career is emptied, deleted, cut, flipped and overwritten in turn. Continuing
+// then either plays the whole game, or refuses it with a word and changes nothing; only the finished-book list may
+// start empty, once the player is told and its damaged bytes are kept.
+TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
+    const Disk sound = MidGame();
+    std::map<int, Parts> looks;
+    for (const int slot : {serialSlot, draftSlot, freeSlot}) {
+        ASSERT_TRUE(Play(slot)) << slot;
+        Setups::DismissNotices();
+        looks[slot] = Look();
+        SaveAndQuit();
+        WriteDisk(sound);
+    }
+    ASSERT_TRUE(looks[serialSlot].serial && looks[draftSlot].drafting && looks[freeSlot].serial);
+
+    const std::string account = PathConstant::GetPublicDataPath();
+    const std::string backup = PathConstant::GetRestoredArchiveSavePath();
+    std::mt19937 dice(20261229);
+    for (const auto& [path, bytes] : sound) {
+        if (!bytes) continue;
+        const bool ofBackup = path.starts_with(backup + "/");
+        const int slot = ofBackup                                                        ? freeSlot
+                         : path.starts_with(PathConstant::GetArchiveSavePath(draftSlot)) ? draftSlot
+                                                                                         : serialSlot;
+        for (const Harm harm : {Harm::Emptied, Harm::Deleted, Harm::CutInHalf, Harm::BitFlipped, Harm::Garbage}) {
+            SCOPED_TRACE(fmt::format("{} harmed in the way {}", path, static_cast<int>(harm)));
+            Disk harmed = sound;
+            harmed[path] = Harmed(*bytes, harm, dice);
+            WriteDisk(harmed);
+            if (Play(slot)) {
+                const bool listTold =
+                    path.ends_with(finishedFile) && !ofBackup &&
+                    !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
+                if (listTold) {
+                    Player::Until("已完结作品清单");
+                    if (!harmed[path].value_or("").empty()) {
+                        EXPECT_EQ(KeptList(slot), harmed[path]);
+                    }
+                }
+                CloseNotices();
+                Setups::DismissNotices();
+                ExpectNoBlankPart(looks[slot], Look(), listTold);
+                Setups::PassHours(26);
+                SaveAndQuit();
+            } else {
+                Player::Wait(1);
+                EXPECT_TRUE(OnTitle());
+                if (path != account && !path.ends_with(summaryFile)) Player::Until("已损坏");
+                EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
+                if (!ofBackup) {
+                    EXPECT_NE(ArchiveMgr::S->FirstFreeSlot(), slot);
+                }
+                CloseNotices();
+            }
+            ASSERT_TRUE(OnTitle());
+            RemoveKeptLists();
         }
     }
 }

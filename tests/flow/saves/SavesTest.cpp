@@ -157,7 +157,7 @@ TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
         Replace(PathConstant::GetArchiveSavePath(0), sound);
         Files::Write(SlotFile(0, file), bytes);
         EXPECT_FALSE(StartNew::S->EnterArchive(0)) << file;
-        Player::Until(bytes.empty() ? "没有存档" : "警告");
+        Player::Until("第1个存档已损坏");
         EXPECT_TRUE(OnTitle());
         EXPECT_EQ(Role::Name, "");
         EXPECT_EQ(SlotFiles(0)[file], bytes);
@@ -174,16 +174,26 @@ TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
     EXPECT_TRUE(TheUpdatingBook::Running());
 }
 
+// Beside a saved game an empty or a lost account file is as damaged as garbage: the reset is the player's to choose.
 TEST(Saves, ADamagedAccountIsSetAsideOnlyWhenThePlayerAgrees) {
+    const std::string path = PathConstant::GetPublicDataPath();
     Setups::StartRole();
     SaveAndQuit();
-    Files::Write(PathConstant::GetPublicDataPath(), "\xff\xff\xff");
-    Player::Tap("继续游戏");
-    EXPECT_TRUE(OnTitle());
-    EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), "\xff\xff\xff");
-    Player::Tap("btn_ok");
-    Player::Tap("继续游戏");
-    EXPECT_FALSE(OnTitle());
+    using Bytes = std::optional<std::string>;
+    for (const Bytes& bytes : {Bytes("\xff\xff\xff"), Bytes(""), Bytes()}) {
+        SCOPED_TRACE(bytes ? "bytes: " + *bytes : "deleted");
+        bytes ? Files::Write(path, *bytes) : Files::Remove(path);
+        Player::Tap("继续游戏");
+        Player::Until(bytes ? "公共数据（成就、金手指等）已损坏" : "公共数据（成就、金手指等）的文件不见了");
+        EXPECT_TRUE(OnTitle());
+        EXPECT_EQ(Files::Read(path), bytes);
+        Player::Tap("btn_ok");
+        Player::Until("公共数据已重置");
+        Player::Tap("继续游戏");
+        EXPECT_FALSE(OnTitle());
+        EXPECT_EQ(RoleDataModel::Instance().GetPublicData().goldfingerdata().lotterytimesremain(), 20);
+        SaveAndQuit();
+    }
 }
 
 TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
@@ -226,6 +236,37 @@ TEST(Saves, AFirstGenerationSaveMovesOnlyIntoAFreeSlot) {
     EXPECT_FALSE(Files::Exists(oldFile));
     EXPECT_EQ(ArchiveMgr::S->archiveMsgs[1].value().roleName, "墨小白");
     EXPECT_EQ(ArchiveMgr::S->archiveMsgs[4].value().roleName, "前辈");
+}
+
+// A slot that lost its summary is listed from its own files, or as damaged when they are not whole. Either way a new
+// game takes another slot and leaves it byte for byte.
+TEST(Saves, ANewGameLeavesASlotWithoutItsSummaryAlone) {
+    Setups::StartSerial().NowZiShu = 0;
+    SaveAndQuit();
+    Files::Remove(SlotFile(0, summaryFile));
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "without its record");
+        if (!whole) Files::Remove(SlotFile(0, recordFile));
+        const Contents kept = SlotFiles(0);
+        ReloadTitle();
+        ASSERT_EQ(ArchiveMgr::S->archiveMsgs[0].has_value(), whole);
+        EXPECT_EQ(ArchiveMgr::S->damaged[0], !whole);
+        if (whole) {
+            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleName, "墨小白");
+        }
+        CloseDialogs();
+        StartNew::S->CheckSaves();
+        Player::Tap("btn_skip");
+        Player::Until("创建角色");
+        Player::Tap("Pname");
+        Player::Type("新人");
+        Player::Tap("btn_create");
+        Player::Wait(0.5F);
+        Setups::DismissNotices();
+        EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, whole ? 1 : 2);
+        SaveAndQuit();
+        EXPECT_EQ(SlotFiles(0), kept);
+    }
 }
 
 TEST(Saves, TheListDeletesEntersAndBegins) {

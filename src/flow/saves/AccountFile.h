@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The account's record file, which all slots share. Every save writes it, so beside a saved game it must be there and
+// whole; only a fresh start, with no game saved, begins a blank one unasked.
+namespace AccountFile {
+
+enum class State {
+    Whole,    // Loads; or is absent or empty while no game is saved.
+    Missing,  // Absent beside saved games.
+    Damaged,  // Unreadable; or empty beside saved games.
+};
+
+State Check();
+// What the player is told of a state other than Whole, in one sentence.
+std::string Fault(State state);
+// On the player's word: sets a damaged file aside and begins a blank account in its place. False when it failed.
+bool Reset();
+
+}  // namespace AccountFile
