@@ -87,6 +87,14 @@ TEST_F(BookRulesTest, TheScoreDecidesThePlaceAmongNewBooksForThirtyDays) {
     EXPECT_EQ(rules.RoleNewBookRank(), unrankedPlace);
 }
 
+TEST_F(BookRulesTest, ABookUploadedOnTheEarliestDayASaveCanHoldIsNoNewBook) {
+    BlankSerial();
+    EXPECT_TRUE(rules.CheckIfThisMonthBookAtNewBookRank());
+    Book().set_uploadbookday(INT32_MIN);
+    EXPECT_FALSE(rules.CheckIfThisMonthBookAtNewBookRank());
+    EXPECT_FALSE(rules.CheckIfLastMontBookAtNewBookRank());
+}
+
 TEST_F(BookRulesTest, RivalsStayAllMonthAndThenBecomeLastMonths) {
     const auto names = [this](bool thisMonth) {
         std::vector<std::string> all;

@@ -103,8 +103,9 @@ void OfflineDingYueAlert::OnTryConnectNet() {
 }
 
 void OfflineDingYueAlert::RefreshOfflineEarnMoneyShow() {
-    ShowAmount(Stored().storedofflinemoney() +
-               RoleManager::Instance().CalcOffLineMoney(MinutesAway(), Stored().currenttitleofflineparam()));
+    const std::int64_t accrued =
+        RoleManager::Instance().CalcOffLineMoney(MinutesAway(), Stored().currenttitleofflineparam());
+    ShowAmount(Arithmetic::Add(Stored().storedofflinemoney(), accrued));
 }
 
 void OfflineDingYueAlert::RefreshOfflineEarnLightShow() {

@@ -120,7 +120,8 @@ AllowanceVerdict JudgeAllowance(RoleData::ActivityTimeData& record, const Activi
         record.set_lastusedsecondtime(0);
     }
     if (record.timesremain() <= 0) return {Allowance::UsedUp};
-    const std::int64_t wait = CommonUtil::ToInt64(row.coldDown) + record.lastusedsecondtime() - clock.seconds;
+    const std::int64_t wait = Arithmetic::Subtract(
+        Arithmetic::Add(CommonUtil::ToInt64(row.coldDown), record.lastusedsecondtime()), clock.seconds);
     if (wait > 0) return {Allowance::CoolingDown, wait};
     return {};
 }

@@ -164,8 +164,8 @@ void Jobtoggle::InitColdDownBySystemTime(const std::string& daytime, const std::
         remainTimes = CommonUtil::ToInt32(activitySetting->remainTimes);
         cdTimer = 0;
     } else {
-        cdTimer = static_cast<float>(CommonUtil::ToInt64(activitySetting->coldDown) + record->lastusedsecondtime() -
-                                     timestamp);
+        cdTimer = static_cast<float>(Arithmetic::Subtract(
+            Arithmetic::Add(CommonUtil::ToInt64(activitySetting->coldDown), record->lastusedsecondtime()), timestamp));
     }
     ShowAllowance();
 }
@@ -179,8 +179,9 @@ void Jobtoggle::RefreshColdDownAndRemainTimes(const ActivityColdDownMessage& mes
     if (!record) return;
     timeFound = !message.time1.empty() && !message.time2.empty() && message.time3 != 0;
     if (timeFound) {
-        cdTimer = static_cast<float>(CommonUtil::ToInt64(activitySetting->coldDown) + record->lastusedsecondtime() -
-                                     message.time3);
+        cdTimer = static_cast<float>(Arithmetic::Subtract(
+            Arithmetic::Add(CommonUtil::ToInt64(activitySetting->coldDown), record->lastusedsecondtime()),
+            message.time3));
         remainTimes = record->timesremain();
     }
     ShowAllowance();
@@ -196,5 +197,5 @@ void Jobtoggle::ShowAllowance() {
     if (!timeFound) return txt_coldDown.Set("点击刷新行动状态");
     if (cdTimer < 0) cdTimer = 0;
     txt_coldDown.Set(
-        ActivityRules::AllowanceLine(static_cast<int>(cdTimer), remainTimes, activitySetting->remainTimes));
+        ActivityRules::AllowanceLine(Arithmetic::Truncate(cdTimer), remainTimes, activitySetting->remainTimes));
 }

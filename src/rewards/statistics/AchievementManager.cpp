@@ -8,6 +8,7 @@
 #include "rewards/tasks/TaskManager.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/guides/Guide.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 
 namespace {
@@ -20,7 +21,7 @@ void CountUploadOnCurrentNet(RoleData::RecordData& records) {
     auto* net = FindRecord(*records.mutable_netrecorddata(), &RoleData::NetRecordData::netsettingid, netId);
     if (!net) net = records.add_netrecorddata();
     net->set_netsettingid(netId);
-    net->set_bookuploadtimes(net->bookuploadtimes() + 1);
+    net->set_bookuploadtimes(Arithmetic::Add(net->bookuploadtimes(), 1));
 }
 
 void SuggestNextNetLevel(int fans) {

@@ -14,6 +14,7 @@ namespace Statistics {
 
 namespace {
 
+using Arithmetic::Add;
 using CommonUtil::ToFloat;
 using CommonUtil::ToInt32;
 
@@ -50,7 +51,7 @@ std::string& EntryOf(PairList::List& list, std::string_view key) {
 }
 
 void CountOnce(PairList::List& list, int key) {
-    PairList::Set(list, key, PairList::Find(list, key).value_or(0) + 1);
+    PairList::Set(list, key, Add(PairList::Find(list, key).value_or(0), 1));
 }
 
 template <class Row>
@@ -62,7 +63,7 @@ void ChangeFurnitureProcess(Record& record, FurnitureType type) {
     const auto index = static_cast<std::size_t>(type);
     const std::string key = index < furnitureKeys.size() ? furnitureKeys[index] : std::to_string(index);
     std::string& entry = EntryOf(*record.mutable_buyfurniturenum(), key);
-    entry = key + "|" + std::to_string(ToInt32(ValueOf(entry)) + 1);
+    entry = key + "|" + std::to_string(Add(ToInt32(ValueOf(entry)), 1));
 }
 
 void CountActivityAwards(PairList::List& list, const std::string& activityName, AwardType kind) {
@@ -105,32 +106,32 @@ void Apply(Record& r, TaskType type, const ProcessValue& value) {
     switch (type) {
         // Counters.
         case StartBookTimes:
-            return r.set_createbooktimes(r.createbooktimes() + 1);
+            return r.set_createbooktimes(Add(r.createbooktimes(), 1));
         case UpLoadBookTimes:
-            return r.set_bookuploadtimes(r.bookuploadtimes() + 1);
+            return r.set_bookuploadtimes(Add(r.bookuploadtimes(), 1));
         case ChooseThemeTimes:
-            return r.set_choosedthemetimes(r.choosedthemetimes() + 1);
+            return r.set_choosedthemetimes(Add(r.choosedthemetimes(), 1));
         case UpdateHouseTimes:
-            return r.set_updatehousenum(r.updatehousenum() + 1);
+            return r.set_updatehousenum(Add(r.updatehousenum(), 1));
         case ADClickNum:
-            return r.set_adclicknum(r.adclicknum() + 1);
+            return r.set_adclicknum(Add(r.adclicknum(), 1));
         case StartUpdateTime:
-            return r.set_startupdatetimes(r.startupdatetimes() + 1);
+            return r.set_startupdatetimes(Add(r.startupdatetimes(), 1));
         case ChooseStrategy:
-            return r.set_choosestrategytimes(r.choosestrategytimes() + 1);
+            return r.set_choosestrategytimes(Add(r.choosestrategytimes(), 1));
         case ChooseLight:
-            return r.set_chooselighttimes(r.chooselighttimes() + 1);
+            return r.set_chooselighttimes(Add(r.chooselighttimes(), 1));
         case ShangJiaTimes:
-            return r.set_shangjiatimes(r.shangjiatimes() + 1);
+            return r.set_shangjiatimes(Add(r.shangjiatimes(), 1));
         // Sums.
         case PublishNum:
-            return r.set_publishnum(r.publishnum() + number);
+            return r.set_publishnum(Add(r.publishnum(), number));
         case SignTime:
-            return r.set_signnum(r.signnum() + number);
+            return r.set_signnum(Add(r.signnum(), number));
         case TVNum:
-            return r.set_tvnum(r.tvnum() + number);
+            return r.set_tvnum(Add(r.tvnum(), number));
         case HighestMoneyNum:
-            return r.set_highestmoneynum(r.highestmoneynum() + amount);
+            return r.set_highestmoneynum(Add(r.highestmoneynum(), amount));
         // Whether a film was ever signed: it holds what was reported.
         case MovieNum:
             return r.set_movienum(number);
@@ -206,12 +207,12 @@ int HighestMoonCardRank(const Record& record, int netLevel) {
 
 int GetBuyFurnitureNum(const Record& record) {
     int total = 0;
-    for (const std::string& entry : record.buyfurniturenum()) total += ToInt32(ValueOf(entry));
+    for (const std::string& entry : record.buyfurniturenum()) total = Add(total, ToInt32(ValueOf(entry)));
     return total;
 }
 
 int GetTotalFourDNum(const Record& record) {
-    return std::accumulate(record.fourdlist().begin(), record.fourdlist().end(), 0);
+    return std::accumulate(record.fourdlist().begin(), record.fourdlist().end(), 0, Add<int>);
 }
 
 int GetFirstAwardNum(const Record& record) {

@@ -34,7 +34,7 @@ void PayStoredLight(int multiple) {
 void PayStoredMoney(int multiple) {
     const std::int64_t stored = std::max<std::int64_t>(0, TimeRecord().storedofflinemoney());
     TimeRecord().set_storedofflinemoney(0);
-    Main::AddMoney(stored * multiple);
+    Main::AddMoney(Arithmetic::Multiply<std::int64_t>(stored, multiple));
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ std::int64_t RoleManager::OfflineCap() {
 }
 
 void RoleManager::AddStoredOfflineMoney(std::int64_t money) {
-    TimeRecord().set_storedofflinemoney(std::min(TimeRecord().storedofflinemoney() + money, OfflineCap()));
+    TimeRecord().set_storedofflinemoney(
+        std::min(Arithmetic::Add(TimeRecord().storedofflinemoney(), money), OfflineCap()));
 }
 
 void RoleManager::AddStoredOfflineLight(int light) {
@@ -72,7 +73,7 @@ void RoleManager::AccrueOfflineMoney(std::int64_t serverSeconds) {
     const std::int64_t last = TimeRecord().lastgetofflinemoneytime();
     if (last != neverAccrued) {
         if (serverSeconds < last) return TakeTitleRate();
-        const int minutes = Arithmetic::Saturate((serverSeconds - last) / 60);
+        const int minutes = Arithmetic::Saturate(Arithmetic::Subtract(serverSeconds, last) / 60);
         AddStoredOfflineMoney(CalcOffLineMoney(minutes, TimeRecord().currenttitleofflineparam()));
     }
     TimeRecord().set_lastgetofflinemoneytime(serverSeconds);

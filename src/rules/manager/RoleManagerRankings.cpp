@@ -3,6 +3,7 @@
 #include "rules/manager/RoleManager.h"
 #include "rules/manager/RuleContext.h"
 #include "rules/role/Role.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/Utf8.h"
 #include "writing/serial/TheUpdatingBook.h"
@@ -188,9 +189,9 @@ int RoleManager::RoleLastMoonCardRank() {
 }
 
 bool RoleManager::CheckIfThisMonthBookAtNewBookRank() {
-    return DayNumber(Main::Moon, Main::Day) - BookRecord().uploadbookday() <= daysAsNewBook;
+    return Arithmetic::Subtract(DayNumber(Main::Moon, Main::Day), BookRecord().uploadbookday()) <= daysAsNewBook;
 }
 
 bool RoleManager::CheckIfLastMontBookAtNewBookRank() {
-    return DayNumber(Main::Moon - 1, daysInMonth) - BookRecord().uploadbookday() <= daysAsNewBook;
+    return Arithmetic::Subtract(DayNumber(Main::Moon - 1, daysInMonth), BookRecord().uploadbookday()) <= daysAsNewBook;
 }

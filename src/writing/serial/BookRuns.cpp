@@ -16,6 +16,7 @@
 #include "writing/serial/TheUpdateingBookItem.h"
 #include "writing/serial/WritingDesk.h"
 
+using Arithmetic::Add;
 using Arithmetic::Truncate64;
 using WritingDesk::Books;
 
@@ -38,7 +39,7 @@ void Credit(uint64_t bookOnlyId, int slot, int64_t income) {
     if (!finished) return;
     while (finished->shourus_size() <= IncomeSlot::kTotal) finished->add_shourus(0);
     for (const int credited : {slot, IncomeSlot::kTotal}) {
-        finished->set_shourus(credited, finished->shourus(credited) + income);
+        finished->set_shourus(credited, Add(finished->shourus(credited), income));
     }
 }
 
@@ -78,14 +79,14 @@ int64_t SettleFinishedSale(RoleData::SaleData& sale) {
         sale.set_addictivesales(SerialRules::CopiesSold(sale.xiaoshou(), sale.sales()));
     } else if (sale.xiaoshou() >= 1) {
         PayRoyalties(sale.addictivesales());
-        sale.set_shouru(sale.shouru() + sale.addictivesales());
+        sale.set_shouru(Add(sale.shouru(), sale.addictivesales()));
         sale.set_xiaoshou(Serial::kNoRun);
         sale.set_issaling(false);
         sale.set_sales(0);
         sale.set_addictivesales(0);
         Credit(sale.bookonlyid(), IncomeSlot::kPrint, sale.shouru());
     }
-    return soldBefore + sale.shouru() + sale.addictivesales();
+    return Add(Add(soldBefore, sale.shouru()), sale.addictivesales());
 }
 
 // An empty text hides the badge.
@@ -101,7 +102,7 @@ std::string Countdown(int premiereDay) {
 std::string FinishedMovieText(const RoleData::MovieData& movie) {
     if (movie.sign5() == SignStage::kSigned) return Countdown(movie.showday());
     const RoleData::FinishBookData* finished = RoleDataModel::Instance().FindFinishBookData(movie.bookonlyid());
-    const int64_t income = movie.shouru() + IncomeOf(movie.bookonlyid(), IncomeSlot::kMovie);
+    const int64_t income = Add(movie.shouru(), IncomeOf(movie.bookonlyid(), IncomeSlot::kMovie));
     const float takings = SerialRules::BoxOffice(income, finished ? finished->movieshare() : movie.curmovieshare());
     return fmt::format("票房：{}元", UIUtil::ShowBigCount(Truncate64(takings)));
 }
@@ -154,13 +155,13 @@ void BookRuns::AdvanceFinishedMovie() {
     if (movie.sign5() != SignStage::kShowing) return;
 
     if (movie.xiaoshou() >= 0) {
-        movie.set_shouru(movie.shouru() + Truncate64(movie.xiaoshou() * static_cast<double>(movie.piaof())));
+        movie.set_shouru(Add(movie.shouru(), Truncate64(movie.xiaoshou() * static_cast<double>(movie.piaof()))));
         return;
     }
     movie.set_xiaoshou(Serial::kNoRun);
     movie.set_isshowing(false);
     movie.set_sign5(SignStage::kRunEnded);
-    const int64_t total = IncomeOf(movie.bookonlyid(), IncomeSlot::kMovie) + movie.shouru();
+    const int64_t total = Add(IncomeOf(movie.bookonlyid(), IncomeSlot::kMovie), movie.shouru());
     Credit(movie.bookonlyid(), IncomeSlot::kMovie, movie.shouru());
     CloseMovie(movie.name(), movie.netsettingid(), total);
 }

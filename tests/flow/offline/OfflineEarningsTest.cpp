@@ -22,6 +22,16 @@ protected:
         Times().set_lastgetofflinemoneytime(lastSettled);
         RoleManager::Instance().InitOfflineAlert();
     }
+    // The bubble and the claim both come to the bookcase's cap.
+    static void ClaimTheCap() {
+        const std::int64_t cap = RoleManager::Instance().OfflineCap();
+        const std::int64_t before = Main::Money();
+        Player::Tap(bubble);
+        Player::Expect(std::to_string(cap) + "/" + std::to_string(cap) + "元");
+        Player::Tap("btn_getAward");
+        Player::Until("领取成功！");
+        EXPECT_EQ(Main::Money(), before + cap);
+    }
 };
 
 TEST_F(OfflineEarnings, NeedABookAndStopAtTheBookcasesCap) {
@@ -37,6 +47,29 @@ TEST_F(OfflineEarnings, NeedABookAndStopAtTheBookcasesCap) {
     Player::Until("领取成功！");
     EXPECT_EQ(Main::Money(), before + cap);
     EXPECT_EQ(Text(Scene::Find("txt_earnVal")).Get(), "0");
+}
+
+// A save may hold any figure as the money stored, or any instant as the last settlement.
+TEST_F(OfflineEarnings, StoredMoneyAtTheEndOfItsRangeStopsAtTheCap) {
+    Times().set_storedofflinemoney(INT64_MAX);
+    ComeBackToAFinishedBook(CGameTime::GetTimeStamp() - 3600);
+    ClaimTheCap();
+}
+
+TEST_F(OfflineEarnings, ASettlementAtTheEarliestInstantStopsAtTheCap) {
+    ComeBackToAFinishedBook(INT64_MIN);
+    ClaimTheCap();
+}
+
+// A settlement after the server's time leaves the stored figure as it stands; a video triples it, to the money cap.
+TEST_F(OfflineEarnings, StoredMoneyAtTheEndOfItsRangeTripledByAVideoStopsAtTheMoneyCap) {
+    Times().set_storedofflinemoney(INT64_MAX);
+    Times().set_lastgetofflinemoneytime(CGameTime::GetTimeStamp() + 3600);
+    RoleManager::Instance().GetAllDingYueOffLineAward(engine::Lifetime::Forever(), {}, AwardType::Item, true);
+    Player::Step();
+    Player::Step();
+    EXPECT_EQ(Main::Money(), INT64_MAX);
+    EXPECT_EQ(Times().storedofflinemoney(), 0);
 }
 
 TEST_F(OfflineEarnings, BeginWithTheFirstServerTime) {

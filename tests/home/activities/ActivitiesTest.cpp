@@ -11,6 +11,7 @@
 #include "rewards/items/ItemManager.h"
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
+#include "shell/util/CommonUtil.h"
 
 using namespace HomeSteps;
 
@@ -191,6 +192,21 @@ TEST(Activities, AStreamKeepsItsDailyCountAndCooldownByTheWallClock) {
     Player::Tap("btn_start");
     RunToTheEnd();
     EXPECT_EQ(Main::Money(), 1'400 + 3 * 400);
+}
+
+TEST(Activities, ALastStartAtEitherEndOfTimeShowsAWaitThatStopsThere) {
+    ChooseTheStream();
+    Player::Tap("btn_start");
+    RunToTheEnd();
+    const int stream = CommonUtil::ToInt32(DataTable::FindActivitySettingByName("码字直播")->id);
+    for (const auto& [lastStart, shown] :
+         {std::pair{INT64_MAX, "解锁下一次"}, std::pair{INT64_MIN, "行动可用，剩余次数：2/3"}}) {
+        RoleDataModel::Instance().FindActivityTimeDataById(stream)->set_lastusedsecondtime(lastStart);
+        Player::Tap("btn_close");
+        OpenTab("btn_job");
+        Player::Wait(1.5F);
+        Player::Expect(shown);
+    }
 }
 
 TEST(Activities, AJobLockedAgainIsNotChosenAgain) {

@@ -94,6 +94,20 @@ TEST_F(Allowances, ANewDayBeginsAtFiveAndTheCooldownRunsBetweenStarts) {
     EXPECT_EQ(record.lastusedsecondtime(), 0);
 }
 
+TEST_F(Allowances, ALastStartAtEitherEndOfTimeLeavesAWaitThatStopsThere) {
+    const ClockReading now = At(2, 12);
+    record.set_lastresetdaytime(now.date);
+    record.set_timesremain(3);
+
+    record.set_lastusedsecondtime(INT64_MAX);
+    const AllowanceVerdict future = JudgeAllowance(record, row, now);
+    EXPECT_EQ(future.allowance, Allowance::CoolingDown);
+    EXPECT_EQ(future.wait, INT64_MAX - now.seconds);
+
+    record.set_lastusedsecondtime(INT64_MIN);
+    EXPECT_EQ(JudgeAllowance(record, row, now).allowance, Allowance::Open);
+}
+
 TEST(ActivityRules, TheAllowanceLineShowsTheWaitOrTheStartsLeft) {
     EXPECT_EQ(AllowanceLine(3'725, 2, "3"),
               "<color=#3D2315>还剩</color><color=#804610>62:05</color><color=#3D2315>解锁下一次</color>");

@@ -15,6 +15,21 @@ TEST(Arithmetic, WholeNumbersSaturate) {
     EXPECT_EQ(RoundHalfEven(-2.5), -2);
 }
 
+TEST(Arithmetic, SumsDifferencesAndProductsStopAtTheEndTheyRunPast) {
+    EXPECT_EQ(Add<int64_t>(INT64_MAX, 1), INT64_MAX);
+    EXPECT_EQ(Add<int64_t>(INT64_MIN, -1), INT64_MIN);
+    EXPECT_EQ(Add<int64_t>(INT64_MAX, INT64_MIN), -1);
+    EXPECT_EQ(Add(INT32_MAX, 1), INT32_MAX);
+    EXPECT_EQ(Add<uint64_t>(UINT64_MAX, 2), UINT64_MAX);
+    EXPECT_EQ(Subtract<int64_t>(1, INT64_MIN), INT64_MAX);
+    EXPECT_EQ(Subtract<int64_t>(-2, INT64_MAX), INT64_MIN);
+    EXPECT_EQ(Subtract<uint64_t>(1, 2), 0U);
+    EXPECT_EQ(Multiply<int64_t>(INT64_MAX, 3), INT64_MAX);
+    EXPECT_EQ(Multiply<int64_t>(INT64_MIN, 3), INT64_MIN);
+    EXPECT_EQ(Multiply<int64_t>(INT64_MIN, -1), INT64_MAX);
+    EXPECT_EQ(Multiply<int64_t>(-4, 3), -12);
+}
+
 TEST(Arithmetic, DecimalPatterns) {
     const struct {
         float value;

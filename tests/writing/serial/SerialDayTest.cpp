@@ -87,6 +87,36 @@ TEST_F(SerialDay, AFilmRunsOnAfterItsBookAndEarnsBeyond32Bits) {
     Player::Until("电影《长夜行舟》放映已经结束了！", 10);
 }
 
+// A finished book's income, and that of its print and film runs, come from the save and may stand at the end of
+// their range.
+TEST_F(SerialDay, AFinishedBooksIncomeAtTheEndOfItsRangeStaysThere) {
+    Setups::FinishBook();
+    RoleData::FinishBookData& finished = *Books().mutable_finishbookdatalist(0);
+    for (int64_t& income : *finished.mutable_shourus()) income = INT64_MAX - 1;
+
+    RoleData::SaleData& sale = *Books().mutable_saledata();
+    sale.set_bookonlyid(finished.bookonlyid());
+    sale.set_issaling(true);
+    sale.set_xiaoshou(1);
+    sale.set_sales(100);
+    sale.set_addictivesales(100);
+    RoleData::MovieData& movie = *Books().mutable_moviedata();
+    movie.set_bookonlyid(finished.bookonlyid());
+    movie.set_netsettingid(siteId);
+    movie.set_isshowing(true);
+    movie.set_sign5(SignStage::kShowing);
+    movie.set_xiaoshou(0.15);
+    movie.set_piaof(INT64_MAX);
+    movie.set_shouru(INT64_MAX - 1);
+
+    PassDays(2);
+    EXPECT_EQ(movie.sign5(), SignStage::kRunEnded);
+    EXPECT_FALSE(sale.issaling());
+    for (const int slot : {IncomeSlot::kPrint, IncomeSlot::kMovie, IncomeSlot::kTotal}) {
+        EXPECT_EQ(FinishedIncome(slot), INT64_MAX) << slot;
+    }
+}
+
 TEST_F(SerialDay, OnlyASignedBookOfMoreThan100ChaptersEarnsTheBonus) {
     for (const auto& [chapters, bonus] : {std::pair{50, 0}, {51, 2200}}) {
         if (!TheUpdatingBook::Uploading) Setups::StartSerial();
