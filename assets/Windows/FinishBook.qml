@@ -44,7 +44,7 @@ Panel {
             Column {
                 y: 124; spacing: 8
                 Line { icon: "ICON/ui/coin"; caption: "总收入"; name: "BooklistPiaoZS" }
-                Line { icon: "ICON/ui/fans"; caption: "订阅"; name: "BooklistD" }
+                Line { icon: "ICON/ui/fans"; caption: "读者"; name: "BooklistD" }
                 Line { icon: "ICON/ui/pencil"; caption: "字数"; name: "BooklistWords" }
                 Line { icon: "ICON/ui/books"; caption: "实体书"; name: "BooklistPs" }
                 Line { icon: "ICON/ui/film"; caption: "电影"; name: "BooklistPiaoS" }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "career/finished/FinshBook.h"
 #include "career/finished/ScoreList.h"
@@ -141,6 +142,40 @@ TEST(FinishedBooks, TheViewerShowsEachRowAndWrapsAround) {
     FinshBook::S->Creat();
     Player::Until("没有完成的作品");
     EXPECT_FALSE(Scene::Find("FinishBook(Clone)"));
+}
+
+// The visible texts that contain `part`.
+int TextsWith(const std::string& part) {
+    const nlohmann::json texts = nlohmann::json::parse(Player::Dump()).at("texts");
+    return static_cast<int>(std::ranges::count_if(
+        texts, [&](const nlohmann::json& text) { return text.get<std::string>().find(part) != std::string::npos; }));
+}
+
+TEST(FinishedBooks, AFinishedBookKeepsItsTypeAndThemeAndAnOlderRowShowsNone) {
+    Setups::StartSerial({.type = 0, .theme = 10001});
+    Setups::FinishBook();
+    ASSERT_EQ(FinshBook::S->F_books.size(), 1U);
+    EXPECT_EQ(FinshBook::S->F_books[0].Type, "古代");
+    EXPECT_EQ(FinshBook::S->F_books[0].Theme, "校园");
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "测试", true));
+    const std::string file = *Files::Read(PathConstant::GetFileSavePathByIndex(0, SlotFolder::finishedFile));
+    EXPECT_THAT(file, testing::HasSubstr(R"("Type":"\u53E4\u4EE3","Theme":"\u6821\u56ED")"));
+
+    // A row from a file written before books kept the two.
+    const auto older = FinshBook::ReadList(R"([{"Name":"旧书","Dingyue":"1593","Type":null,"Theme":null}])");
+    ASSERT_TRUE(older);
+    FinshBook::S->F_books.push_back(older->at(0));
+    FinshBook::S->Creat();
+    Player::Wait(0.3F);
+    const Text line(Scene::Find("Booklist/BooklistTypeTheme"));
+    Player::Expect("旧书");
+    EXPECT_EQ(line.Get(), "");
+    Player::Expect("订阅:1593");
+    EXPECT_EQ(TextsWith("订阅"), 1);
+    Player::Tap("btn_next");
+    Player::Expect("长夜行舟");
+    EXPECT_EQ(line.Get(), "古代/校园");
+    Player::Expect("古代/校园");
 }
 
 TEST(FinishedBooks, TheOldEndSceneShowsTheTotalsAndHandsBackToTheNotices) {

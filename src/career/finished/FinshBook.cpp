@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/DataTable.h"
 #include "engine/core/Files.h"
 #include "flow/clock/OldEvent.h"
 #include "flow/saves/SlotFolder.h"
@@ -35,6 +36,24 @@ std::optional<std::string> OptionalTextOf(const Json& row, const char* key) {
     return it->get<std::string>();
 }
 
+// The names that the serial card shows for a book's type and theme; none for an id the tables do not know.
+std::optional<std::string> TypeName(int typeId) {
+    const WriteTypeSetting* type = DataTable::FindWriteTypeSetting(typeId);
+    return type ? std::optional(type->chineseName) : std::nullopt;
+}
+
+std::optional<std::string> ThemeName(int themeId) {
+    const FitSetting* theme = DataTable::FindFitSetting(themeId);
+    return theme ? std::optional(theme->themeName) : std::nullopt;
+}
+
+// The viewer's line "type/theme". Rows written before books kept the two have neither, and show no line.
+std::string TypeLine(const FinshedBooks& row) {
+    const std::string type = row.Type.value_or("");
+    const std::string theme = row.Theme.value_or("");
+    return type.empty() || theme.empty() ? type + theme : type + "/" + theme;
+}
+
 template <class T>
 T NumberOf(const Json& row, const char* key) {
     const auto it = row.find(key);
@@ -63,6 +82,8 @@ FinshedBooks FinshBook::RowOf(const TheUpdateingBookItem& book) {
     row.Chuban = book.Shourus[IncomeSlot::kPrint];
     row.Piaofang = book.Shourus[IncomeSlot::kMovie];
     row.Award = book.Jiang;
+    row.Type = TypeName(book.TypeId);
+    row.Theme = ThemeName(book.ThemeId);
     return row;
 }
 
@@ -128,7 +149,7 @@ void FinshBook::Show() {
     set("BooklistPiaoS", row.Piaofang == 0 ? "未上映" : Event::NumShow(row.Piaofang) + "元");
     set("BooklistRank", "获奖" + std::to_string(row.Award) + "次");
     set("BooklistScore", row.Scoer);
-    set("BooklistTypeTheme", row.Type.value_or("") + "/" + row.Theme.value_or(""));
+    set("BooklistTypeTheme", TypeLine(row));
     set("BooklistPage", fmt::format("{}/{}", ShowNum + 1, F_books.size()));
     window.Require("BooklistType/BooklistS").SetActive(row.Qianyue == kContractBadgeStage);
     window.Require("BooklistType/BooklistZ").SetActive(false);

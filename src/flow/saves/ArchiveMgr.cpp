@@ -312,11 +312,12 @@ void ArchiveMgr::AutoSave(const std::string& savePlace) {
     SaveLater(GetArchiveSavePath(OpenArchiveNum), OpenArchiveNum, "游戏版本" + AppVersion() + failed, {});
 }
 
-void ArchiveMgr::QuitAndSave() {
-    if (!SaveArchive(OpenArchiveNum, "保存并退出后", false)) return;
+bool ArchiveMgr::QuitAndSave() {
+    if (!SaveArchive(OpenArchiveNum, "保存并退出后", false)) return false;
     EventCenter::Call<EventDef::ClearPanelMgrDic>();
     CloseCreat::Back();
     Log::Info("退出");
+    return true;
 }
 
 void ArchiveMgr::DeltArchive(int archiveNum) {

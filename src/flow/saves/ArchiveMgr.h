@@ -20,8 +20,8 @@ public:
     // Into the slot in play. The game is taken at once and written in the background, which any later use of the
     // save folder waits for; a failure is shown on a later frame.
     void AutoSave(const std::string& savePlace);
-    // Returns to the title once the save has succeeded.
-    void QuitAndSave();
+    // Returns to the title once the save has succeeded; false when it failed.
+    bool QuitAndSave();
 
     // Writes the backup, as AutoSave does; and copies it into the slot that the player knows as `shownNumber`, after
     // which the game quits. False, with the reason shown, when nothing was restored.

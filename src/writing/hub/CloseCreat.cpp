@@ -12,6 +12,7 @@
 #include "flow/loading/StartNew.h"
 #include "flow/menus/Menumanerge.h"
 #include "flow/menus/NetMessage.h"
+#include "flow/saves/ArchiveMgr.h"
 #include "flow/settings/ShowSetttingPanel.h"
 #include "home/activities/LightandStudy.h"
 #include "home/shop/BuyWinOpen.h"
@@ -290,9 +291,13 @@ void CloseCreat::SettingOpen() {
     Setting::S->OpenSetting();
 }
 
+void CloseCreat::StoreSetting(Node window) {
+    if (window.Name() == "Settting(Clone)") ShowSetttingPanel::S->SaveSetting();
+}
+
 void CloseCreat::CloseSetting(Node window) {
     Click();
-    if (window.Name() == "Settting(Clone)") ShowSetttingPanel::S->SaveSetting();
+    StoreSetting(window);
     window.Destroy();
 }
 
@@ -328,7 +333,12 @@ void CloseCreat::Back() {
     Main::S->ADOpenVolume();
 }
 
-void CloseCreat::CloseGame() {
+void CloseCreat::CloseGame(Node settingWindow) {
     Click();
-    PanelMgr::Instance().OpenCommonHint("是否退出游戏？", "提示", [] { SDKManager::Instance().OnQuit(); });
+    PanelMgr::Instance().OpenCommonHint("是否退出游戏？", "提示", [settingWindow] {
+        StoreSetting(settingWindow);
+        // A save that failed is shown to the player, who stays in the game.
+        if (RoleDataModel::Instance().InitOk && ArchiveMgr::S && !ArchiveMgr::S->QuitAndSave()) return;
+        SDKManager::Instance().OnQuit();
+    });
 }

@@ -76,6 +76,7 @@ public:
     static void CloseXingxi();
     static void CloseAsk();
     static void SettingOpen();
+    // The older settings window's cross: it keeps the volumes that the window was left with.
     static void CloseSetting(Node window);
     static void ShowThanksPanel();
     // A developer's button: ten sample entries in place of the stored high scores.
@@ -86,12 +87,15 @@ public:
     // Sends the button's parent behind its siblings.
     static void Change(Node button);
 
-    // Beginning a career, continuing the focused slot, going back to the title, and asking whether to quit.
+    // Beginning a career, continuing the focused slot, going back to the title, and asking whether to quit. Quitting
+    // from the older settings window keeps its volumes as the cross does, and saves the slot in play as the settings'
+    // save-and-quit does.
     static void CreatNewRole();
     static void Continue();
     static void Back();
-    static void CloseGame();
+    static void CloseGame(Node settingWindow);
 
 private:
     static void Click();
+    static void StoreSetting(Node window);
 };

@@ -31,5 +31,5 @@ void Setting::OpenSetting() {
     Connect(window.Require("Image/FBXcon"), audio.audioSource_this);
     Button(window.Require("btn_close")).OnClick(this, [this] { CloseCreat::CloseSetting(window); });
     Button(window.Require("btn_thanks")).OnClick(this, CloseCreat::ShowThanksPanel);
-    Button(window.Require("btn_quit")).OnClick(this, CloseCreat::CloseGame);
+    Button(window.Require("btn_quit")).OnClick(this, [this] { CloseCreat::CloseGame(window); });
 }

@@ -5,8 +5,11 @@
 
 #include "config/DataTable.h"
 #include "devtools/ThanksPanel.h"
+#include "engine/core/Files.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/device/Desktop.h"
 #include "flow/clock/Main.h"
+#include "flow/loading/StartNew.h"
 #include "flow/settings/AdCacheCleaner.h"
 #include "flow/settings/SetUpPanel.h"
 #include "flow/settings/ShowSetttingPanel.h"
@@ -188,6 +191,34 @@ TEST(OlderSettingsWindow, IsReachedFromTheSettingsAndAgreesWithTheirSwitchesAfte
     Script::Run("tap btn_soundBGM\ntap btn_volume\nwait 0.5");
     EXPECT_FLOAT_EQ(Slider(Scene::Find("BgmCon")).Value(), 1);
     EXPECT_FLOAT_EQ(Slider(Scene::Find("FBXcon")).Value(), 0.5F);
+}
+
+// Its quit keeps what the player left: the volumes, as its cross keeps them, and the game since the last save.
+TEST(OlderSettingsWindow, QuittingFromItKeepsTheVolumesAndTheGame) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        Setups::PassHours(30);
+        Main::SetMoney(4321);
+        EXPECT_EQ(Main::TimeShow(), 14);
+        Script::Run("tap btn_openCellPhonePanel\ntap btn_setting\ntap btn_volume\nwait 0.5\ndrag BgmCon -300 0");
+        EXPECT_EQ(AuditionManage::Instance().audioSource_bgm.Volume(), 0);
+        // A save that fails keeps the player in the game, with the reason.
+        Files::SetGate([](const std::string&) { return false; });
+        Script::Run("tap 退出游戏\ntap 确定\nuntil 保存并退出后手动存档失败");
+        EXPECT_FALSE(engine::Desktop::QuitRequested());
+        Files::SetGate({});
+        Script::Run("tap 知道了\ntap 退出游戏\nexpect 是否退出游戏？\ntap 确定\nwait 0.5");
+        EXPECT_TRUE(engine::Desktop::QuitRequested());
+    }));
+
+    Setups::Launch();
+    EXPECT_EQ(AuditionManage::Instance().audioSource_bgm.Volume(), 0);
+    StartNew::S->GoaheadGame();
+    Player::Wait(0.2F);
+    EXPECT_EQ(Main::Money(), 4321);
+    EXPECT_EQ(Main::Day, 2);
+    EXPECT_EQ(Main::TimeShow(), 14);
+    EXPECT_EQ(AuditionManage::Instance().audioSource_bgm.Volume(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "career/finished/FinshBook.h"
 #include "career/recap/ReviewPanel.h"
 #include "career/summary/GameSummaryPanel.h"
+#include "config/DataTable.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Gallery.h"
 #include "playtest/Player.h"
@@ -10,6 +11,8 @@
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/CommonUtil.h"
+#include "shell/util/Utf8.h"
 #include "writing/avatar/AvatarRules.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -127,22 +130,40 @@ GALLERY_PAGE(summary) {
     Gallery::Shot("reward");
 }
 
+namespace {
+
+// The id of the row with the longest name.
+template <class Row>
+int LongestNamed(const std::vector<Row>& rows, std::string Row::*name) {
+    const auto longest = std::ranges::max_element(rows, {}, [&](const Row& row) { return Utf8::Length(row.*name); });
+    return longest == rows.end() ? 0 : CommonUtil::ToInt32(longest->id);
+}
+
+}  // namespace
+
 GALLERY_PAGE(finished) {
+    // The newest book is finished by the game, so that its row is the one a player gets; the extreme run takes the
+    // longest type and theme names. The older one comes from a file written before rows kept the two.
     Setups::StartRole();
     Setups::DismissNotices();
+    Setups::BookOptions options{.type = 0, .theme = 10001};
+    if (Setups::UsingExtremes()) {
+        options.type = LongestNamed(DataTable::WriteTypeList(), &WriteTypeSetting::chineseName);
+        options.theme = LongestNamed(DataTable::FitList(), &FitSetting::themeName);
+    }
+    Setups::StartSerial(options);
+    Setups::FinishBook();
+    FinshedBooks newest = FinshBook::S->F_books.at(0);
+    newest.Money = 1'860'000;
+    newest.Dingyue = "182000";
+    newest.Zishu = "124.0万";
+    newest.Chuban = 86'000;
+    newest.Piaofang = 2'400'000;
+    newest.Award = 3;
+    newest.Scoer = "9.2";
+    newest.Qianyue = 3;
     FinshBook::S->F_books = {
-        {.Name = "长夜行舟",
-         .Money = 1'860'000,
-         .Dingyue = "182000",
-         .Zishu = "124.0万",
-         .Chuban = 86'000,
-         .Piaofang = 2'400'000,
-         .Award = 3,
-         .Scoer = "9.2",
-         .Type = "玄幻",
-         .Theme = "修仙",
-         .Qianyue = 3},
-        {.Name = "第一次写小说", .Money = 8'400, .Dingyue = "120", .Zishu = "18.0万", .Scoer = "无评分"}};
+        {.Name = "第一次写小说", .Money = 8'400, .Dingyue = "120", .Zishu = "18.0万", .Scoer = "无评分"}, newest};
     FinshBook::S->Creat();
     Player::Wait(0.3F);
     Gallery::Shot("viewer");
@@ -150,6 +171,8 @@ GALLERY_PAGE(finished) {
     Gallery::Shot("viewer-plain");
     Player::Tap("btn_close");
 
+    // The end scene sums up one book of a higher site.
+    RoleDataModel::Instance().GetBookData().clear_finishbookdatalist();
     RoleData::FinishBookData& book = *RoleDataModel::Instance().GetBookData().add_finishbookdatalist();
     book.set_bookname("长夜行舟");
     book.set_netsettingid(10006);
