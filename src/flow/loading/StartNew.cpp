@@ -67,14 +67,13 @@ bool SetAsideFinishedList(int archiveNum, std::string& notice) {
     std::string kept;
     if (!missing && !file->second.empty()) {
         try {
-            kept =
-                "\n损坏的清单已另存为" + Text::Escape(SlotFolder::KeepAside(folder, SlotFolder::finishedFile)) + "。";
+            kept = "\n损坏的清单已另存为：\n" + Text::Escape(SlotFolder::KeepAside(folder, SlotFolder::finishedFile));
         } catch (const SaveError& error) {
             WarnOfDamage(archiveNum, fault + "\n另存损坏的清单失败：" + error.what());
             return false;
         }
     }
-    notice = fmt::format("第{}个存档的已完结作品清单{}，无法读取，清单将从空开始记录。{}", archiveNum + 1,
+    notice = fmt::format("第{}个存档的已完结作品清单{}，\n将从空清单开始记录。{}", archiveNum + 1,
                          missing ? "不见了" : "已损坏", kept);
     return true;
 }

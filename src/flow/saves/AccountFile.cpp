@@ -32,7 +32,7 @@ State Check() {
 }
 
 std::string Fault(State state) {
-    return fmt::format("公共数据（成就、金手指等）{}，无法读取。", state == State::Missing ? "的文件不见了" : "已损坏");
+    return fmt::format("公共数据（成就、金手指等）{}。", state == State::Missing ? "的文件不见了" : "已损坏");
 }
 
 // The blank account carries the running version, so that it loads as a missing one would, and is never empty.

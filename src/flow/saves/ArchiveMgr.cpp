@@ -347,8 +347,8 @@ bool ArchiveMgr::RestoreArchive(int shownNumber) {
         CheckBackup(backup);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
-        Warn(
-            fmt::format("备用存档已损坏，无法恢复，第{}个存档保持原样。\n{}", shownNumber, Text::Escape(error.what())));
+        Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
+                         Text::Escape(error.what())));
         return false;
     }
     try {

@@ -42,8 +42,7 @@ int RestoresLeft() {
 bool RefuseDamagedAccount() {
     const AccountFile::State state = AccountFile::Check();
     if (state == AccountFile::State::Whole) return false;
-    PanelMgr::Instance().OpenTipsHint(
-        "警告", AccountFile::Fault(state) + "\n暂时无法使用恢复存档功能，请先点击继续游戏，重置公共数据。");
+    PanelMgr::Instance().OpenTipsHint("警告", AccountFile::Fault(state) + "\n暂时无法恢复存档，请先在继续游戏时重置。");
     return true;
 }
 

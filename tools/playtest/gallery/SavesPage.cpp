@@ -1,7 +1,9 @@
 #include "flow/clock/Main.h"
 #include "flow/clock/OldEvent.h"
+#include "flow/loading/StartNew.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/ArchivePanel.h"
+#include "flow/saves/SlotFolder.h"
 #include "playtest/Gallery.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
@@ -64,4 +66,69 @@ GALLERY_PAGE(clock) {
     Old::Event::S->AskLose();
     Player::Wait(0.5F);
     Gallery::Shot("bankrupt");
+}
+
+// What a player is told of a damaged save: over the main screen, and on the title, for a writer of each gender.
+GALLERY_PAGE(damagedSaves) {
+    using namespace SlotFolder;
+    const auto slotFile = [](const char* name) { return PathConstant::GetFileSavePathByIndex(0, name); };
+    const auto closeNotices = [] {
+        PanelMgr& panels = PanelMgr::Instance();
+        panels.CloseAllPanel(panels.GetPanelParent(PanelParentType::CommonHint));
+        panels.CloseAllPanel(panels.GetPanelParent(PanelParentType::None));
+    };
+    const auto quit = [] {
+        ArchiveMgr::S->QuitAndSave();
+        Player::Wait(0.5F);
+    };
+    for (const int gender : {0, 1}) {
+        const std::string writer = gender == 0 ? "man-" : "woman-";
+        Setups::StartRole({.gender = gender, .name = gender == 0 ? "墨小白" : Setups::longestPenName});
+        Setups::StartSerial();
+        Setups::WriteChapters(2);
+        Setups::FinishBook();
+        Setups::StartSerial();
+        ArchiveMgr::S->SaveRestoredArchive();
+        quit();
+        const Contents sound = Read(PathConstant::GetArchiveSavePath(0));
+
+        Files::Write(slotFile(finishedFile), "[{\"Name\":");
+        StartNew::S->GoaheadGame();
+        Player::Wait(1);
+        Gallery::Shot(writer + "finished-list");
+        closeNotices();
+        quit();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+
+        Files::Remove(slotFile(personFile));
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "slot");
+        closeNotices();
+        Files::Remove(slotFile(personFile));
+        Files::Remove(PathConstant::GetRestoredArchiveSavePath() + "/" + recordFile);
+        Player::Tap("btn_restoreArchive");
+        Player::Wait(3);
+        Player::Tap("input_restoreNum");
+        Player::Type("1");
+        Player::Tap("trans_restorePanel/btn_restoreArchive");
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "backup");
+        closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+
+        const std::string account = PathConstant::GetPublicDataPath();
+        const std::string kept = Files::Read(account).value_or("");
+        Files::Remove(account);
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "account-lost");
+        closeNotices();
+        Files::Write(account, "");
+        Player::Tap("btn_restoreArchive");
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "restore-account");
+        closeNotices();
+        Files::Write(account, kept);
+    }
 }
