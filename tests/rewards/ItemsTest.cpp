@@ -83,6 +83,27 @@ TEST_F(ItemsTest, AnUpgradeNeedsCopiesAndMoneyAndAddsItsStars) {
     EXPECT_EQ(Main::Money(), 1000000);
 }
 
+// A count or a star read from a save may sit at the end of its range: so many copies reach every level, and an
+// upgrade's star more stays at the top.
+TEST_F(ItemsTest, CopiesAndStarsAtTheEndOfTheirRangeStayThere) {
+    const FitSetting& theme = *DataTable::FindFitSetting(legendTheme);
+    const auto levels = static_cast<int>(CommonUtil::SplitCfgOneDepth(theme.level).size());
+    items.GetItem(legendCard, 1, false);
+    RoleData::ItemData& card = *items.FindItemBySettingId(legendCard, false);
+    for (const std::uint64_t count : {std::uint64_t{1} << 63, std::numeric_limits<std::uint64_t>::max()}) {
+        card.set_count(count);
+        EXPECT_EQ(items.FindThemeCanReachLevel(card, theme), levels) << count;
+    }
+    for (int type = 0; type < card.themedata().starlevel_size(); ++type) {
+        card.mutable_themedata()->set_starlevel(type, std::numeric_limits<int>::max());
+    }
+    Main::SetMoney(1'000'000'000);
+    const int level = card.themedata().curlevel();
+    items.UpgradeTheme(theme, card, 7);
+    EXPECT_EQ(card.themedata().curlevel(), level + 1);
+    EXPECT_THAT(card.themedata().starlevel(), testing::Each(std::numeric_limits<int>::max()));
+}
+
 TEST_F(ItemsTest, FitStarsFillNineStarsThenNineMoonsThenSuns) {
     struct Case {
         int stars;

@@ -121,7 +121,10 @@ bool ADController::CheckIfRewardAvailable() {
     if (stoppedAt.empty() || stoppedAt == notStopped) return true;
 
     const std::int64_t stop = TimeManager::GetADRewardTime();
-    if (CGameTime::GetTo24TimeStampByTimeStamp(stop) >= CGameTime::GetTimeStamp() - stop) return false;
+    // The stop is read from the save, so it may lie at either end of time.
+    if (CGameTime::GetTo24TimeStampByTimeStamp(stop) >= Arithmetic::Subtract(CGameTime::GetTimeStamp(), stop)) {
+        return false;
+    }
     Prefs::SetInt(stopCountKey, 0);
     Prefs::SetString(stoppedAtKey, notStopped);
     return true;

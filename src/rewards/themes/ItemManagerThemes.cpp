@@ -26,8 +26,11 @@ constexpr std::array bookTypeNames{"古代", "爱情", "科幻", "恐怖", "写�
 // The card's copies beyond those that the levels up to `level` took.
 int SpareCopies(const ItemData& card, const std::vector<int>& copiesPerLevel, int level) {
     const int levels = std::clamp(level, 0, static_cast<int>(copiesPerLevel.size()));
-    return Arithmetic::Saturate(static_cast<std::int64_t>(card.count())) -
-           std::accumulate(copiesPerLevel.begin(), copiesPerLevel.begin() + levels, 0);
+    // A count read from a save may be any 64-bit number.
+    const auto held =
+        static_cast<std::int64_t>(std::min<std::uint64_t>(card.count(), std::numeric_limits<std::int64_t>::max()));
+    return Arithmetic::Subtract(Arithmetic::Saturate(held),
+                                std::accumulate(copiesPerLevel.begin(), copiesPerLevel.begin() + levels, 0));
 }
 
 // Gives `count` different book types a star, and answers which.
@@ -35,7 +38,7 @@ std::vector<int> AddRandomStars(RoleData::ThemeData& theme, int count) {
     std::vector<int> types(theme.starlevel_size());
     std::iota(types.begin(), types.end(), 0);
     CommonUtil::Shuffle(types).resize(std::clamp(count, 0, theme.starlevel_size()));
-    for (const int type : types) theme.set_starlevel(type, theme.starlevel(type) + 1);
+    for (const int type : types) theme.set_starlevel(type, Arithmetic::Add(theme.starlevel(type), 1));
     return types;
 }
 

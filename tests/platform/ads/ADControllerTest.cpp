@@ -11,6 +11,7 @@
 #include "platform/services/Settings.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
+#include "records/RoleDataModel.h"
 #include "rewards/items/ItemManager.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
@@ -80,6 +81,15 @@ protected:
     engine::Owner listener;
     int paid = 0;
 };
+
+// The time at which videos stopped paying is read from the save, and may lie at either end of time: videos pay again.
+TEST_F(Videos, AStopAtEitherEndOfTimeLetsVideosPayAgain) {
+    for (const std::uint64_t stop : {std::uint64_t{1} << 63, std::numeric_limits<std::uint64_t>::max()}) {
+        Prefs::SetString("@1", "0");
+        RoleDataModel::Instance().GetRoleInfo().mutable_timedata()->set_adrewardstoptimestamp(stop);
+        EXPECT_TRUE(ADController::S->CheckIfRewardAvailable()) << stop;
+    }
+}
 
 TEST_F(Videos, RewardsArePaidOnceByCouponOnceByVideoAndNotForAVideoClosedEarly) {
     using namespace ADRewardType;
