@@ -236,6 +236,18 @@ TEST(Saves, AFirstGenerationSaveMovesOnlyIntoAFreeSlot) {
     EXPECT_FALSE(Files::Exists(oldFile));
     EXPECT_EQ(ArchiveMgr::S->archiveMsgs[1].value().roleName, "墨小白");
     EXPECT_EQ(ArchiveMgr::S->archiveMsgs[4].value().roleName, "前辈");
+
+    // It has no record until its first save, and plays all the same.
+    Files::Remove(PathConstant::GetPublicDataPath());
+    for (int slot : {0, 1, 2, 3, 5}) ArchiveMgr::S->DeltArchive(slot);
+    ReloadTitle();
+    ASSERT_TRUE(StartNew::S->EnterArchive(4));
+    EXPECT_EQ(Role::Name, "前辈");
+    Player::Step();
+    Player::ExpectAbsent("已完结作品清单");
+    SaveAndQuit();
+    EXPECT_FALSE(SlotFolder::IsMoved(PathConstant::GetArchiveSavePath(4)));
+    EXPECT_TRUE(SlotFiles(4).contains(recordFile));
 }
 
 // A slot that lost its summary is listed from its own files, or as damaged when they are not whole. Either way a new
