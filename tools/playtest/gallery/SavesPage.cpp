@@ -131,4 +131,10 @@ GALLERY_PAGE(damagedSaves) {
         closeNotices();
         Files::Write(account, kept);
     }
+    // A slot that lost its summary is listed from its files.
+    Files::Remove(PathConstant::GetFileSavePathByIndex(0, summaryFile));
+    ArchiveMgr::S->RefreshTitle();
+    Player::Tap("btn_manageSave");
+    Player::Wait(0.5F);
+    Gallery::Shot("rebuilt-summary");
 }
