@@ -13,7 +13,8 @@ Panel {
 
         Sprite { id: picture; x: 10; y: 7; width: 32; height: 32 }
         Label { id: caption; x: 50; width: 110; height: 46; size: 18; color: Theme.muted }
-        Label { id: value; x: 160; width: 262; height: 46; size: 20; color: Theme.ink }
+        // A value that names itself stands in the caption's place.
+        Label { id: value; x: caption.text ? 160 : 50; width: 422 - x; height: 46; size: 20; color: Theme.ink }
     }
 
     Overlay {}
@@ -44,7 +45,7 @@ Panel {
             Column {
                 y: 124; spacing: 8
                 Line { icon: "ICON/ui/coin"; caption: "总收入"; name: "BooklistPiaoZS" }
-                Line { icon: "ICON/ui/fans"; caption: "读者"; name: "BooklistD" }
+                Line { icon: "ICON/ui/fans"; name: "BooklistD" }
                 Line { icon: "ICON/ui/pencil"; caption: "字数"; name: "BooklistWords" }
                 Line { icon: "ICON/ui/books"; caption: "实体书"; name: "BooklistPs" }
                 Line { icon: "ICON/ui/film"; caption: "电影"; name: "BooklistPiaoS" }

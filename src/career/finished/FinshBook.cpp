@@ -49,9 +49,8 @@ std::optional<std::string> ThemeName(int themeId) {
 
 // The viewer's line "type/theme". Rows written before books kept the two have neither, and show no line.
 std::string TypeLine(const FinshedBooks& row) {
-    const std::string type = row.Type.value_or("");
-    const std::string theme = row.Theme.value_or("");
-    return type.empty() || theme.empty() ? type + theme : type + "/" + theme;
+    if (!row.Type && !row.Theme) return "";
+    return row.Type.value_or("") + "/" + row.Theme.value_or("");
 }
 
 template <class T>

@@ -20,23 +20,17 @@ REGISTER_COMPONENT(StartNew);
 
 namespace {
 
-void ResetAccount() {
-    PanelMgr::Instance().OpenFloatWindow(AccountFile::Reset() ? "公共数据已重置，可以进入游戏了"
-                                                              : "公共数据重置失败！");
-}
-
 // No game can start on a damaged or lost account file, and only the player may give it up.
 bool CheckAccount() {
-    const AccountFile::State account = AccountFile::Check();
-    if (account == AccountFile::State::Whole) return true;
-    PanelMgr::Instance().OpenCommonHint(AccountFile::Fault(account) + "\n重置后才能继续游戏，各存档不受影响。", "警告",
-                                        ResetAccount, {}, "重置");
-    return false;
+    return !AccountFile::Refuse("重置后才能继续游戏，各存档不受影响。");
 }
 
+// The slot is left as it is; the backup may bring it back.
 void WarnOfDamage(int archiveNum, const std::string& reason) {
+    const bool backedUp = Files::Exists(PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile);
     PanelMgr::Instance().OpenTipsHint(
-        "警告", fmt::format("第{}个存档已损坏，无法读取。\n{}", archiveNum + 1, Text::Escape(reason)));
+        "警告", fmt::format("第{}个存档已损坏，无法读取。\n{}{}", archiveNum + 1, Text::Escape(reason),
+                            backedUp ? "\n可以用「存档恢复」找回备用存档。" : ""));
 }
 
 // None, with the reason shown, when the slot cannot be played.
@@ -53,29 +47,38 @@ std::optional<SavedGame> ReadSlot(int archiveNum) {
     }
 }
 
-// A finished-book list that cannot be read starts empty, and the next save writes it so. The player hears of it, and
-// a damaged file is first copied where no save reaches: false when that failed, so that the slot is not played. A slot
-// moved from the first-generation layout may simply have none.
-bool SetAsideFinishedList(int archiveNum, std::string& notice) {
+// What keeps a slot's finished-book list from being read; none when it can be, or when a slot moved from the
+// first-generation layout simply has none.
+std::optional<std::string> FinishedListFault(int archiveNum) {
     const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
     const SlotFolder::Contents files = SlotFolder::Read(folder);
     const std::string fault = SavedGame::FinishedListFault(files);
-    const auto file = files.find(SlotFolder::finishedFile);
-    const bool missing = file == files.end();
-    if (fault.empty() || (missing && SlotFolder::IsMoved(folder))) return true;
-    Log::Error("第{}个存档的{}", archiveNum + 1, fault);
-    std::string kept;
-    if (!missing && !file->second.empty()) {
-        try {
-            kept = "\n损坏的清单已另存为：\n" + Text::Escape(SlotFolder::KeepAside(folder, SlotFolder::finishedFile));
-        } catch (const SaveError& error) {
-            WarnOfDamage(archiveNum, fault + "\n另存损坏的清单失败：" + error.what());
-            return false;
-        }
+    if (fault.empty() || (!files.contains(SlotFolder::finishedFile) && SlotFolder::IsMoved(folder)))
+        return std::nullopt;
+    return fault;
+}
+
+std::string FinishedListQuestion(int archiveNum) {
+    const bool lost = !Files::Exists(PathConstant::GetFileSavePathByIndex(archiveNum, SlotFolder::finishedFile));
+    return fmt::format(
+        "第{}个存档的已完结作品清单{}。\n继续游戏的话，清单将从空开始记录{}"
+        "。\n也可以取消，用「存档恢复」找回备用存档。",
+        archiveNum + 1, lost ? "不见了" : "已损坏", lost ? "" : "，\n损坏的文件会另存一份");
+}
+
+// Before the next save writes the list anew, a damaged one is copied where no save reaches. False, with the reason
+// shown, when that failed.
+bool KeepDamagedList(int archiveNum) {
+    const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
+    const std::optional<std::string> bytes = Files::Read(folder + "/" + SlotFolder::finishedFile);
+    if (!bytes || bytes->empty()) return true;
+    try {
+        Log::Info("已完结作品清单已另存为{}", SlotFolder::KeepAside(folder, SlotFolder::finishedFile));
+        return true;
+    } catch (const SaveError& error) {
+        WarnOfDamage(archiveNum, fmt::format("另存损坏的{}失败：{}", SlotFolder::finishedFile, error.what()));
+        return false;
     }
-    notice = fmt::format("第{}个存档的已完结作品清单{}，\n将从空清单开始记录。{}", archiveNum + 1,
-                         missing ? "不见了" : "已损坏", kept);
-    return true;
 }
 
 }  // namespace
@@ -112,15 +115,24 @@ void StartNew::CreatNew(int archiveNum) {
 
 bool StartNew::EnterArchive(int archiveNum) {
     if (!ArchiveMgr::IsSlot(archiveNum) || !ReadSlot(archiveNum) || !CheckAccount()) return false;
-    std::string listNotice;
-    if (!SetAsideFinishedList(archiveNum, listNotice)) return false;
+    if (const std::optional<std::string> fault = FinishedListFault(archiveNum)) {
+        Log::Error("第{}个存档的{}", archiveNum + 1, *fault);
+        const auto goOn = [archiveNum] {
+            if (S && KeepDamagedList(archiveNum)) S->Enter(archiveNum);
+        };
+        PanelMgr::Instance().OpenCommonHint(FinishedListQuestion(archiveNum), "提示", goOn, {}, "继续游戏");
+        return false;
+    }
+    Enter(archiveNum);
+    return true;
+}
+
+void StartNew::Enter(int archiveNum) {
     ArchiveMgr::S->OpenArchiveNum = archiveNum;
     if (ArchivePanel::Instance) ArchivePanel::Instance->Closed();
     CloseCreat::Continue();
     EventCenter::Call<EventDef::InitRole>(archiveNum);
-    if (!listNotice.empty()) PanelMgr::Instance().OpenTipsHint("提示", listNotice);
     Log::Info("载入存档{}", archiveNum);
-    return true;
 }
 
 void StartNew::LoadSaves() {

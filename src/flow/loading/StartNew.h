@@ -16,10 +16,16 @@ public:
     void BeginNewGame(int archiveNum);
     void CreatNew(int archiveNum);
 
-    // Continues a slot. When its files are missing or damaged the player is told, and nothing changes.
+    // Continues a slot. When its files are missing or damaged the player is told, and nothing changes. A finished-book
+    // list that cannot be read is the player's to give up: the game goes on only once they choose to, and false is
+    // answered until then.
     bool EnterArchive(int archiveNum);
     // One step of that: restores the writer, the clock, the house, the draft and the serial of the slot in play.
     void LoadSaves();
 
     void Awake() override;
+
+private:
+    // The last steps of continuing, once the slot has been checked.
+    void Enter(int archiveNum);
 };

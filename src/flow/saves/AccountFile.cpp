@@ -5,6 +5,7 @@
 #include "flow/saves/ArchiveMgr.h"
 #include "records/PublicData.pb.h"
 #include "records/RecordFile.h"
+#include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/PathConstant.h"
 
@@ -44,6 +45,18 @@ bool Reset() {
     RoleData::PublicData blank;
     blank.set_lastupgratedversiondata(AppVersion());
     return RecordFile::Write(path, blank);
+}
+
+bool Refuse(const std::string& then, engine::Action reset) {
+    const State state = Check();
+    if (state == State::Whole) return false;
+    const auto onReset = [reset = std::move(reset)] {
+        const bool done = Reset();
+        PanelMgr::Instance().OpenFloatWindow(done ? "公共数据已重置，可以进入游戏了" : "公共数据重置失败！");
+        if (done && reset) reset();
+    };
+    PanelMgr::Instance().OpenCommonHint(Fault(state) + "\n" + then, "警告", onReset, {}, "重置");
+    return true;
 }
 
 }  // namespace AccountFile

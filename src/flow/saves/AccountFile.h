@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Lifetime.h"
+
 // The account's record file, which all slots share. Every save writes it, so beside a saved game it must be there and
 // whole; only a fresh start, with no game saved, begins a blank one unasked.
 namespace AccountFile {
@@ -17,5 +19,8 @@ State Check();
 std::string Fault(State state);
 // On the player's word: sets a damaged file aside and begins a blank account in its place. False when it failed.
 bool Reset();
+// Unless the file is whole: tells the player what is wrong, then `then`, and offers the reset, after which `reset`
+// runs. True when the file was not whole.
+bool Refuse(const std::string& then, engine::Action reset = {});
 
 }  // namespace AccountFile

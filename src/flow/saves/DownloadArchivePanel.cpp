@@ -38,14 +38,6 @@ int RestoresLeft() {
     return Prefs::GetInt(DownloadArchivePanel::restoreTimesKey, restoresPerDay);
 }
 
-// A restore writes the account file, so it must have read it whole; a lost one is no fresh start.
-bool RefuseDamagedAccount() {
-    const AccountFile::State state = AccountFile::Check();
-    if (state == AccountFile::State::Whole) return false;
-    PanelMgr::Instance().OpenTipsHint("警告", AccountFile::Fault(state) + "\n暂时无法恢复存档，请先在继续游戏时重置。");
-    return true;
-}
-
 bool RestoresAreUsedUp() {
     return RestoresLeft() <= 0 && !Game::Instance().isDebugPack;
 }
@@ -120,7 +112,10 @@ void DownloadArchivePanel::DownLoadArchive() {
 
 void DownloadArchivePanel::PrepareRestore() {
     publicData.reset();
-    if (RefuseDamagedAccount()) return;
+    // A restore writes the account file, so it must have read it whole; a lost one is no fresh start.
+    if (AccountFile::Refuse("重置后才能恢复存档，各存档不受影响。", WhileOpen().Guard([this] { PrepareRestore(); }))) {
+        return;
+    }
     RoleData::PublicData account;
     if (RecordFile::Read(PathConstant::GetPublicDataPath(), account) != RecordFile::ReadResult::Loaded) {
         return PanelMgr::Instance().OpenTipsHint(
@@ -137,7 +132,7 @@ void DownloadArchivePanel::PrepareRestore() {
 
 void DownloadArchivePanel::OnArchiveRestored() {
     if (!publicData) {
-        if (RefuseDamagedAccount()) return;
+        if (AccountFile::Check() != AccountFile::State::Whole) return PrepareRestore();
         return PanelMgr::Instance().OpenTipsHint(
             "警告", "目前还没有公共数据，无法使用恢复存档功能，请进入任意存档进行游戏，系统会自动创建公共数据！");
     }

@@ -75,7 +75,7 @@ void Install(Contents files) {
     const auto arrived = [&files](const char* name) { return files.contains(name); };
     if (!std::ranges::all_of(requiredFiles, arrived)) throw SaveError("存档不完整");
     StateJson::ReadSummary(files.at(summaryFile));
-    SavedGame::Parse(files);
+    SavedGame::ParseSlot(files, false);
 
     Stage(files);
     if (account && !account.mapped().empty() && RoleData::PublicData().ParseFromString(account.mapped())) {

@@ -17,7 +17,7 @@ inline constexpr int downloadSlot = 5;
 std::string ServerFolder(const std::string& roleName, int archiveNum);
 
 void Upload(engine::Lifetime owner, const std::string& roleName, int archiveNum, Done onDone);
-// Replaces downloadSlot, and only by a whole save that can be loaded. A file that fails shows a toast.
+// Replaces downloadSlot, and only by a whole save that continuing would take. A file that fails shows a toast.
 void Download(engine::Lifetime owner, const std::string& roleName, int archiveNum, Done onDone);
 
 // The server's date, yyyy-MM-dd; empty, after a toast, when it does not say.

@@ -135,8 +135,10 @@ std::optional<SavedGame> SavedGame::Parse(const SlotFolder::Contents& files) {
 // it drafts has its plan (which starting the serial or giving up the draft clears).
 std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved) {
     using namespace SlotFolder;
-    if (moved) return Parse(files);
     if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
+    // The move takes a slot only with its person, which is all that such a slot needs.
+    if (moved) RequireWritten(files, personFile);
+    if (moved) return Parse(files);
     for (const char* name : {personFile, houseFile, recordFile}) RequireWritten(files, name);
     RoleData::RoleInfo record;
     Check(record.ParseFromString(files.at(recordFile)), recordFile);

@@ -213,8 +213,9 @@ void CloseNotices() {
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
 }
 
-// Continues the slot, or restores the backup into a free one and continues that. False when it was refused.
-bool Play(int slot) {
+// Continues the slot, or restores the backup into a free one and continues that, giving up a finished-book list that
+// cannot be read, as the player may when asked. False when it was refused.
+bool Play(int slot, bool* listGivenUp = nullptr) {
     if (slot == freeSlot) {
         if (!ArchiveMgr::S->RestoreArchive(freeSlot + 1)) return false;
         Player::Wait(4);
@@ -222,7 +223,12 @@ bool Play(int slot) {
     }
     ArchiveMgr::S->RefreshTitle();
     if (!ArchiveMgr::S->archiveMsgs[slot]) return false;
-    return StartNew::S->EnterArchive(slot);
+    if (StartNew::S->EnterArchive(slot)) return true;
+    Player::Wait(0.5F);
+    if (!Player::Sees("已完结作品清单")) return false;
+    if (listGivenUp) *listGivenUp = true;
+    Player::Tap("btn_ok");
+    return RoleDataModel::Instance().InitOk;
 }
 
 }  // namespace
@@ -256,15 +262,13 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             Disk harmed = sound;
             harmed[path] = Harmed(*bytes, harm, dice);
             WriteDisk(harmed);
-            if (Play(slot)) {
-                const bool listTold =
-                    path.ends_with(finishedFile) && !ofBackup &&
+            bool listTold = false;
+            if (Play(slot, &listTold)) {
+                const bool unreadable =
                     !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
-                if (listTold) {
-                    Player::Until("已完结作品清单");
-                    if (!harmed[path].value_or("").empty()) {
-                        EXPECT_EQ(KeptList(slot), harmed[path]);
-                    }
+                EXPECT_EQ(listTold, path.ends_with(finishedFile) && !ofBackup && unreadable);
+                if (listTold && !harmed[path].value_or("").empty()) {
+                    EXPECT_EQ(KeptList(slot), harmed[path]);
                 }
                 CloseNotices();
                 Setups::DismissNotices();

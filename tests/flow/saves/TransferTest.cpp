@@ -3,7 +3,9 @@
 #include "../FlowTest.h"
 #include "engine/core/WallClock.h"
 #include "engine/device/Desktop.h"
+#include "flow/clock/OldEvent.h"
 #include "platform/services/Settings.h"
+#include "records/RecordFile.h"
 #include "shell/startup/Game.h"
 #include "shell/util/Utf8.h"
 #include "support/LoopbackServer.h"
@@ -93,7 +95,14 @@ TEST(Transfer, ASaveTravelsThroughTheServerWithItsDraftAndNoStaleOne) {
     EXPECT_TRUE(SlotFiles(5).contains(draftFile));
     EXPECT_TRUE(Files::Exists(PathConstant::GetPublicDataPath()));
 
-    Files::Remove(SlotFile(0, draftFile));
+    // Giving up the draft leaves a save without one, and the server's copy of it must not come back.
+    StartNew::S->GoaheadGame();
+    Old::Event::S->TheCreatingUI(false);
+    Player::Wait(0.5F);
+    Player::Tap("弃坑");
+    Player::Tap("CloseAdd");
+    SaveAndQuit();
+    ASSERT_FALSE(SlotFiles(0).contains(draftFile));
     Transfer("upload", "墨?#", 1, "存档上传成功");
     Transfer("download", "墨?#", 1, "存档下载成功");
     EXPECT_EQ(SlotFiles(5), SlotFiles(0));
@@ -120,6 +129,19 @@ TEST(Transfer, AnIncompleteDownloadChangesNothing) {
     server.Answer("/Archives/a/PublicData", {200, "\xff"});
     Transfer("download", "a", 1, "存档下载成功");
     EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), account);
+}
+
+// The serial that the record names must come with the slot, also where the server says it has none.
+TEST(Transfer, ADownloadWithoutItsSerialChangesNothing) {
+    SaveServer server;
+    Setups::StartSerial();
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    const Contents sixth = SlotFiles(5);
+    Transfer("upload", "a", 1, "存档上传成功");
+    server.Answer("/Archives/a/archives_0/" + std::string(serialFile), {404, ""});
+    Transfer("download", "a", 1, "存档下载出错失败");
+    EXPECT_EQ(SlotFiles(5), sixth);
 }
 
 TEST(Transfer, EmptySlotsAndUnsafeNamesSendNothing) {
@@ -163,4 +185,24 @@ TEST(Backup, AnErrorPageIsNoNewDay) {
     server.Answer("/timestamp.php", {200, R"({"error":"the server is being moved"})"});
     Restore(3, "未能正确找到网络");
     EXPECT_TRUE(SlotFiles(2).empty());
+}
+
+// A restore writes the account file, so a damaged one must first be reset, which the restore page offers.
+TEST(Backup, WaitsForTheResetOfADamagedAccount) {
+    Setups::StartRole();
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    Files::Write(PathConstant::GetPublicDataPath(), "");
+    Player::Tap("MainMenu/btn_restoreArchive");
+    Player::Until("公共数据（成就、金手指等）已损坏");
+    EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), "");
+    Player::Tap("btn_ok");
+    Player::Until("公共数据已重置");
+    Player::Wait(3);
+    Fill("input_restoreNum", "3");
+    Player::Tap("trans_restorePanel/btn_restoreArchive");
+    Player::Until("第3个存档恢复成功");
+    RoleData::PublicData account;
+    EXPECT_EQ(RecordFile::Read(PathConstant::GetPublicDataPath(), account), RecordFile::ReadResult::Loaded);
+    EXPECT_FALSE(account.timedata().lastrestorearchivedaytime().empty());
 }

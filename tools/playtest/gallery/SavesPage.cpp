@@ -96,6 +96,8 @@ GALLERY_PAGE(damagedSaves) {
         StartNew::S->GoaheadGame();
         Player::Wait(1);
         Gallery::Shot(writer + "finished-list");
+        Player::Tap("btn_ok");
+        Player::Wait(0.5F);
         closeNotices();
         quit();
         Replace(PathConstant::GetArchiveSavePath(0), sound);
