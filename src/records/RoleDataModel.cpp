@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
 #include "records/RecordList.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/RandomManager.h"
 
@@ -101,7 +102,7 @@ void RoleDataModel::SetTheCreatNum(std::span<const double> val) {
 }
 
 void RoleDataModel::AddChuBanNum() {
-    GetBookData().set_chubannum(GetBookData().chubannum() + 1);
+    GetBookData().set_chubannum(Arithmetic::Add(GetBookData().chubannum(), 1));
 }
 
 void RoleDataModel::ClearChuBanNum() {

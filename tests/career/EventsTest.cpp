@@ -136,6 +136,19 @@ TEST(Ceremony, TheSerialsPrizeAndAFinishedBooksArePaidOnceAndAnnounced) {
     ExpectTimeFlows();
 }
 
+// The finished book's count of prizes comes from the save and may already stand at the end of its range.
+TEST(Ceremony, AFinishedBooksPrizesAtTheEndOfTheirRangeStayThere) {
+    Setups::StartSerial();
+    Setups::DismissNotices();
+    RoleData::FinishBookData& old = *RoleDataModel::Instance().GetBookData().add_finishbookdatalist();
+    old.set_bookonlyid(77);
+    old.set_bookname("旧梦");
+    old.set_awardcount(std::numeric_limits<std::int32_t>::max());
+    OpenCeremony(Row(1, "旧梦", true, true, 77), Row(2, "夜行人"), Row(3, "别人家的书"));
+    EXPECT_GT(SitThroughCeremony("领奖"), 0);
+    EXPECT_EQ(old.awardcount(), std::numeric_limits<std::int32_t>::max());
+}
+
 TEST(Ceremony, WithoutAPrizeTheWriterLeavesEmptyHandedAndTimeGoesOn) {
     Serial& serial = Setups::StartSerial();
     Setups::DismissNotices();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "career/summary/GameSummaryPanel.h"
 #include "career/summary/SummaryRules.h"
 #include "flow/clock/Main.h"
@@ -38,6 +40,22 @@ TEST(SummaryRules, HousesAreWorthTheirFullPriceEachTermCut) {
     const std::vector<std::int64_t> dear{160'000'000, 16'000'000};
     EXPECT_EQ(HouseValue(dear, 1), 176'000'000U);
     EXPECT_EQ(HouseValue({}, 1.2F), 0U);
+}
+
+// A summary not yet finished comes from the save with any count of stars, and the sites with any count of books.
+TEST(SummaryRules, StarsAndBooksAtTheEndOfTheirRangeStayThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Setups::StartRole();
+    for (int site = 0; site < 2; ++site) {
+        RoleDataModel::Instance().GetRecordData().add_netrecorddata()->set_bookuploadtimes(most);
+    }
+    RoleData::FiveYearSummaryData summary;
+    summary.set_totalstarnum(most - 1);
+    EvaluateRole(summary);
+    EvaluateBooks(summary);
+    EvaluateHouse(summary);
+    EXPECT_EQ(summary.totalstarnum(), most);
+    EXPECT_EQ(summary.booktotalnum(), most);
 }
 
 // A top title, a first prize on the top site and a rented flat: 3 + 3 + 1 stars.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "config/DataTable.h"
 #include "engine/core/WallClock.h"
 #include "flow/saves/ArchiveMgr.h"
@@ -83,6 +85,39 @@ TEST_F(GoldFinger, ATreasureIsComposedAndStarredUpAndItsEffectIsFelt) {
     EXPECT_EQ(Scene::Find("trans_grid_levelstar").ChildCount(), 5);
     const LotteryDraw draw = LotteryDraw::Begin();
     for (const GFLotterySetting* row : draw.Rows()) EXPECT_NE(row->awardId, std::to_string(mask));
+}
+
+// The account's file may hold any count of points ever granted and any treasure effect, already at the end of its
+// range; adding to them, and summing the effects for a new role, leaves them there.
+TEST_F(GoldFinger, CountsAndEffectsAtTheEndOfTheirRangeStayThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    RoleManager& rules = RoleManager::Instance();
+    RoleData::GoldFingerData& record = *Account().mutable_goldfingerdata();
+    record.set_unlocked(false);
+    record.set_totalskillpointcount(most);
+    rules.UnlockGoldFinger();
+    rules.AddTotalADWatchNum();
+    EXPECT_EQ(record.totalskillpointcount(), most);
+
+    RoleData::TreasureData& treasure = *rules.AddNewTreasureBySettingId(mask, 0);
+    for (auto* effects : {treasure.mutable_baseeffects(), treasure.mutable_extraeffects()}) {
+        for (RoleData::TreasureEffectData& effect : *effects) effect.set_effectval(most);
+        for (const GoldFingerEffectType type :
+             {GoldFingerEffectType::NewRoleMoneyNumAdd, GoldFingerEffectType::MaximumLight,
+              GoldFingerEffectType::MaximumStrength}) {
+            RoleData::TreasureEffectData& effect = *effects->Add();
+            effect.set_effecttype(static_cast<int>(type));
+            effect.set_effectval(most);
+        }
+    }
+    rules.UpgradeTreasure(treasure);
+    for (const auto* effects : {&treasure.baseeffects(), &treasure.extraeffects()}) {
+        for (const RoleData::TreasureEffectData& effect : *effects) EXPECT_EQ(effect.effectval(), most);
+    }
+    rules.OnPublicDataLoaded();
+    EXPECT_EQ(rules.GetInitMoney(), most);
+    EXPECT_EQ(rules.GetInitLight(), most);
+    EXPECT_EQ(rules.GetMaxEnergyLimit(), most);
 }
 
 TEST_F(GoldFinger, TheShopKeepsItsLimitsUntilTheNextDay) {

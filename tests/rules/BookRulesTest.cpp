@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "config/DataTable.h"
 #include "rules/RulesTest.h"
 
@@ -161,6 +163,29 @@ TEST_F(BookRulesTest, AFinishedBookIsHonouredForItsTicketPlaceOnlyWhileASerialRu
         EXPECT_THAT(book->bookhonourdata().content(), testing::ElementsAreArray(lines)) << serialRuns << tickets;
         EXPECT_EQ(history.firstpricenum() - prizesBefore, firstPrizes) << serialRuns << tickets;
     }
+}
+
+// The hours without a chapter, the printed volumes and a site's first prizes come from the save, so any of them may
+// already stand at the end of its range when the game adds to it.
+TEST_F(BookRulesTest, BookCountersAtTheEndOfTheirRangeStayThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    TheUpdateingBookItem& serial = BlankSerial();
+    serial.Sign2 = SignStage::kSigned;
+    Book().set_curmooncard(1'000'000);
+    auto& history = *Record().mutable_recorddata()->add_netrecorddata();
+    history.set_netsettingid(site);
+    Book().set_timefromlastupdate(most);
+    Book().set_chubannum(most);
+    history.set_firstpricenum(most);
+
+    rules.SetTimeFromUpdate();
+    RoleDataModel::Instance().AddChuBanNum();
+    rules.Honour(HonourType::MoonCardRank);
+    EXPECT_EQ(Book().timefromlastupdate(), most);
+    EXPECT_EQ(rules.GetUpdateStatusByTimeFromUpdate(), UpdateStatus::OnBigUrge);
+    EXPECT_EQ(Book().chubannum(), most);
+    EXPECT_THAT(Book().bookhonourdata().content(), ElementsAre(EndsWith("月票榜第1名")));
+    EXPECT_EQ(history.firstpricenum(), most);
 }
 
 TEST_F(BookRulesTest, MilestonesAreRecordedOnceAndOneAtATime) {

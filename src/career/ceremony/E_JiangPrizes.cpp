@@ -7,6 +7,7 @@
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 #include "shell/notices/EventMake.h"
+#include "shell/util/Arithmetic.h"
 #include "writing/serial/TheUpdatingBook.h"
 #include "writing/sites/BookNet.h"
 
@@ -22,7 +23,7 @@ void MarkSerial(int place) {
 
 void CountAward(const AwardPrizes::FinishedWinner& winner) {
     RoleData::FinishBookData* record = RoleDataModel::Instance().GetFinishBookDataByBookOnlyId(winner.onlyBookId);
-    if (record) record->set_awardcount(record->awardcount() + 1);
+    if (record) record->set_awardcount(Arithmetic::Add(record->awardcount(), 1));
 }
 
 }  // namespace

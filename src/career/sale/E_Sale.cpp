@@ -52,7 +52,7 @@ void E_Sale::Start() {
     salebook = ExpectedSales();
 
     const Serial* serial = TheUpdatingBook::Running();
-    const int volume = RoleDataModel::Instance().GetBookData().chubannum() + 1;
+    const int volume = Arithmetic::Add(RoleDataModel::Instance().GetBookData().chubannum(), 1);
     txt_roleName.Set(fmt::format("第{}册 {} 签售会", UIUtil::ChangeArabicToChinese(volume), Role::Name));
     txt_bookName.Set("《" + (serial ? serial->Name : "") + "》");
     expectedSalesTxt.Set(fmt::format("预期销量：{}", salebook));

@@ -58,7 +58,7 @@ void EvaluateRole(RoleData::FiveYearSummaryData& summary) {
     const int index = RoleManager::Instance().GetRoleTitleSettingIndex(summary.fans());
     const int stars = TitleStars(index, static_cast<int>(titles.size()));
     if (index >= 0 && index < std::ssize(titles)) summary.set_roletitlename(titles[index].title);
-    summary.set_totalstarnum(summary.totalstarnum() + stars);
+    summary.set_totalstarnum(Arithmetic::Add(summary.totalstarnum(), stars));
     summary.set_roletitlestarnum(stars);
 }
 
@@ -67,14 +67,14 @@ void EvaluateBooks(RoleData::FiveYearSummaryData& summary) {
     int books = 0;
     int prizedLevel = 0;
     for (const RoleData::NetRecordData& site : model.GetRecordData().netrecorddata()) {
-        books += site.bookuploadtimes();
+        books = Arithmetic::Add(books, site.bookuploadtimes());
         const BookNetSetting* row = DataTable::FindBookNet(site.netsettingid());
         if (site.firstpricenum() > 0 && row) prizedLevel = std::max(prizedLevel, CommonUtil::ToInt32(row->level));
     }
     summary.set_booktotalnum(books);
     summary.set_firstprizednetlevel(prizedLevel);
     const int stars = SiteStars(prizedLevel);
-    summary.set_totalstarnum(summary.totalstarnum() + stars);
+    summary.set_totalstarnum(Arithmetic::Add(summary.totalstarnum(), stars));
     summary.set_bookfirstprizenetstar(stars);
     if (const auto best = RoleManager::Instance().GetBestFufeiFinishBookData()) *summary.mutable_bestbook() = *best;
 
@@ -109,7 +109,7 @@ void EvaluateHouse(RoleData::FiveYearSummaryData& summary) {
     summary.set_housetotalvalue(HouseValue(prices, RoleManager::Instance().GetCurDifficultyPriceMultiFix()));
     const int stars = HouseStars(ownsTop, HouseManage::S->HouseLevel == kTopHouseLevel);
     summary.set_housestarnum(stars);
-    summary.set_totalstarnum(summary.totalstarnum() + stars);
+    summary.set_totalstarnum(Arithmetic::Add(summary.totalstarnum(), stars));
 }
 
 }  // namespace SummaryRules

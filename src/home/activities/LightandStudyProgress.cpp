@@ -67,8 +67,8 @@ void LightandStudy::StartProgress(bool isStudy, int id) {
     const int energy = isStudy ? Arithmetic::Truncate(GetStudyMoneyAndEnergyCostBySkillVal(CurSkillValue).energy)
                                : GetLightEnergyCost(id);
     rdmEncounterRate = Guide::S && Guide::S->HasShown(GuideId::RdmEncounter)
-                           ? RdmEncounterPanel::GetEncounterRateByEnergyConsume(energy) +
-                                 RoleDataModel::Instance().GetActivityData().additionalencounterrate()
+                           ? Arithmetic::Add(RdmEncounterPanel::GetEncounterRateByEnergyConsume(energy),
+                                             RoleDataModel::Instance().GetActivityData().additionalencounterrate())
                            : 100;
     RoleManager::Instance().ChargeRdmEncounterByRate(rdmEncounterRate, encounterType, false);
 

@@ -170,8 +170,8 @@ void PlayGamePanel::OnPlay(int beiShu) {
     if (!game) return;
 
     rdmEncounterRate = Guide::S && Guide::S->HasShown(GuideId::RdmEncounter)
-                           ? RdmEncounterPanel::GetEncounterRateByEnergyConsume(strengthConsume) +
-                                 RoleDataModel::Instance().GetActivityData().additionalencounterrate()
+                           ? Arithmetic::Add(RdmEncounterPanel::GetEncounterRateByEnergyConsume(strengthConsume),
+                                             RoleDataModel::Instance().GetActivityData().additionalencounterrate())
                            : guideRate;
     RoleManager& rules = RoleManager::Instance();
     rules.ChargeRdmEncounterByRate(rdmEncounterRate, EncounterType::LieDownWithPhone, false);

@@ -14,9 +14,15 @@ Instalment Instalment::Of(const RoleData::HouseLoanData& loan, int periods) {
     return {periods, periods * (balance / periodsLeft), interest};
 }
 
+int Instalment::Total() const {
+    return Arithmetic::Add(principal, interest);
+}
+
+// What is left falls by what this instalment took out of it, so only the sums paid so far, which a save may hold
+// at any figure, can run past the end of their range.
 void Instalment::Settle(RoleData::HouseLoanData& loan) const {
     loan.set_loanbalanceleft(loan.loanbalanceleft() - principal);
     loan.set_loantimeleft(loan.loantimeleft() - periods);
-    loan.set_loanpaidinterest(loan.loanpaidinterest() + interest);
-    loan.set_loanpaidprincipal(loan.loanpaidprincipal() + principal);
+    loan.set_loanpaidinterest(Arithmetic::Add(loan.loanpaidinterest(), interest));
+    loan.set_loanpaidprincipal(Arithmetic::Add(loan.loanpaidprincipal(), principal));
 }

@@ -9,7 +9,7 @@ struct Instalment {
     // At least one period is paid, and the last one takes whatever the division has left over.
     static Instalment Of(const RoleData::HouseLoanData& loan, int periods);
 
-    int Total() const { return principal + interest; }
+    int Total() const;
     // Enters it in the loan's record as paid.
     void Settle(RoleData::HouseLoanData& loan) const;
 

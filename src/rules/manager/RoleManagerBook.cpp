@@ -4,6 +4,7 @@
 #include "rules/manager/RuleContext.h"
 #include "shell/events/EventCenter.h"
 #include "shell/notices/EventMake.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -63,7 +64,7 @@ void RoleManager::SetHighestUser(int num) {
 }
 
 void RoleManager::SetTimeFromUpdate() {
-    BookRecord().set_timefromlastupdate(BookRecord().timefromlastupdate() + 1);
+    BookRecord().set_timefromlastupdate(Arithmetic::Add(BookRecord().timefromlastupdate(), 1));
 }
 
 void RoleManager::ClearTimeFromUpdate() {

@@ -4,6 +4,7 @@
 #include "rules/role/Role.h"
 #include "shell/events/EventCenter.h"
 #include "shell/timers/TimerManager.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 
 using namespace RuleContext;
@@ -64,7 +65,8 @@ void MakePending(const RdmEncounterSetting& encounter) {
 
 void RoleManager::ChargeRdmEncounterByRate(int rate, EncounterType type, bool isAutoCharge) {
     if (!Strikes(std::min(rate, 100), isAutoCharge)) {
-        if (!isAutoCharge) Activity().set_additionalencounterrate(Activity().additionalencounterrate() + luckPerMiss);
+        if (!isAutoCharge)
+            Activity().set_additionalencounterrate(Arithmetic::Add(Activity().additionalencounterrate(), luckPerMiss));
         return;
     }
     const RdmEncounterSetting* encounter = ChooseEncounter(type);

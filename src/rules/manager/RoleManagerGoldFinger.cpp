@@ -5,6 +5,7 @@
 #include "rules/role/Role.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/SettingIdConstant.h"
 
@@ -32,7 +33,7 @@ void RoleManager::UnlockGoldFinger() {
     if (record.unlocked()) return;
     record.set_unlocked(true);
     record.set_skillpointcount(record.skillpointcount() + welcomePoints);
-    record.set_totalskillpointcount(record.totalskillpointcount() + welcomePoints);
+    record.set_totalskillpointcount(Arithmetic::Add(record.totalskillpointcount(), welcomePoints));
     EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
 }
 
@@ -42,7 +43,7 @@ bool RoleManager::CheckIfGoldFingerUnlock() {
 }
 
 void RoleManager::AddTotalADWatchNum() {
-    GoldFingerRecord().set_totalskillpointcount(GoldFingerRecord().totalskillpointcount() + 1);
+    GoldFingerRecord().set_totalskillpointcount(Arithmetic::Add(GoldFingerRecord().totalskillpointcount(), 1));
     ItemManager::Instance().GetItem(SettingIdConstant::item_goldFinger, 1, true);
     EventCenter::Call<EventDef::GoldFingerPanel_ShowGoldFingerNum>();
 }

@@ -62,7 +62,7 @@ std::string NewBookPlaceLine(int siteId) {
 void CountFirstPrize(int siteId) {
     auto& sites = *RoleRecord().mutable_recorddata()->mutable_netrecorddata();
     if (auto* site = FindRecord(sites, &RoleData::NetRecordData::netsettingid, siteId)) {
-        site->set_firstpricenum(site->firstpricenum() + 1);
+        site->set_firstpricenum(Arithmetic::Add(site->firstpricenum(), 1));
     }
 }
 

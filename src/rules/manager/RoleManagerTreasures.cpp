@@ -4,6 +4,7 @@
 #include "rules/manager/RuleContext.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/Utf8.h"
 
@@ -40,7 +41,7 @@ std::vector<EffectRow> ParseEffects(const std::string& text) {
 }
 
 void ReachLevel(RoleData::TreasureEffectData& effect, const EffectRow& row, int level) {
-    effect.set_effectval(effect.effectval() + EntryAt(row.gains, level));
+    effect.set_effectval(Arithmetic::Add(effect.effectval(), EntryAt(row.gains, level)));
     effect.set_nextlevelimproveval(EntryAt(row.gains, level + 1));
     RoleManager::Instance().OnGoldFingerEffectChanged(static_cast<GoldFingerEffectType>(effect.effecttype()));
 }
@@ -61,7 +62,7 @@ void RaiseEffects(Effects& effects, const std::string& text, int level) {
 int SumOf(const Effects& effects, GoldFingerEffectType type) {
     int sum = 0;
     for (const auto& effect : effects) {
-        if (effect.effecttype() == static_cast<int>(type)) sum += effect.effectval();
+        if (effect.effecttype() == static_cast<int>(type)) sum = Arithmetic::Add(sum, effect.effectval());
     }
     return sum;
 }
@@ -114,7 +115,8 @@ int RoleManager::GetGoldFingerEffectVal(GoldFingerEffectType type) {
     const auto [entry, isNew] = recentGoldFingerEffectsDic.try_emplace(type, 0);
     if (isNew) {
         for (const auto& treasure : account->treasuremodel().treasures()) {
-            entry->second += SumOf(treasure.baseeffects(), type) + SumOf(treasure.extraeffects(), type);
+            entry->second = Arithmetic::Add(entry->second, Arithmetic::Add(SumOf(treasure.baseeffects(), type),
+                                                                           SumOf(treasure.extraeffects(), type)));
         }
     }
     return entry->second;
@@ -129,17 +131,18 @@ void RoleManager::OnPublicDataLoaded() {
 }
 
 int RoleManager::GetInitMoney() {
-    return baseMoney + GetGoldFingerEffectVal(GoldFingerEffectType::NewRoleMoneyNumAdd);
+    return Arithmetic::Add(baseMoney, GetGoldFingerEffectVal(GoldFingerEffectType::NewRoleMoneyNumAdd));
 }
 
 int RoleManager::GetInitLight() {
-    return baseLight + GetGoldFingerEffectVal(GoldFingerEffectType::MaximumLight);
+    return Arithmetic::Add(baseLight, GetGoldFingerEffectVal(GoldFingerEffectType::MaximumLight));
 }
 
 int RoleManager::GetMaxEnergyLimit() {
-    int limit = baseEnergy + GetGoldFingerEffectVal(GoldFingerEffectType::MaximumStrength);
+    int limit = Arithmetic::Add(baseEnergy, GetGoldFingerEffectVal(GoldFingerEffectType::MaximumStrength));
     if (const int air = HouseManage::S->AirControl; air >= firstAirLevel) {
-        limit += CommonUtil::ToInt32(HouseManage::S->GetJiajuBuff(JiajuType::Air, air - firstAirLevel));
+        limit = Arithmetic::Add(limit,
+                                CommonUtil::ToInt32(HouseManage::S->GetJiajuBuff(JiajuType::Air, air - firstAirLevel)));
     }
     RoleRecord().mutable_propertydata()->set_maxenergy(limit);
     return limit;

@@ -114,7 +114,7 @@ void SerialDisplay::RunReadersUp(Serial& book, double& shown) {
 
 void SerialDisplay::RunFavouritesUp() {
     RoleData::BookData& books = Books();
-    const int gap = books.shoucang() - books.lerpshoucang();
+    const int gap = Arithmetic::Subtract(books.shoucang(), books.lerpshoucang());
     if (gap <= 0) return;
     if (IsTimeToStep(shoucangTimer)) books.set_lerpshoucang(books.lerpshoucang() + gap / 5);
     Card().txt_shouCang.Set(UIUtil::ShowBigCount(books.lerpshoucang()));

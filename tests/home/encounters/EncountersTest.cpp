@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
@@ -215,6 +216,15 @@ protected:
         Player::Tap("btn_stop");
     }
 };
+
+// The luck gathered by misses comes from the save and may already stand at the end of its range.
+TEST_F(Encounter, LuckAtTheEndOfItsRangeStaysThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Activity().set_additionalencounterrate(most);
+    Activity().set_rdmencounterid(catId);  // One is waiting already, so this try misses.
+    RoleManager::Instance().ChargeRdmEncounterByRate(most, EncounterType::Study, false);
+    EXPECT_EQ(Activity().additionalencounterrate(), most);
+}
 
 TEST_F(Encounter, WonTheGuaranteedOneKeepsItsOwnCardAfterClosingForNow) {
     Offer(catId, true);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "flow/clock/OldEvent.h"
 #include "home/HomeSteps.h"
 #include "home/payments/Instalment.h"
@@ -26,6 +28,21 @@ TEST(Loan, InterestIsRoundedUpAndTheLastPeriodTakesTheRemainder) {
     }
     EXPECT_EQ(loan.loanbalanceleft(), 0);
     EXPECT_EQ(loan.loanpaidprincipal(), 1000);
+}
+
+// The loan comes from the save: the sums paid so far may stand at either end of their range, and what is owed may be
+// more than a payment can hold.
+TEST(Loan, SumsAtTheEndOfTheirRangeStayThere) {
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        RoleData::HouseLoanData loan = Loan(end > 0 ? 1000 : -1000, 3);
+        loan.set_loanpaidinterest(end);
+        loan.set_loanpaidprincipal(end);
+        Instalment::Of(loan, 1).Settle(loan);
+        EXPECT_EQ(loan.loanpaidinterest(), end);
+        EXPECT_EQ(loan.loanpaidprincipal(), end);
+        EXPECT_EQ(loan.loanbalanceleft(), end > 0 ? 667 : -667);
+    }
+    EXPECT_EQ(Instalment::Of(Loan(std::numeric_limits<int>::max(), 1), 1).Total(), std::numeric_limits<int>::max());
 }
 
 TEST(Loan, TheLandlordHelpsOnlyThePennilessAndPayingAllEndsIt) {

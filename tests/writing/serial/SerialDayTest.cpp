@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "writing/hub/CloseCreat.h"
 #include "writing/hub/CreatBook.h"
 #include "writing/sites/BookNet.h"
@@ -114,6 +116,24 @@ TEST_F(SerialDay, AFinishedBooksIncomeAtTheEndOfItsRangeStaysThere) {
     EXPECT_FALSE(sale.issaling());
     for (const int slot : {IncomeSlot::kPrint, IncomeSlot::kMovie, IncomeSlot::kTotal}) {
         EXPECT_EQ(FinishedIncome(slot), INT64_MAX) << slot;
+    }
+}
+
+// Both the bookmarks and the figure shown for them come from the save, so they may stand at opposite ends of the
+// range: the figure shown climbs toward the bookmarks without passing them, and never falls.
+TEST_F(SerialDay, TheBookmarksShownCatchUpFromAnyFigureASaveHolds) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    for (const auto& [held, shown] : {std::pair{most, least}, {most, -1}, {least, most}, {least, 1}}) {
+        Books().set_shoucang(held);
+        Books().set_lerpshoucang(shown);
+        Player::Wait(1.5F);
+        if (held > shown) {
+            EXPECT_GT(Books().lerpshoucang(), shown) << held << " " << shown;
+        } else {
+            EXPECT_EQ(Books().lerpshoucang(), shown) << held << " " << shown;
+        }
+        EXPECT_LE(Books().lerpshoucang(), std::max(held, shown)) << held << " " << shown;
     }
 }
 
