@@ -148,3 +148,23 @@ TEST(Summary, OnAHigherDifficultyTheUnlockTextsHideAndTheRewardStillComes) {
 }
 
 }  // namespace
+
+// A summary seen before shows the stars its save holds: a figure beyond a line of suns shows as that line, and one
+// below nothing as none.
+TEST(Summary, StarsASaveHoldsAtTheEndOfTheirRangeShowWithinTheirLines) {
+    Setups::StartRole();
+    RoleData::FiveYearSummaryData& summary = *RoleDataModel::Instance().GetRoleInfo().mutable_summarydata();
+    summary.set_fiveyearsummaryfinished(true);
+    for (const int stars : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(stars);
+        summary.set_totalstarnum(stars);
+        summary.set_roletitlestarnum(stars);
+        PanelMgr::Instance().OpenPanel<GameSummaryPanel>(PanelParentType::None);
+        Player::Wait(0.5F);
+        // Three lines' worth is one line of suns.
+        EXPECT_EQ(Scene::Find("trans_grid_starOfTotal").ChildCount(), stars > 0 ? 9 : 0);
+        EXPECT_EQ(Scene::Find("trans_grid_starOfRoleTitle").ChildCount(), stars > 0 ? 9 : 0);
+        if (stars < 0) Player::Expect("X0");
+        PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+    }
+}

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <numeric>
 
 #include "config/DataTable.h"
 #include "engine/core/WallClock.h"
@@ -19,6 +20,7 @@
 #include "rules/manager/RoleManager.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/SettingIdConstant.h"
 
 namespace {
 
@@ -241,3 +243,24 @@ TEST(GiftCode, IsAcceptedOnceForTheWholeAccount) {
 }
 
 }  // namespace
+
+// Levels that the table does not price are paid back at the price of the first of them, all at once, also when a save
+// holds billions.
+TEST_F(GoldFinger, LevelsPastTheTableArePaidBackAtOnce) {
+    RoleManager& rules = RoleManager::Instance();
+    RoleData::SingleGoldFingerData& ability = *Account().mutable_goldfingerdata()->mutable_singlegoldfingerdatalist(0);
+    const GoldFingerSetting& row = *DataTable::FindGoldFingerSettingById(ability.settingid());
+    const std::vector<int> costs = CommonUtil::SplitCfgOneDepth(row.upgradeCost);
+    const std::int64_t priced = std::accumulate(costs.begin(), costs.end(), std::int64_t{0});
+    const std::int64_t beyond = DataTable::GetGoldFingerUpgradeCostByIdAndCurLevel(ability.settingid(), costs.size());
+    const auto held = [] { return ItemManager::Instance().FindItemCount(SettingIdConstant::item_goldFinger, true); };
+    for (const int level : {static_cast<int>(costs.size()) + 2, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(level);
+        const std::uint64_t before = held();
+        Account().mutable_goldfingerdata()->set_skillpointcount(0);
+        ability.set_curlevel(level);
+        rules.ReturnGoldFingerSkillPointBack();
+        EXPECT_EQ(ability.curlevel(), 0);
+        EXPECT_EQ(held() - before, static_cast<std::uint64_t>(priced + (level - std::ssize(costs)) * beyond));
+    }
+}

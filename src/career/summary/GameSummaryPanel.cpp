@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "career/summary/SummaryRules.h"
 #include "config/DataTable.h"
 #include "flow/saves/ArchiveMgr.h"
@@ -19,6 +21,11 @@ REGISTER_COMPONENT(GameSummaryPanel);
 namespace {
 
 constexpr int kStarsInLine = 9;
+
+// A figure from a save beyond a line of suns shows as that line, and one below nothing as none.
+int Shown(int stars) {
+    return std::clamp(stars, 0, 3 * kStarsInLine);
+}
 constexpr const char* kBestBookCard = "UIPanel/BestBookIntroView";
 
 std::string SiteName(int siteId) {
@@ -67,7 +74,7 @@ void GameSummaryPanel::ShowRole() {
     txt_roleName.Set(summary.rolename());
     txt_roleTitleName.Set("恭喜你成为了 " + summary.roletitlename() + " 的小说家");
     txt_roleFansNum.Set("拥有 " + UIUtil::ShowBigCount(summary.fans()) + " 名粉丝");
-    PanelMgr::Instance().CreateStars(summary.roletitlestarnum(), trans_grid_starOfRoleTitle, kStarsInLine);
+    PanelMgr::Instance().CreateStars(Shown(summary.roletitlestarnum()), trans_grid_starOfRoleTitle, kStarsInLine);
 }
 
 void GameSummaryPanel::ShowBook() {
@@ -92,7 +99,7 @@ void GameSummaryPanel::ShowBook() {
     txt_bestMovieHighestPiaof.Set("获得了 " + UIUtil::ShowBigCount(summary.highestpiaof()) + " 票房");
     txt_directorFeedBack.Set(summary.directorcomment());
     img_directorIcon.SetSprite(summary.directoricon().empty() ? "" : "ICON/directors/" + summary.directoricon());
-    PanelMgr::Instance().CreateStars(summary.bookfirstprizenetstar(), trans_grid_starOfBookBestFirstPrizeNet,
+    PanelMgr::Instance().CreateStars(Shown(summary.bookfirstprizenetstar()), trans_grid_starOfBookBestFirstPrizeNet,
                                      kStarsInLine);
 }
 
@@ -106,14 +113,14 @@ void GameSummaryPanel::ShowHouse() {
                              ? "你似乎不大喜欢买房，名下没有房产"
                              : fmt::format("名下拥有{}套房产，总价值： {}", summary.holdhousenum(),
                                            UIUtil::ShowBigCount(summary.housetotalvalue())));
-    PanelMgr::Instance().CreateStars(summary.housestarnum(), trans_grid_starOfHouseHoldSituation, kStarsInLine);
+    PanelMgr::Instance().CreateStars(Shown(summary.housestarnum()), trans_grid_starOfHouseHoldSituation, kStarsInLine);
 }
 
 void GameSummaryPanel::ShowFinal() {
     RoleDataModel& model = RoleDataModel::Instance();
     RoleData::FiveYearSummaryData& summary = Record();
-    const int total = summary.totalstarnum();
-    PanelMgr::Instance().CreateStars(total, trans_grid_starOfTotal, kStarsInLine);
+    const int total = std::max(summary.totalstarnum(), 0);  // As a save holds it, when the summary was seen before.
+    PanelMgr::Instance().CreateStars(Shown(total), trans_grid_starOfTotal, kStarsInLine);
 
     const bool firstDifficulty = model.GetRoleInfo().difficultyindex() == 0;
     const bool unlocks = SummaryRules::Unlocks(total);

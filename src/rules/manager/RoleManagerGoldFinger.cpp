@@ -52,6 +52,14 @@ void RoleManager::ReturnGoldFingerSkillPointBack() {
     RoleData::GoldFingerData& record = GoldFingerRecord();
     std::int64_t points = record.skillpointcount();
     for (RoleData::SingleGoldFingerData& ability : *record.mutable_singlegoldfingerdatalist()) {
+        // Levels the table no longer prices are paid back at once, since a save may hold billions of them.
+        const GoldFingerSetting* row = DataTable::FindGoldFingerSettingById(ability.settingid());
+        const int priced = row ? static_cast<int>(CommonUtil::SplitCfgOneDepth(row->upgradeCost).size()) : 0;
+        if (ability.curlevel() > priced) {
+            const int cost = DataTable::GetGoldFingerUpgradeCostByIdAndCurLevel(ability.settingid(), priced);
+            points = Arithmetic::Add(points, Arithmetic::Multiply<std::int64_t>(ability.curlevel() - priced, cost));
+            ability.set_curlevel(priced);
+        }
         while (ability.curlevel() > 0) {
             ability.set_curlevel(ability.curlevel() - 1);
             points += DataTable::GetGoldFingerUpgradeCostByIdAndCurLevel(ability.settingid(), ability.curlevel());
