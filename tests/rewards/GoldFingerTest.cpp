@@ -6,6 +6,7 @@
 #include "config/DataTable.h"
 #include "engine/core/WallClock.h"
 #include "flow/saves/ArchiveMgr.h"
+#include "home/state/HouseManage.h"
 #include "playtest/Player.h"
 #include "playtest/Process.h"
 #include "playtest/Script.h"
@@ -18,6 +19,7 @@
 #include "rewards/lottery/LotteryReel.h"
 #include "rewards/treasures/TreasureRules.h"
 #include "rules/manager/RoleManager.h"
+#include "rules/role/Role.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/SettingIdConstant.h"
@@ -120,6 +122,19 @@ TEST_F(GoldFinger, CountsAndEffectsAtTheEndOfTheirRangeStayThere) {
     EXPECT_EQ(rules.GetInitMoney(), most);
     EXPECT_EQ(rules.GetInitLight(), most);
     EXPECT_EQ(rules.GetMaxEnergyLimit(), most);
+
+    // And so do the figures that add a treasure's effect to the writer's own.
+    for (const GoldFingerEffectType type : {GoldFingerEffectType::TypingSpeedAdd, GoldFingerEffectType::Role}) {
+        RoleData::TreasureEffectData& effect = *treasure.mutable_baseeffects()->Add();
+        effect.set_effecttype(static_cast<int>(type));
+        effect.set_effectval(most);
+    }
+    RoleDataModel::Instance().GetRoleInfo().mutable_propertydata()->set_fakeskill(0, most);
+    rules.OnPublicDataLoaded();
+    EXPECT_EQ(HouseManage::S->GetMaxLight(), most);
+    EXPECT_EQ(Role::CurSpeed(), most);
+    EXPECT_EQ(rules.GetFakeSkillVal(0), most);
+    EXPECT_EQ(rules.GetAllFakeSkillPlusNum(), most);
 }
 
 TEST_F(GoldFinger, TheShopKeepsItsLimitsUntilTheNextDay) {

@@ -6,6 +6,7 @@
 #include "config/DataTable.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
+#include "shell/util/Arithmetic.h"
 #include "shell/util/CommonUtil.h"
 
 REGISTER_COMPONENT(HouseManage);
@@ -68,8 +69,8 @@ std::string HouseManage::GetJiajuBuff(JiajuType type, int index) const {
 int HouseManage::GetMaxLight() const {
     const HouseSetting* house = DataTable::FindHouseSettingByLevel(HouseLevel);
     if (!house) return unlimitedLight;
-    return CommonUtil::ToInt32(house->buff) +
-           RoleManager::Instance().GetGoldFingerEffectVal(GoldFingerEffectType::MaximumLight);
+    return Arithmetic::Add(CommonUtil::ToInt32(house->buff),
+                           RoleManager::Instance().GetGoldFingerEffectVal(GoldFingerEffectType::MaximumLight));
 }
 
 int HouseManage::GetExtraFitStar(const FitSetting& fit) const {

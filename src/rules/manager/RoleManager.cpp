@@ -56,7 +56,7 @@ int RoleManager::GetFakeSkillVal(int skillIndex) {
         Log::Error("四维啊四维，index值为0-3！");
         return 0;
     }
-    return EntryAt(RoleRecord().propertydata().fakeskill(), skillIndex) + GetSkillEffectVal(skillIndex);
+    return Arithmetic::Add(EntryAt(RoleRecord().propertydata().fakeskill(), skillIndex), GetSkillEffectVal(skillIndex));
 }
 
 int RoleManager::GetSkillEffectVal(int skillIndex) {
@@ -70,7 +70,7 @@ int RoleManager::GetFakeSkillCount() {
 
 int RoleManager::GetAllFakeSkillPlusNum() {
     int sum = 0;
-    for (int i = 0; i < GetFakeSkillCount(); ++i) sum += GetFakeSkillVal(i);
+    for (int i = 0; i < GetFakeSkillCount(); ++i) sum = Arithmetic::Add(sum, GetFakeSkillVal(i));
     return sum;
 }
 

@@ -17,7 +17,7 @@ constexpr int chaptersRefundedBySale = 10;
 constexpr int readersPerMovieFan = 200;
 
 std::int64_t DivideRoundingUp(std::int64_t dividend, std::int64_t divisor) {
-    return (dividend + divisor - 1) / divisor;
+    return Arithmetic::Add(dividend, divisor - 1) / divisor;
 }
 
 std::int64_t LightSpentOnLast(int chapters) {
@@ -30,7 +30,9 @@ std::int64_t LightSpentOnLast(int chapters) {
 int RefundLight(std::int64_t spent, GoldFingerEffectType bonus) {
     RoleManager& rules = RoleManager::Instance();
     const int refund = Arithmetic::Saturate(
-        DivideRoundingUp(spent * refundPercent * (100 + rules.GetGoldFingerEffectVal(bonus)), 100 * 100));
+        DivideRoundingUp(Arithmetic::Multiply<std::int64_t>(Arithmetic::Multiply<std::int64_t>(spent, refundPercent),
+                                                            100 + std::int64_t{rules.GetGoldFingerEffectVal(bonus)}),
+                         100 * 100));
     rules.GetProperty(SettingIdConstant::Property_LightId, static_cast<float>(refund), true);
     return refund;
 }

@@ -158,9 +158,10 @@ int Role::JiangCount() {
 int Role::CurSpeed() {
     if (enegy < exhaustedEnergy) return Speed * 4 / 10;
     if (enegy < tiredEnergy) return Speed * 7 / 10;
-    const int base =
-        Speed + FurnitureBuff(JiajuType::Pad, HouseManage::S->DeskLevel) + RoleManager::Instance().TypingSpeedInc();
-    return base + Arithmetic::Truncate(base * StrategySpeedBonus() / 100);
+    // The treasures' bonus is summed from the account file, so it may be anything.
+    const int base = Arithmetic::Add(Speed + FurnitureBuff(JiajuType::Pad, HouseManage::S->DeskLevel),
+                                     RoleManager::Instance().TypingSpeedInc());
+    return Arithmetic::Add(base, Arithmetic::Truncate(base * StrategySpeedBonus() / 100));
 }
 
 void Role::EnegyChange() {
