@@ -196,6 +196,57 @@ TEST(Saves, ADamagedAccountIsSetAsideOnlyWhenThePlayerAgrees) {
     }
 }
 
+// On a full disk neither giving up a damaged finished-book list nor resetting the account loses a damaged byte: the
+// player is told, and what could not be set aside stays where it was.
+TEST(Saves, AFullDiskSetsNothingAsideAndLosesNothing) {
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string list = "[{\"Name\":";
+    Files::Write(SlotFile(0, finishedFile), list);
+    const Contents damaged = SlotFiles(0);
+    Player::Tap("继续游戏");
+    Player::Until("已完结作品清单已损坏");
+    Files::SetGate([](const std::string&) { return false; });
+    Player::Tap("btn_ok");
+    Player::Until("另存损坏的FinshLits.json失败");
+    Files::SetGate({});
+    EXPECT_TRUE(OnTitle());
+    EXPECT_EQ(SlotFiles(0), damaged);
+    CloseDialogs();
+    PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
+
+    const std::string account = PathConstant::GetPublicDataPath();
+    const auto keptAside = [&] {
+        std::vector<std::string> kept;
+        for (const std::string& name : Files::List(PathConstant::GetArchiveParentFolderPath())) {
+            if (name.starts_with("PublicData.damaged-"))
+                kept.push_back(*Files::Read(PathConstant::GetArchiveParentFolderPath() + "/" + name));
+        }
+        return kept;
+    };
+    Files::Write(account, "\xff\xff");
+    for (int allowed = 0; allowed < 3; ++allowed) {
+        SCOPED_TRACE(allowed);
+        Player::Tap("继续游戏");
+        Player::Until("公共数据（成就、金手指等）");
+        Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
+        Player::Tap("btn_ok");
+        Files::SetGate({});
+        const std::optional<std::string> now = Files::Read(account);
+        if (Player::Sees("公共数据重置失败")) {
+            // The damaged bytes are where they were, or set aside.
+            EXPECT_TRUE(now == "\xff\xff" || std::ranges::count(keptAside(), std::string("\xff\xff")) == 1);
+        } else {
+            EXPECT_EQ(std::ranges::count(keptAside(), std::string("\xff\xff")), 1);
+            EXPECT_TRUE(now && !now->empty());
+        }
+        Player::Wait(3);
+        if (now && !now->empty() && *now != "\xff\xff") break;
+    }
+    Player::Tap("继续游戏");
+    Player::Until("已完结作品清单已损坏");
+}
+
 TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
     Setups::StartSerial().NowZiShu = 0;
     SaveAndQuit();
