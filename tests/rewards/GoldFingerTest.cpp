@@ -95,11 +95,14 @@ TEST_F(GoldFinger, ATreasureIsComposedAndStarredUpAndItsEffectIsFelt) {
 // range; adding to them, and summing the effects for a new role, leaves them there.
 TEST_F(GoldFinger, CountsAndEffectsAtTheEndOfTheirRangeStayThere) {
     constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
     RoleManager& rules = RoleManager::Instance();
     RoleData::GoldFingerData& record = *Account().mutable_goldfingerdata();
     record.set_unlocked(false);
     record.set_totalskillpointcount(most);
+    record.set_skillpointcount(most);
     rules.UnlockGoldFinger();
+    EXPECT_EQ(record.skillpointcount(), most);
     rules.AddTotalADWatchNum();
     EXPECT_EQ(record.totalskillpointcount(), most);
 
@@ -124,10 +127,14 @@ TEST_F(GoldFinger, CountsAndEffectsAtTheEndOfTheirRangeStayThere) {
     EXPECT_EQ(rules.GetMaxEnergyLimit(), most);
 
     // And so do the figures that add a treasure's effect to the writer's own.
-    for (const GoldFingerEffectType type : {GoldFingerEffectType::TypingSpeedAdd, GoldFingerEffectType::Role}) {
+    const std::pair<GoldFingerEffectType, int> extremes[] = {{GoldFingerEffectType::TypingSpeedAdd, most},
+                                                             {GoldFingerEffectType::Role, most},
+                                                             {GoldFingerEffectType::SkippedSaleIncreased, most},
+                                                             {GoldFingerEffectType::FurnitureDiscount, least}};
+    for (const auto& [type, value] : extremes) {
         RoleData::TreasureEffectData& effect = *treasure.mutable_baseeffects()->Add();
         effect.set_effecttype(static_cast<int>(type));
-        effect.set_effectval(most);
+        effect.set_effectval(value);
     }
     RoleDataModel::Instance().GetRoleInfo().mutable_propertydata()->set_fakeskill(0, most);
     rules.OnPublicDataLoaded();
@@ -135,6 +142,11 @@ TEST_F(GoldFinger, CountsAndEffectsAtTheEndOfTheirRangeStayThere) {
     EXPECT_EQ(Role::CurSpeed(), most);
     EXPECT_EQ(rules.GetFakeSkillVal(0), most);
     EXPECT_EQ(rules.GetAllFakeSkillPlusNum(), most);
+    const int skill = Role::skill[0];
+    Role::S->AddSkill(0, 1);
+    EXPECT_EQ(Role::skill[0], skill + 1);
+    EXPECT_FLOAT_EQ(rules.SkippedSaleCountInc(), (100.0F + static_cast<float>(most)) / 100);
+    EXPECT_GT(rules.FurnitureDiscountInc(), 1e7F);
 }
 
 TEST_F(GoldFinger, TheShopKeepsItsLimitsUntilTheNextDay) {

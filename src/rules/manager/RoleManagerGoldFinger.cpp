@@ -32,7 +32,7 @@ void RoleManager::UnlockGoldFinger() {
     RoleData::GoldFingerData& record = GoldFingerRecord();
     if (record.unlocked()) return;
     record.set_unlocked(true);
-    record.set_skillpointcount(record.skillpointcount() + welcomePoints);
+    record.set_skillpointcount(Arithmetic::Add(record.skillpointcount(), welcomePoints));
     record.set_totalskillpointcount(Arithmetic::Add(record.totalskillpointcount(), welcomePoints));
     EventCenter::Call<EventDef::OnGFLotteryInitAtMainPanel>();
 }

@@ -71,8 +71,9 @@ auto& Treasures() {
     return *RoleDataModel::Instance().GetPublicData().mutable_treasuremodel()->mutable_treasures();
 }
 
+// The effect is summed from the account file, so it may be anything.
 float FactorOf(int percentAdded) {
-    return static_cast<float>(100 + percentAdded) / 100;
+    return static_cast<float>(100 + std::int64_t{percentAdded}) / 100;
 }
 
 }  // namespace
@@ -153,7 +154,7 @@ int RoleManager::TypingSpeedInc() {
 }
 
 float RoleManager::FurnitureDiscountInc() {
-    return FactorOf(-GetGoldFingerEffectVal(GoldFingerEffectType::FurnitureDiscount));
+    return FactorOf(Arithmetic::Subtract(0, GetGoldFingerEffectVal(GoldFingerEffectType::FurnitureDiscount)));
 }
 
 float RoleManager::SkippedSaleCountInc() {

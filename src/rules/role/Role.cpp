@@ -131,7 +131,7 @@ void Role::SetSkill(const Skills& skills) {
 }
 
 void Role::AddSkill(int index, int val) {
-    const int cap = skillCap + RoleManager::Instance().GetSkillEffectVal(index);
+    const int cap = Arithmetic::Add(skillCap, RoleManager::Instance().GetSkillEffectVal(index));
     skill.at(index) = std::min(skill.at(index) + val, cap);
     EventCenter::Call<EventDef::PushTipOnOpenActivtyBtn>(ActivityClassifyType::Work);
 }

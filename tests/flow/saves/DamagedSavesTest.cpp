@@ -226,6 +226,15 @@ bool Play(int slot, bool* listGivenUp = nullptr) {
     if (StartNew::S->EnterArchive(slot)) return true;
     Player::Wait(0.5F);
     if (!Player::Sees("已完结作品清单")) return false;
+    // The question names the backup, and its way back changes nothing.
+    Player::Expect("墨小白，");
+    const Disk asked = ReadDisk();
+    Player::Tap("btn_cancel");
+    Player::Wait(0.5F);
+    EXPECT_TRUE(OnTitle());
+    EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
+    EXPECT_FALSE(StartNew::S->EnterArchive(slot));
+    Player::Wait(0.5F);
     if (listGivenUp) *listGivenUp = true;
     Player::Tap("btn_ok");
     return RoleDataModel::Instance().InitOk;

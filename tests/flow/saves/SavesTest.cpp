@@ -156,11 +156,14 @@ TEST(Saves, ADamagedFileLeavesAWorkingTitleAndIsNotTouched) {
     for (const auto& [file, bytes] : damages) {
         Replace(PathConstant::GetArchiveSavePath(0), sound);
         Files::Write(SlotFile(0, file), bytes);
+        // A slot moved from the first-generation layout still needs its person.
+        if (file == personFile && bytes.empty()) Files::Write(SlotFile(0, movedMark), "");
         EXPECT_FALSE(StartNew::S->EnterArchive(0)) << file;
         Player::Until("第1个存档已损坏");
         EXPECT_TRUE(OnTitle());
         EXPECT_EQ(Role::Name, "");
         EXPECT_EQ(SlotFiles(0)[file], bytes);
+        Files::Remove(SlotFile(0, movedMark));
         CloseDialogs();
     }
     Files::Write(SlotFile(0, summaryFile), "{}");
