@@ -11,6 +11,23 @@
 
 namespace Process {
 
+namespace {
+
+std::function<int()>& FailedChecks() {
+    static std::function<int()> count;
+    return count;
+}
+
+int FailedChecksSoFar() {
+    return FailedChecks() ? FailedChecks()() : 0;
+}
+
+}  // namespace
+
+void CountFailedChecksWith(std::function<int()> failedChecks) {
+    FailedChecks() = std::move(failedChecks);
+}
+
 bool Run(const std::function<void()>& play, const std::string& failureShot) {
     bool passed = true;
     try {
@@ -30,7 +47,10 @@ bool RunApart(const std::function<void()>& play, const std::string& failureShot)
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool passed = Run(play, failureShot);
+        // Checks that failed in the parent before the launch are the parent's to report.
+        const int failedBefore = FailedChecksSoFar();
+        const bool played = Run(play, failureShot);
+        const bool passed = played && FailedChecksSoFar() == failedBefore;
         std::fflush(nullptr);
         ::_exit(passed ? 0 : 1);
     }

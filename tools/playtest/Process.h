@@ -13,4 +13,8 @@ bool Run(const std::function<void()>& play, const std::string& failureShot = "pl
 // The calling process must not have started the engine yet.
 bool RunApart(const std::function<void()>& play, const std::string& failureShot = "playtest-failure.png");
 
+// A test runner names how many of its checks have failed so far, so that a launch apart also fails when a check made
+// inside it did; only those that failed in the child count. Without one, only exceptions and defects fail a launch.
+void CountFailedChecksWith(std::function<int()> failedChecks);
+
 }  // namespace Process
