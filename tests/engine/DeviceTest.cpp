@@ -36,6 +36,44 @@ TEST(Http, AnswersFailuresAndTimeOuts) {
     EXPECT_THAT(server.Requests().back().body, HasSubstr(std::string("filename=\"save\"\r\n\r\na\0b", 22)));
 }
 
+// A redirect may move within the server that was asked, never to another scheme, host or port.
+TEST(Http, FollowsARedirectOnlyWithinItsServer) {
+    const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "别处"}; });
+    std::string self;
+    const LoopbackServer server([&self](const LoopbackServer::Request& request) {
+        if (request.target == "/landed") return LoopbackServer::Reply{200, "到了"};
+        const size_t cut = request.target.find('/', 1);
+        return LoopbackServer::Reply{std::stoi(request.target.substr(1, cut)), "", request.target.substr(cut + 1)};
+    });
+    self = server.Url();
+    const std::string port = self.substr(self.rfind(':'));
+    const std::vector<std::tuple<int, std::string, bool>> cases{{302, elsewhere.Url() + "/x", false},
+                                                                {307, elsewhere.Url() + "/x", false},
+                                                                {301, "http://localhost" + port + "/landed", false},
+                                                                {308, "https" + self.substr(4) + "/landed", false},
+                                                                {302, self + "/landed", true},
+                                                                {307, "/landed", true},
+                                                                {302, "", false}};
+    for (const auto& [status, location, followed] : cases) {
+        for (const bool withForm : {false, true}) {
+            Http::Request request{.url = fmt::format("{}/{}/{}", self, status, location), .timeoutSeconds = 3};
+            if (withForm) request.form = {{"file", "私密", "save"}};
+            const Http::Response response = Fetch(request);
+            EXPECT_EQ(response.ok, followed) << status << " " << location;
+            EXPECT_EQ(response.body, followed ? "到了" : "") << status << " " << location;
+            if (!followed) {
+                EXPECT_EQ(response.status, status) << location;
+                EXPECT_THAT(response.error, HasSubstr(location.empty() ? "HTTP 302" : "redirect")) << location;
+            }
+        }
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
+    const std::vector<LoopbackServer::Request> received = server.Requests();
+    EXPECT_TRUE(std::ranges::any_of(received, [](const LoopbackServer::Request& request) {
+        return request.target == "/landed" && request.body.find("私密") != std::string::npos;
+    })) << "a 307 sends the form again to where it leads";
+}
+
 TEST(Desktop, OpensOnlyWebAddresses) {
     EXPECT_FALSE(engine::Desktop::OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(engine::Desktop::OpenUrl(""));

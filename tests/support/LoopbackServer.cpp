@@ -60,8 +60,9 @@ void LoopbackServer::Handle(int client) {
     requests.push_back(request);
     const Reply reply = answer(request);
     if (reply.status == 0) return unanswered.push_back(client);
-    const std::string text = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                         reply.status, reply.body.size(), reply.body);
+    const std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
+    const std::string text = fmt::format("HTTP/1.1 {} -\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                         reply.status, location, reply.body.size(), reply.body);
     ::send(client, text.data(), text.size(), MSG_NOSIGNAL);
     ::close(client);
 }

@@ -19,6 +19,7 @@ public:
     struct Reply {
         int status = 200;  // 0: never answer.
         std::string body;
+        std::string location;  // Not empty: sent as the Location header, for a redirect.
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);

@@ -66,7 +66,11 @@ Http::Response ResponseOf(const Call& call) {
     response.ok = call.reply->error() == QNetworkReply::NoError && response.status / 100 == 2;
     if (call.reply->isOpen()) response.body = call.reply->readAll().toStdString();
     // Qt's own words name the address, which may hold what a player typed.
-    if (!response.ok) response.error = response.status ? "HTTP " + std::to_string(response.status) : "no connection";
+    if (call.reply->error() == QNetworkReply::InsecureRedirectError) {
+        response.error = "a redirect to another server";
+    } else if (!response.ok) {
+        response.error = response.status ? "HTTP " + std::to_string(response.status) : "no connection";
+    }
     return response;
 }
 
@@ -95,7 +99,11 @@ void Http::Send(Lifetime owner, const Request& request, std::function<void(const
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) return;
 
     Stage::Instance();
-    if (!web->network) web->network = std::make_unique<QNetworkAccessManager>();
+    if (!web->network) {
+        web->network = std::make_unique<QNetworkAccessManager>();
+        // A server may move a request within itself, never hand it, with its body and query, to someone else.
+        web->network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    }
     QNetworkRequest message(url);
     for (const auto& [name, value] : request.headers) {
         message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));

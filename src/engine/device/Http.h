@@ -17,7 +17,8 @@ struct FormField {
     std::string fileName;  // Not empty: the value is a file's bytes.
 };
 
-// A GET, unless it has a body or a (multipart) form. Only http and https addresses are fetched.
+// A GET, unless it has a body or a (multipart) form. Only http and https addresses are fetched, and a redirect is
+// followed only within the same scheme, host and port: one that leads elsewhere fails the request.
 struct Request {
     std::string url;
     float timeoutSeconds = 10;

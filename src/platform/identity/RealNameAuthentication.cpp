@@ -53,8 +53,10 @@ void RealNameRequest(Lifetime owner, const std::string& query, std::function<voi
         .url = settings.hosts.idLookup + "/idcard" + (query.empty() ? "" : "?" + query),
         .headers = {{"Authorization", settings.identity.appCodeScheme + " " + settings.identity.appCode}}};
     ServiceCall::Send(owner, request, [onBody = std::move(onBody)](const engine::Http::Response& response) {
-        if (response.status == 0) Log::Error("身份证查询失败：{}", response.error);
-        onBody(response.body);
+        // A redirect that was not followed is the service's address, not its answer.
+        if (response.status != 0 && response.status / 100 != 3) return onBody(response.body);
+        Log::Error("身份证查询失败：{}", response.error);
+        onBody("");
     });
 }
 

@@ -16,7 +16,7 @@ bool CheckIDCard18(std::string_view number);
 bool CheckIDCard15(std::string_view number);
 
 // Asks the lookup service of the settings. Its answer comes in a later frame, also with an error status; an empty text
-// when there is none.
+// when there is none, as when it redirects to another server.
 void RealNameRequest(engine::Lifetime owner, const std::string& query, std::function<void(const std::string&)> onBody);
 
 }  // namespace RealNameAuthentication

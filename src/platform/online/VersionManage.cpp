@@ -98,7 +98,9 @@ void VersionManage::HandleTimeStampInfo(const CloudObject* info) {
 }
 
 void VersionManage::HandleAdLimitInfo(const CloudObject* info) {
-    const std::int64_t limit = info ? info->Integer("AdLimitNum").value_or(defaultAdLimit) : defaultAdLimit;
+    // A limit below nothing is no answer: as the first one stays, it would end the videos on this device for good.
+    const std::optional<std::int64_t> sent = info ? info->Integer("AdLimitNum") : std::nullopt;
+    const std::int64_t limit = sent && *sent >= 0 ? *sent : defaultAdLimit;
     if (!Prefs::Has(adLimitKey)) Prefs::SetInt(adLimitKey, Arithmetic::Saturate(limit));
     RoleManager::Instance().SearchTimeStamp(this, SetAdLimit);
 }

@@ -1,5 +1,7 @@
 #include "platform/services/Settings.h"
 
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -10,6 +12,10 @@
 namespace {
 
 using Json = nlohmann::json;
+
+// As ChannelName gives them.
+constexpr std::array<std::string_view, 6> channelNames{"None", "Taptap", "Momoyu", "Hykb", "Qelm", "AppStore"};
+constexpr size_t sha256Digits = 64;
 
 struct BadSetting : std::runtime_error {
     BadSetting(const std::string& name, const std::string& problem)
@@ -90,6 +96,34 @@ public:
         }
     }
 
+    // A page that the desktop opens. The scheme may be written in capitals, as the opener takes it so.
+    void Link(const std::string& key, std::string& link) {
+        Value(key, link);
+        std::string head = link.substr(0, std::string_view("https://").size());
+        std::ranges::transform(head, head.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+        if (!link.empty() && !head.starts_with("http://") && !head.starts_with("https://")) {
+            throw BadSetting(prefix + key, "must be an http or https address");
+        }
+    }
+
+    void Digest(const std::string& key, std::string& digest) {
+        Value(key, digest);
+        const auto hex = [](char c) {
+            return std::string_view("0123456789abcdefABCDEF").find(c) != std::string_view::npos;
+        };
+        if (!digest.empty() && (digest.size() != sha256Digits || !std::ranges::all_of(digest, hex))) {
+            throw BadSetting(prefix + key, "must be a SHA-256 digest of 64 hexadecimal digits");
+        }
+    }
+
+    void Channel(const std::string& key, std::optional<std::string>& channel) {
+        Value(key, channel);
+        if (!channel || std::ranges::find(channelNames, *channel) != channelNames.end()) return;
+        std::string names;
+        for (const std::string_view name : channelNames) names += (names.empty() ? "" : ", ") + std::string(name);
+        throw BadSetting(prefix + key, "must be one of " + names);
+    }
+
     template <class Target>
     void Group(const std::string& key, Target& target, void (*read)(Section&, Target&)) {
         if (!Has(key)) return;
@@ -129,7 +163,7 @@ void ReadStore(Section& section, Settings::Store& store) {
     section.Value("clientToken", store.clientToken);
     section.Value("serverUrl", store.serverUrl);
     section.Value("appId", store.appId);
-    section.Value("appLink", store.appLink);
+    section.Link("appLink", store.appLink);
     section.Host("communityHost", store.communityHost);
     section.Value("groupLabelId", store.groupLabelId);
 }
@@ -149,7 +183,7 @@ void ReadIdentity(Section& section, Settings::Identity& identity) {
 
 void ReadChatGroup(Section& section, Settings::ChatGroup& chatGroup) {
     section.Value("key", chatGroup.key);
-    section.Value("link", chatGroup.link);
+    section.Link("link", chatGroup.link);
 }
 
 void ReadFailures(Section& section, Settings::Failures& fail) {
@@ -175,8 +209,8 @@ void ReadSettings(Section& section, Settings& settings) {
     section.Group("identity", settings.identity, ReadIdentity);
     section.Group("chatGroup", settings.chatGroup, ReadChatGroup);
     section.Group("fail", settings.fail, ReadFailures);
-    section.Value("updateSha256", settings.updateSha256);
-    section.Value("channel", settings.channel);
+    section.Digest("updateSha256", settings.updateSha256);
+    section.Channel("channel", settings.channel);
     section.Value("censored", settings.censored);
     section.Value("cloudObjects", settings.cloudObjects);
 }

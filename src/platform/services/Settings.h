@@ -41,7 +41,7 @@ struct Settings {
         std::string clientToken;
         std::string serverUrl;
         std::string appId;
-        std::string appLink;        // A game's page, up to the "?app_id=".
+        std::string appLink;        // A game's page, http or https, up to the "?app_id=".
         std::string communityHost;  // A base address like those above.
         std::string groupLabelId;   // Of the discussion board.
     } store;
@@ -62,14 +62,14 @@ struct Settings {
     } identity;
 
     struct ChatGroup {
-        std::string key;  // Used when the cloud names none.
-        std::string link;
+        std::string key;   // Used when the cloud names none.
+        std::string link;  // http or https.
     } chatGroup;
 
-    // An update package is installed only when its SHA-256, in hexadecimal, is this.
+    // An update package is installed only when its SHA-256, 64 hexadecimal digits in either case, is this.
     std::string updateSha256;
 
-    // In place of the first scene's values: a name as ChannelName gives it, and the censored build.
+    // In place of the first scene's values: one of the names that ChannelName gives, and the censored build.
     std::optional<std::string> channel;
     std::optional<bool> censored;
 

@@ -27,6 +27,7 @@ public:
         replies[target] = std::move(reply);
     }
     size_t RequestCount() const { return server.Requests().size(); }
+    const std::string& Url() const { return server.Url(); }
 
 private:
     LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
@@ -142,6 +143,36 @@ TEST(Transfer, ADownloadWithoutItsSerialChangesNothing) {
     server.Answer("/Archives/a/archives_0/" + std::string(serialFile), {404, ""});
     Transfer("download", "a", 1, "存档下载出错失败");
     EXPECT_EQ(SlotFiles(5), sixth);
+}
+
+// A save server that sends a file on to another one: nothing is fetched there, and only a move within itself is
+// followed.
+TEST(Transfer, ADownloadRedirectedToAnotherServerChangesNothing) {
+    SaveServer elsewhere;
+    Setups::StartRole();
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    const size_t sentElsewhere = elsewhere.RequestCount();
+    SaveServer server;
+    Transfer("upload", "b", 1, "存档上传成功");
+    const Contents sixth = SlotFiles(5);
+    const auto account = Files::Read(PathConstant::GetPublicDataPath());
+
+    const std::string slot = "/Archives/a/archives_0/";
+    const std::vector<std::tuple<std::string, LoopbackServer::Reply, const char*>> cases{
+        {recordFile, {302, "", elsewhere.Url() + slot + recordFile}, "存档下载出错失败"},
+        {themeFile, {307, "", elsewhere.Url() + slot + themeFile}, "存档下载出错失败"},
+        {personFile, {302, "", "/Archives/b/archives_0/" + std::string(personFile)}, "存档下载成功"}};
+    for (const auto& [file, reply, notice] : cases) {
+        Transfer("upload", "a", 1, "存档上传成功");
+        server.Answer(slot + file, reply);
+        Transfer("download", "a", 1, notice);
+        if (reply.location.starts_with('/')) continue;
+        EXPECT_EQ(SlotFiles(5), sixth) << file;
+        EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), account) << file;
+    }
+    EXPECT_EQ(elsewhere.RequestCount(), sentElsewhere);
 }
 
 TEST(Transfer, EmptySlotsAndUnsafeNamesSendNothing) {

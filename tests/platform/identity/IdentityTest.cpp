@@ -95,11 +95,29 @@ protected:
         answer = {status, body};
     }
 
+    // Sends the requests of one method on: to `to` followed by their path and query, or, with `to` empty, to their
+    // own address marked as moved.
+    struct Detour {
+        std::string method;
+        int status = 0;
+        std::string to;
+    };
+    void Redirect(Detour way) {
+        const std::lock_guard lock(mutex);
+        detour = std::move(way);
+    }
+
+    static constexpr const char* tokenAnswer = R"({"status": 200, "data": {"access_token": "t0ken"}})";
     std::mutex mutex;
     LoopbackServer::Reply answer;
+    Detour detour;
     LoopbackServer server{[this](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
-        if (request.method == "GET") return {200, R"({"status": 200, "data": {"access_token": "t0ken"}})"};
         const std::lock_guard lock(mutex);
+        if (request.method == detour.method && !request.target.ends_with("moved")) {
+            const char* mark = request.target.find('?') == std::string::npos ? "?moved" : "&moved";
+            return {detour.status, "", detour.to.empty() ? request.target + mark : detour.to + request.target};
+        }
+        if (request.method == "GET") return {200, tokenAnswer};
         return answer;
     }};
 };
@@ -156,6 +174,55 @@ TEST_F(RealName, OnlyAMatchPassesAndNothingPersonalIsLogged) {
     EXPECT_EQ(Standing(), 1);
     EXPECT_THAT(server.Requests().back().body, testing::HasSubstr("token=t0ken&idCard=" + number));
     for (const std::string secret : {number.c_str(), "林青山", "s3cret", "t0ken"}) EXPECT_FALSE(log.Contains(secret));
+}
+
+// The name, the number and the service's key and secret stay with the verification host, whatever it answers.
+TEST_F(RealName, ARedirectToAnotherServerIsAFailedRequest) {
+    const LoopbackServer elsewhere([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        return {200, request.method == "GET" ? tokenAnswer : R"({"status": 200, "code": 10000})"};
+    });
+    Settings::Current().hosts.verification = server.Url();
+    Settings::Current().identity.accessSecret = "s3cret";
+    AnswerWith(R"({"status": 200, "code": 10000})");
+    OpenForm();
+    const std::vector<std::tuple<Detour, const char*, int>> cases{
+        {{"GET", 302, elsewhere.Url()}, "未请求到服务器", -1},
+        {{"GET", 307, elsewhere.Url()}, "未请求到服务器", -1},
+        {{"POST", 302, elsewhere.Url()}, "未请求到服务器", -1},
+        {{"POST", 307, elsewhere.Url()}, "未请求到服务器", -1},
+        {{"POST", 307, ""}, "实名认证已通过", 1}};
+    for (const auto& [detour, notice, standing] : cases) {
+        Redirect(detour);
+        Submit(Number("19900101"), notice);
+        EXPECT_EQ(Standing(), standing) << detour.method << " " << detour.status << " " << detour.to;
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
+    EXPECT_THAT(server.Requests().back().target, testing::EndsWith("?moved"));
+    EXPECT_THAT(server.Requests().back().body, testing::HasSubstr("realName="));
+}
+
+TEST(IdLookup, AnswersWithAnErrorStatusButNotWithARedirectElsewhere) {
+    Setups::Launch();
+    const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "别处"}; });
+    const LoopbackServer server([&elsewhere](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        if (request.target.ends_with("moved")) return {200, "查到了"};
+        const int status = std::stoi(request.target.substr(request.target.find('=') + 1));
+        return {status, "答复", request.target.ends_with("3") ? "?q=moved" : elsewhere.Url() + request.target};
+    });
+    Settings::Current().hosts.idLookup = server.Url();
+    Settings::Current().identity.appCode = "c0de";
+    const std::vector<std::tuple<const char*, const char*, bool>> cases{
+        {"q=302", "", true}, {"q=307", "", true}, {"q=404", "答复", false}, {"q=303", "查到了", false}};
+    for (const auto& [query, body, failed] : cases) {
+        const Log::Capture log;
+        std::optional<std::string> answer;
+        RealNameAuthentication::RealNameRequest(Lifetime::Forever(), query,
+                                                [&](const std::string& text) { answer = text; });
+        Player::WaitUntil([&] { return answer.has_value(); }, query, 5);
+        EXPECT_EQ(answer, body) << query;
+        EXPECT_EQ(log.Contains("身份证查询失败"), failed) << query;
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
 }
 
 TEST_F(RealName, TheFifthAttemptEndsTheGameUnsent) {

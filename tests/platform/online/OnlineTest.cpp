@@ -77,6 +77,29 @@ TEST_F(Online, ALimitThatIsNoNumberCountsAsTheDefault) {
     EXPECT_EQ(Prefs::GetInt(ADController::adNumLeftKey), 100);
 }
 
+// Each case is a device that has not had a limit yet.
+TEST_F(Online, ALimitBelowNothingIsNoAnswer) {
+    Setups::Launch();
+    using Value = std::optional<std::variant<std::string, std::int64_t>>;
+    const std::vector<std::pair<Value, int>> cases{{-1, 100},
+                                                   {std::numeric_limits<std::int64_t>::min(), 100},
+                                                   {0, 0},
+                                                   {7, 7},
+                                                   {std::int64_t{1} << 40, std::numeric_limits<int>::max()},
+                                                   {"5", 100},
+                                                   {std::nullopt, 100}};
+    for (const auto& [value, quota] : cases) {
+        Prefs::Delete("AdLimit");
+        Prefs::Delete(ADController::adNumLeftKey);
+        CloudObject info;
+        if (value) info.fields["AdLimitNum"] = *value;
+        VersionManage::S->HandleAdLimitInfo(&info);
+        Player::WaitUntil([] { return Prefs::Has(ADController::adNumLeftKey); }, "the quota", 5);
+        EXPECT_EQ(Prefs::GetInt(ADController::adNumLeftKey), quota) << quota;
+        EXPECT_EQ(Prefs::GetInt("AdLimit"), quota) << quota;
+    }
+}
+
 TEST_F(Online, OnlyAWholeConfigurationIsStored) {
     Setups::Launch();
     settings.store.appLink = "https://store.example/app";

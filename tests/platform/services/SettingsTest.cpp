@@ -1,8 +1,11 @@
 #include "platform/services/Settings.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "shell/startup/Game.h"
+#include "shell/util/Utf8.h"
 
 namespace {
 
@@ -42,5 +45,41 @@ TEST(Settings, ABadFileChangesNothingAndQuotesNoValue) {
         EXPECT_EQ(error->find("secret"), std::string::npos) << *error;
         EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
         EXPECT_EQ(Settings::Current().hosts.web, "http://kept") << text;
+    }
+}
+
+TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
+    const std::string digest = "9f86d081884c7d659a2feaa0c55ad015A3BF4F1B2B0B822CD15D6C15B0F00A08";
+    for (int value = 0; value <= static_cast<int>(GameChannel::_AppStore); ++value) {
+        const std::string name = ChannelName(static_cast<GameChannel>(value));
+        ASSERT_EQ(LoadText(R"({"channel": ")" + name + R"("})"), std::nullopt) << name;
+        EXPECT_EQ(Settings::Current().channel, name);
+    }
+    ASSERT_EQ(LoadText(R"({"updateSha256": ")" + digest + R"(", "chatGroup": {"link": "HTTPS://chat.example/j"},
+                           "store": {"appLink": "http://store.example/app"}})"),
+              std::nullopt);
+    EXPECT_EQ(Settings::Current().updateSha256, digest);
+    EXPECT_EQ(Settings::Current().chatGroup.link, "HTTPS://chat.example/j");
+    ASSERT_EQ(LoadText(R"({"updateSha256": "", "chatGroup": {"link": ""}, "store": {"appLink": ""}})"), std::nullopt);
+
+    Settings::Current().hosts.web = "http://kept";
+    const std::vector<std::pair<std::string, std::string>> refused{{"channel", "Steam"},
+                                                                   {"channel", "appstore"},
+                                                                   {"updateSha256", "secret"},
+                                                                   {"updateSha256", digest.substr(1) + "g"},
+                                                                   {"updateSha256", digest + "0"},
+                                                                   {"chatGroup.link", "javascript:alert(1)"},
+                                                                   {"chatGroup.link", "httpx://chat.example"},
+                                                                   {"store.appLink", "file:///home/secret"},
+                                                                   {"store.appLink", "store.example/app"}};
+    for (const auto& [key, value] : refused) {
+        nlohmann::json file;
+        file[nlohmann::json::json_pointer("/" + Utf8::ReplaceAll(key, ".", "/"))] = value;
+        const std::optional<std::string> error = LoadText(file.dump());
+        ASSERT_TRUE(error) << key << " " << value;
+        EXPECT_THAT(*error, testing::HasSubstr('"' + key + '"'));
+        EXPECT_EQ(error->find(value), std::string::npos) << *error;
+        EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
+        EXPECT_EQ(Settings::Current().hosts.web, "http://kept") << *error;
     }
 }

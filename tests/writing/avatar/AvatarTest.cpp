@@ -10,6 +10,7 @@
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
+#include "support/LoopbackServer.h"
 #include "writing/avatar/AvatarContributions.h"
 #include "writing/avatar/AvatarRules.h"
 #include "writing/avatar/CharacterCustInfo.h"
@@ -219,6 +220,43 @@ TEST_F(Editor, AnUploadReachesTheContributorsFolderAndAFailureIsTold) {
     Settings::Current().fail.avatarUpload = true;
     Player::Tap("btn_upload");  // The stored name serves.
     Player::Until("捏脸角色数据上传失败，请检查对应位置是否有捏脸文件", 5);
+}
+
+// A contribution host that sends the upload on: only a move within itself is followed.
+TEST_F(Editor, AnUploadRedirectedToAnotherServerFailsAndSendsNothingThere) {
+    const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, ""}; });
+    std::mutex mutex;
+    LoopbackServer::Reply detour;
+    const LoopbackServer host([&](const LoopbackServer::Request& request) {
+        const std::lock_guard lock(mutex);
+        return request.target == "/landed" ? LoopbackServer::Reply{200, ""} : detour;
+    });
+    Settings::Current().hosts.contribution = host.Url();
+    Open({}, true);
+    Player::Tap("input_name");
+    Player::Type("100012");
+    Player::Tap("btn_add");
+    Player::Tap("btn_write");
+    Player::Tap("知道了");
+    Player::Tap("input_custerName");
+    Player::Type("青柠");
+
+    const std::vector<std::pair<LoopbackServer::Reply, const char*>> cases{
+        {{307, "", elsewhere.Url() + "/mobile.php/file/uploadNoExt"}, "捏脸角色数据上传失败"},
+        {{302, "", elsewhere.Url() + "/mobile.php/file/uploadNoExt"}, "捏脸角色数据上传失败"},
+        {{307, "", "/landed"}, "捏脸角色数据上传成功"}};
+    for (const auto& [reply, notice] : cases) {
+        {
+            const std::lock_guard lock(mutex);
+            detour = reply;
+        }
+        Player::Tap("btn_upload");
+        Player::Until(notice, 5);
+        Player::Tap("知道了");
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
+    EXPECT_EQ(host.Requests().back().target, "/landed");
+    EXPECT_THAT(host.Requests().back().body, testing::HasSubstr("filename=\"custs.txt\""));
 }
 
 TEST(AvatarServer, TheStandInRefusesAPathOutOfTheContributorsFolder) {
