@@ -88,9 +88,17 @@ TEST(FinishedBooks, TheFileIsAsciiAndReadsBackAsWritten) {
 }
 
 void FinishABookAndSave() {
-    Setups::StartSerial({.name = "长夜行舟"});
+    TheUpdateingBookItem& serial = Setups::StartSerial({.name = "长夜行舟"});
+    serial.Shourus[IncomeSlot::kPrint] = 12'000;
+    serial.Shourus[IncomeSlot::kMovie] = 350'000;
+    serial.Jiang = 2;
     Setups::FinishBook();
-    EXPECT_EQ(FinshBook::S->F_books.size(), 1U);
+    ASSERT_EQ(FinshBook::S->F_books.size(), 1U);
+    // The list keeps what the book earned, as the viewer shows it.
+    const FinshedBooks& row = FinshBook::S->F_books[0];
+    EXPECT_EQ(row.Chuban, 12'000);
+    EXPECT_EQ(row.Piaofang, 350'000);
+    EXPECT_EQ(row.Award, 2);
     ArchiveMgr::S->QuitAndSave();
     Player::Wait(0.1F);
 }

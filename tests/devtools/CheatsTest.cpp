@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "devtools/cheats/SunmoraGMView.h"
 #include "engine/device/Probe.h"
@@ -6,7 +10,6 @@
 #include "home/state/LevelUp.h"
 #include "platform/services/Settings.h"
 #include "playtest/Player.h"
-#include "playtest/Process.h"
 #include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "records/RecordFile.h"
@@ -158,14 +161,26 @@ INSTANTIATE_TEST_SUITE_P(Cheats, CheatButtons, testing::Bool(), [](const testing
     return info.param ? "WithASerial" : "WithoutASerial";
 });
 
+// A launch of its own that only the crash may end: any other way out, a thrown failure included, is a plain exit.
 TEST(Cheats, TheCrashButtonEndsTheProcess) {
-    EXPECT_FALSE(Process::RunApart([] {
-        Setups::Launch();
-        OpenCheats();
-        Player::Tap("btn_getgold");  // With no role there is nothing to cheat on.
-        Files::Write(Files::DataDir() + "/reached", "");
-        Player::Tap("btn_makeGameCrashed");
-    }));
+    std::fflush(nullptr);
+    const pid_t game = ::fork();
+    if (game == 0) {
+        try {
+            Setups::Launch();
+            OpenCheats();
+            Player::Tap("btn_getgold");  // With no role there is nothing to cheat on.
+            Files::Write(Files::DataDir() + "/reached", "");
+            Player::Tap("btn_makeGameCrashed");
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "playtest: {}\n", failure.what());
+        }
+        std::fflush(nullptr);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << "the game went on, or left otherwise";
     EXPECT_TRUE(Files::Exists(Files::DataDir() + "/reached"));
 }
 

@@ -221,6 +221,7 @@ TEST(TaskSlots, AchievementsAndTreasuresAreSharedAndARolesItemsAreNot) {
         Tap("btn_commonTask");
         Tap("btn_achieve");
         Tap("btn_getReward");
+        EXPECT_FALSE(CanTap("btn_getReward")) << "a claimed achievement is claimed once";
         ArchiveMgr::S->AutoSave("测试");
     }));
     Setups::StartRole({.slot = 1});

@@ -30,10 +30,12 @@ int Kills() {
     }
 }
 
-// The next launch continues the game wholly: a role, no warning, and an account file that decodes.
+// The next launch continues the game wholly: a role, no warning, an account file that decodes, and the slot listed
+// by the summary of the very save it continues.
 void ExpectAWholeSave(int kill) {
     EXPECT_TRUE(Process::RunApart([] {
         Setups::Launch();
+        const std::optional<ArchiveMsg> listed = ArchiveMgr::S->archiveMsgs[0];
         StartNew::S->GoaheadGame();
         Player::Step();
         if (!RoleDataModel::Instance().InitOk) throw Player::Failure("the slot did not load");
@@ -43,6 +45,9 @@ void ExpectAWholeSave(int kill) {
             throw Player::Failure("the account file does not decode");
         }
         if (Role::Name != "墨小白") throw Player::Failure("the role lost its name");
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(listed->playTime, fmt::format("{}年{}月{}日", Main::Year(), Main::Moon, Main::Day));
+        EXPECT_EQ(listed->roleMoney, Main::Money());
     })) << "after kill "
         << kill;
 }

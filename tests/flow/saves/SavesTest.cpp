@@ -24,6 +24,7 @@ void ExpectToSurviveARestart(void (*play)(), const std::string& shown) {
         Player::Key("escape");
         Player::Tap("保存并退出");
         Player::Expect("继续游戏");
+        EXPECT_TRUE(OnTitle()) << "the quit let go of the game";
     }));
     const Contents saved = SlotFiles(0);
     RoleData::RoleInfo record;

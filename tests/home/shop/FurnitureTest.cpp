@@ -24,6 +24,9 @@ TEST(Furniture, AnOrderSurvivesARestartAndIsFinishedByAVideo) {
         OrderTheLaptop();
         LeaveShop();
         Setups::PassHours(3);
+        // The home screen follows the delivery hour by hour: three of its twelve.
+        EXPECT_TRUE(Scene::Find("obj_jiaJuProcess").IsActiveInScene());
+        EXPECT_FLOAT_EQ(Image(Scene::Find("img_jiaJuProcess")).Fill(), 0.25F);
         Player::Key("escape");
         Player::Tap("保存并退出");
     }));

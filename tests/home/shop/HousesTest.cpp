@@ -47,6 +47,8 @@ TEST(Houses, TheDepositSurvivesQuittingAtThePopup) {
         Setups::StartRole({.money = 9000});
         RentTheStudio();
         LevelUp::S->HouseFinsh();
+        Player::Wait(0.5F);
+        EXPECT_TRUE(Player::Sees("单身公寓")) << "the popup names the new home";
     }));
     Continue();
     EXPECT_EQ(HouseManage::S->HouseLevel, 3);

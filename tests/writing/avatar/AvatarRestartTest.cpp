@@ -37,6 +37,8 @@ TEST(AvatarRestart, AnEditedAvatarLooksLikeAPersonAfterARestart) {
         Player::Tap(Scene::Find("Canvas/Panel").Search("trans_colors").Child(6).Require("btn_swatch"));
         Player::Tap("btn_closeColors");
         Player::Tap("btn_save");
+        const Node leader = Scene::Find("LeadingCharacterSingleView");
+        EXPECT_EQ(Image(leader.Search("part_9")).GetColor().Hex(), kChosenSkin) << "the cast shows the edited face";
         Player::Tap("btn_confirmUpload");
         Player::Wait(0.5F);
         Setups::DismissNotices();
