@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     struct Reply {
         int status = 200;  // 0: never answer.
         std::string body;
+        size_t repeat = 1;  // The body is sent so many times over, as one, without being held whole.
+        // The length that the head promises, when it is not the body's; the connection closes after the body either
+        // way.
+        std::optional<size_t> promised;
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);

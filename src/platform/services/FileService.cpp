@@ -40,6 +40,19 @@ void StoreLocally(Lifetime owner, const std::vector<FormField>& files, const Ser
     ServiceCall::Answer(owner, "", std::move(onReply));
 }
 
+// A reply that stopped after its status said that all was well lost its connection on the way. One that the HTTP
+// client gave up before its time was up had grown past the client's cap, though the client tells both as a time-out.
+Reply Telling(Reply onReply, double deadline) {
+    return [onReply = std::move(onReply), deadline](const engine::Http::Response& reply) {
+        engine::Http::Response told = reply;
+        if (!reply.ok && reply.status / 100 == 2) told.error = cutShort;
+        if (!reply.ok && reply.status == 0 && reply.error == timedOut && Frame::Time() <= deadline) {
+            told.error = tooLarge;
+        }
+        onReply(told);
+    };
+}
+
 }  // namespace
 
 void Upload(Lifetime owner, Server server, const std::vector<std::string>& localFiles, const ServerPath& folder,
@@ -61,7 +74,7 @@ void Upload(Lifetime owner, Server server, const std::vector<std::string>& local
         request.form.push_back(std::move(file));
         request.form.push_back({"path", "/" + Utf8::Join(folder, "/"), ""});
     }
-    ServiceCall::Send(owner, request, std::move(onReply));
+    ServiceCall::Send(owner, request, Telling(std::move(onReply), Frame::Time() + uploadTimeout));
 }
 
 void Download(Lifetime owner, Server server, const ServerPath& file, Reply onReply) {
@@ -69,7 +82,8 @@ void Download(Lifetime owner, Server server, const ServerPath& file, Reply onRep
 
     if (std::string url = HostOf(server); !url.empty()) {
         for (const std::string& segment : file) url += "/" + engine::Http::PercentEncode(segment);
-        ServiceCall::Send(owner, {.url = url, .timeoutSeconds = downloadTimeout}, std::move(onReply));
+        ServiceCall::Send(owner, {.url = url, .timeoutSeconds = downloadTimeout},
+                          Telling(std::move(onReply), Frame::Time() + downloadTimeout));
     } else if (std::optional<std::string> bytes = Files::Read(LocalPath(file))) {
         ServiceCall::Answer(owner, std::move(*bytes), std::move(onReply));
     } else {

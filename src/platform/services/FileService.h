@@ -13,6 +13,10 @@ namespace FileService {
 
 // The status of a download whose file the server does not have.
 inline constexpr int notFound = 404;
+// The errors of a reply that did not come whole, where no HTTP status tells it.
+inline constexpr const char* cutShort = "the reply was cut short";
+inline constexpr const char* tooLarge = "the reply is too large";
+inline constexpr const char* timedOut = "the request timed out";
 
 enum class Server { SaveTransfer, AvatarUpload };
 
