@@ -34,7 +34,6 @@ constexpr std::array optionalFiles{draftFile, serialFile, themeFile};
 constexpr float serverDayTimeout = 3;
 constexpr const char* noGame = "存档下载上传失败，请检查对应编号位置是否有存档";
 constexpr const char* nothingSent = "没有发送任何文件，服务器上的存档没有改动。";
-constexpr const char* nothingChanged = "存档下载失败，6号位存档和公共数据都没有改动。";
 
 ServerPath RolePath(const std::string& roleName) {
     return {"Archives", roleName};
@@ -166,7 +165,7 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
         if (aside.keptAccount) Require(Files::Copy(account, fmt::format("{}/{}", folder, accountFile)));
     } catch (const SaveError& error) {
         Files::Remove(folder);
-        throw SaveError(fmt::format("另存原有的文件失败：{}", Said(error)));
+        throw SaveError(fmt::format("另存原有的文件失败：{}", error.what()));
     }
     return aside;
 }
@@ -231,11 +230,15 @@ std::string Downloaded(const Aside& aside) {
     return notice + fmt::format("。\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
 }
 
+Outcome NotDownloaded(const std::string& reason) {
+    return {false, fmt::format("存档下载失败：\n{}\n6号位存档和公共数据都没有改动。", reason)};
+}
+
 Outcome Finish(const Arrivals& arrivals) {
     if (!arrivals.faults.empty()) {
-        std::string notice = std::string(nothingChanged) + "\n" + arrivals.faults.begin()->second;
-        if (arrivals.faults.size() > 1) notice += fmt::format("\n另有{}个文件也没能下载。", arrivals.faults.size() - 1);
-        return {false, notice};
+        std::string reason = arrivals.faults.begin()->second;
+        if (arrivals.faults.size() > 1) reason += fmt::format("\n另有{}个文件也没能下载。", arrivals.faults.size() - 1);
+        return NotDownloaded(reason);
     }
     try {
         const Aside aside = Install(arrivals.files);
@@ -243,7 +246,7 @@ Outcome Finish(const Arrivals& arrivals) {
         return {true, Downloaded(aside)};
     } catch (const SaveError& error) {
         Log::Error("downloadfile {}", error.what());
-        return {false, std::string(nothingChanged) + "\n" + Said(error)};
+        return NotDownloaded(Said(error));
     }
 }
 
@@ -300,7 +303,7 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
 }
 
 void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done onDone) {
-    if (!ArchiveMgr::IsSlot(archiveNum)) return onDone({false, std::string(nothingChanged) + "\n编号应该为1~6之间。"});
+    if (!ArchiveMgr::IsSlot(archiveNum)) return onDone(NotDownloaded("编号应该为1~6之间。"));
     const auto arrivals = std::make_shared<Arrivals>();
     std::vector<std::pair<ServerPath, bool>> wanted;  // Each file, and whether the server may well not have it.
     for (const char* name : requiredFiles) wanted.emplace_back(Below(SlotPath(roleName, archiveNum), name), false);

@@ -125,7 +125,7 @@ std::vector<std::string> KeptAside() {
     return kept;
 }
 
-constexpr const char* nothingChanged = "存档下载失败，6号位存档和公共数据都没有改动。";
+constexpr const char* nothingChanged = "6号位存档和公共数据都没有改动。";
 constexpr const char* otherAccount = "\x48\x01";  // Another account, which parses.
 
 void Restore(int number, const std::string& outcome) {
@@ -321,7 +321,7 @@ TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
     bool diskFullTold = false;
     const auto download = [&diskFullTold](std::function<bool(const std::string&)> gate) {
         StartTransfer("download", "a", 1, std::move(gate));
-        Player::WaitUntil([] { return Player::Sees("存档下载成功") || Player::Sees(nothingChanged); }, "the outcome");
+        Player::WaitUntil([] { return Player::Sees("存档下载成功") || Player::Sees("存档下载失败："); }, "the outcome");
         Files::SetGate({});
         const bool succeeded = Player::Sees("存档下载成功");
         diskFullTold = Player::Sees("磁盘空间不足：");
