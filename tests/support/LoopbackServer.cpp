@@ -60,9 +60,13 @@ void LoopbackServer::Handle(int client) {
     requests.push_back(request);
     const Reply reply = answer(request);
     if (reply.status == 0) return unanswered.push_back(client);
+    const size_t length = reply.promised.value_or(reply.body.size() * reply.repeat);
     const std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
-    const std::string text = fmt::format("HTTP/1.1 {} -\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                         reply.status, location, reply.body.size(), reply.body);
-    ::send(client, text.data(), text.size(), MSG_NOSIGNAL);
+    const std::string head = fmt::format("HTTP/1.1 {} -\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n",
+                                         reply.status, location, length);
+    bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) >= 0;
+    for (size_t time = 0; open && time < reply.repeat; ++time) {
+        open = ::send(client, reply.body.data(), reply.body.size(), MSG_NOSIGNAL) >= 0;
+    }
     ::close(client);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,10 @@ public:
         int status = 200;  // 0: never answer.
         std::string body;
         std::string location;  // Not empty: sent as the Location header, for a redirect.
+        size_t repeat = 1;     // The body is sent so many times over, as one, without being held whole.
+        // The length that the head promises, when it is not the body's; the connection closes after the body either
+        // way.
+        std::optional<size_t> promised;
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);

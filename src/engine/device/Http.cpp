@@ -61,13 +61,17 @@ std::unique_ptr<QHttpMultiPart> MakeForm(const std::vector<Http::FormField>& fie
 
 Http::Response ResponseOf(const Call& call) {
     if (!call.reply) return {.error = "not an http or https address"};
-    if (!call.reply->isFinished()) return {.error = "the request timed out"};
+    if (!call.reply->isFinished()) {
+        return {.error = call.reply->bytesAvailable() > maxReplyBytes ? Http::tooLarge : Http::timedOut};
+    }
     Http::Response response{.status = call.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     response.ok = call.reply->error() == QNetworkReply::NoError && response.status / 100 == 2;
     if (call.reply->isOpen()) response.body = call.reply->readAll().toStdString();
     // Qt's own words name the address, which may hold what a player typed.
     if (call.reply->error() == QNetworkReply::InsecureRedirectError) {
-        response.error = "a redirect to another server";
+        response.error = Http::redirectedElsewhere;
+    } else if (!response.ok && response.status / 100 == 2) {
+        response.error = Http::cutShort;  // The status said that all was well, and then the connection broke.
     } else if (!response.ok) {
         response.error = response.status ? "HTTP " + std::to_string(response.status) : "no connection";
     }

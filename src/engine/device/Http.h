@@ -32,8 +32,14 @@ struct Response {
     bool ok = false;  // A whole answer with a 2xx status.
     int status = 0;   // 0 when no server answered.
     std::string body;
-    std::string error;
+    std::string error;  // One of those below, or "HTTP " and the status, or "no connection".
 };
+
+// Why a request failed, where it is not the server's status.
+inline constexpr const char* timedOut = "the request timed out";
+inline constexpr const char* tooLarge = "the reply is too large";
+inline constexpr const char* cutShort = "the reply was cut short";
+inline constexpr const char* redirectedElsewhere = "a redirect to another server";
 
 void Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply);
 

@@ -89,11 +89,9 @@ void DownloadArchivePanel::OnArchiveUpload() {
     const int slot = TypedSlot(input_uploadNum);
     upload.Rest();
     uploading = true;
-    SaveTransfer::Upload(this, name, slot, [this, name, slot](bool succeeded) {
+    SaveTransfer::Upload(this, name, slot, [this](const SaveTransfer::Outcome& outcome) {
         uploading = false;
-        const std::string place = SaveTransfer::ServerFolder(name, slot) + "角色名为：" + name;
-        PanelMgr::Instance().OpenTipsHint("提示", succeeded ? "存档上传成功，位置：" + Text::Escape(place)
-                                                            : "存档下载上传失败，请检查对应编号位置是否有存档");
+        PanelMgr::Instance().OpenTipsHint("提示", Text::Escape(outcome.notice));
     });
 }
 
@@ -103,11 +101,11 @@ void DownloadArchivePanel::DownLoadArchive() {
     if (!CheckRoleName(name)) return;
     download.Rest();
     downloading = true;
-    SaveTransfer::Download(WhileOpen(), name, TypedSlot(input_downloadNum), [this](bool succeeded) {
-        downloading = false;
-        PanelMgr::Instance().OpenTipsHint("提示",
-                                          succeeded ? "存档下载成功，请重新进入游戏查看6号位存档" : "存档下载出错失败");
-    });
+    SaveTransfer::Download(WhileOpen(), name, TypedSlot(input_downloadNum),
+                           [this](const SaveTransfer::Outcome& outcome) {
+                               downloading = false;
+                               PanelMgr::Instance().OpenTipsHint("提示", Text::Escape(outcome.notice));
+                           });
 }
 
 void DownloadArchivePanel::PrepareRestore() {

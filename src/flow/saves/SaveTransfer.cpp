@@ -1,10 +1,14 @@
 #include "flow/saves/SaveTransfer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TemporaryFolder.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
@@ -12,6 +16,7 @@
 #include "platform/services/TimeService.h"
 #include "records/RoleDataModel.h"
 #include "shell/panels/PanelMgr.h"
+#include "shell/util/CGameTime.h"
 #include "shell/util/PathConstant.h"
 #include "shell/util/Utf8.h"
 
@@ -24,9 +29,11 @@ using FileService::ServerPath;
 
 constexpr auto server = FileService::Server::SaveTransfer;
 constexpr const char* accountFile = "PublicData";
-constexpr std::array requiredFiles{summaryFile, personFile, houseFile, recordFile};
-constexpr std::array optionalFiles{draftFile, serialFile, finishedFile, themeFile};
+constexpr std::array requiredFiles{summaryFile, personFile, houseFile, recordFile, finishedFile};
+constexpr std::array optionalFiles{draftFile, serialFile, themeFile};
 constexpr float serverDayTimeout = 3;
+constexpr const char* noGame = "存档下载上传失败，请检查对应编号位置是否有存档";
+constexpr const char* nothingSent = "没有发送任何文件，服务器上的存档没有改动。";
 
 ServerPath RolePath(const std::string& roleName) {
     return {"Archives", roleName};
@@ -41,12 +48,46 @@ ServerPath SlotPath(const std::string& roleName, int archiveNum) {
     return Below(RolePath(roleName), fmt::format("archives_{}", archiveNum));
 }
 
+// What kept a request from coming through, in the player's words.
+std::string WhatWentWrong(const Response& reply) {
+    if (reply.error == FileService::redirectedElsewhere) return "服务器把请求转给了别的服务器，游戏没有跟过去";
+    if (reply.status == FileService::notFound) return "服务器上没有这个文件";
+    if (reply.status != 0 && reply.status / 100 != 2) return fmt::format("服务器答复出错（HTTP {}）", reply.status);
+    if (reply.error == FileService::cutShort) return "连接中途断开了，文件不完整";
+    if (reply.error == FileService::tooLarge) return "文件过大，已停止下载";
+    if (reply.error == FileService::timedOut) return "服务器答复超时";
+    return "连不上服务器";
+}
+
+// A failure of the file system, a full disk said first.
+std::string Said(const SaveError& error) {
+    const std::string what = error.what();
+    return what.find(std::strerror(ENOSPC)) == std::string::npos ? what : "磁盘空间不足：" + what;
+}
+
+// Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
+// SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list.
+// The summary must be there too, since the server's copy is listed by it.
+bool HoldsWholeGame(const Contents& files, bool moved) {
+    if (!SavedGame::ParseSlot(files, moved)) return false;
+    if (!files.contains(summaryFile)) throw SaveError(fmt::format("{}：文件缺失", summaryFile));
+    try {
+        StateJson::ReadSummary(files.at(summaryFile));
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("{}：{}", summaryFile, error.what()));
+    }
+    const bool listMayLack = moved && !files.contains(finishedFile);
+    if (const std::string fault = SavedGame::FinishedListFault(files); !fault.empty() && !listMayLack) {
+        throw SaveError(fault);
+    }
+    return true;
+}
+
 // Copies a slot for sending. The server never forgets a file, so an empty one stands for each that the slot lacks:
 // otherwise an earlier upload's draft or serial would come back with this save.
-std::vector<std::string> Pack(int archiveNum, const std::string& folder) {
-    Contents files = Read(PathConstant::GetArchiveSavePath(archiveNum));
-    if (!files.contains(summaryFile) || !files.contains(personFile)) throw SaveError("没有存档");
+std::vector<std::string> Pack(Contents files, const std::string& folder) {
     for (const char* name : optionalFiles) files.try_emplace(name);
+    files.try_emplace(finishedFile);
     std::vector<std::string> paths;
     for (const auto& [name, bytes] : files) {
         paths.push_back(fmt::format("{}/{}", folder, name));
@@ -55,45 +96,159 @@ std::vector<std::string> Pack(int archiveNum, const std::string& folder) {
     return paths;
 }
 
-void UploadAccount(Lifetime owner, const std::string& roleName, const Done& onDone) {
+// The account file as it is sent: only whole, since it replaces the server's copy. None when there is none.
+std::optional<std::string> PackAccount(const std::string& folder) {
+    if (const AccountFile::State state = AccountFile::Check(); state != AccountFile::State::Whole) {
+        throw SaveError(AccountFile::Fault(state));
+    }
     const std::string path = PathConstant::GetPublicDataPath();
-    if (!Files::Exists(path)) return onDone(true);
-    FileService::Upload(owner, server, {path}, RolePath(roleName),
-                        [onDone](const Response& reply) { onDone(reply.ok); });
+    if (!Files::Exists(path)) return std::nullopt;
+    const std::string bytes = ReadFile(path);
+    if (!RoleData::PublicData().ParseFromString(bytes))
+        throw SaveError(AccountFile::Fault(AccountFile::State::Damaged));
+    const std::string copy = fmt::format("{}/{}", folder, accountFile);
+    Require(Files::Write(copy, bytes, false));
+    return copy;
 }
 
-// The files of one download, gathered in memory.
+std::string Uploaded(const std::string& roleName, int archiveNum) {
+    return "存档上传成功，位置：" + ServerFolder(roleName, archiveNum) + "角色名为：" + roleName;
+}
+
+// The files of one download, gathered in memory, and what went wrong with those that did not come, in the order
+// asked.
 struct Arrivals {
     Contents files;
-    size_t awaited = requiredFiles.size() + optionalFiles.size() + 1;
-    bool broken = false;  // A file that the server may well have did not arrive.
+    std::map<size_t, std::string> faults;
+    size_t awaited = 0;
 };
 
-void Install(Contents files) {
-    const auto account = files.extract(accountFile);
-    std::erase_if(files, [](const auto& file) { return file.second.empty(); });
-    const auto arrived = [&files](const char* name) { return files.contains(name); };
-    if (!std::ranges::all_of(requiredFiles, arrived)) throw SaveError("存档不完整");
-    StateJson::ReadSummary(files.at(summaryFile));
-    SavedGame::ParseSlot(files, false);
+// What a download replaces, copied beside the slots before anything is changed.
+struct Aside {
+    std::string name;  // Of the folder beside the slots; empty when nothing needed keeping.
+    Contents slot;     // Every file of the slot as it was, to put back should the account not follow.
+    bool keptSlot = false;
+    bool keptAccount = false;
+};
 
-    Stage(files);
-    if (account && !account.mapped().empty() && RoleData::PublicData().ParseFromString(account.mapped())) {
-        Require(Files::Write(PathConstant::GetPublicDataPath(), account.mapped()));
-    }
-    Commit(PathConstant::GetArchiveSavePath(downloadSlot));
+std::string FreeAsideName() {
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string base = fmt::format("before-download-{}", CGameTime::GetTimeStamp());
+    std::string name = base;
+    for (int copy = 2; Files::Exists(parent + "/" + name); ++copy) name = fmt::format("{}-{}", base, copy);
+    return name;
 }
 
-bool Finish(Arrivals& arrivals) {
-    if (arrivals.broken) return false;
+// A deleted slot keeps only its record, and an empty account file holds nothing either; neither is kept.
+Aside SetAside(const std::string& slot, bool accountReplaced) {
+    Aside aside;
+    for (const std::string& name : Files::List(slot)) {
+        const std::string path = slot + "/" + name;
+        if (Files::IsFolder(path)) continue;
+        try {
+            aside.slot[name] = ReadFile(path);
+        } catch (const SaveError& error) {
+            throw SaveError(fmt::format("读取6号位的{}失败：{}", name, error.what()));
+        }
+    }
+    aside.keptSlot = std::ranges::any_of(aside.slot, [](const auto& file) { return file.first != recordFile; });
+    const std::string account = PathConstant::GetPublicDataPath();
+    aside.keptAccount = accountReplaced && Files::Exists(account) && Files::Size(account) > 0;
+    if (!aside.keptSlot && !aside.keptAccount) return aside;
+
+    aside.name = FreeAsideName();
+    const std::string folder = PathConstant::GetArchiveParentFolderPath() + "/" + aside.name;
+    const std::string slotName = slot.substr(slot.find_last_of('/') + 1);
     try {
-        Install(std::move(arrivals.files));
+        for (const auto& [name, bytes] : aside.keptSlot ? aside.slot : Contents{}) {
+            Require(Files::Write(fmt::format("{}/{}/{}", folder, slotName, name), bytes));
+        }
+        if (aside.keptAccount) Require(Files::Copy(account, fmt::format("{}/{}", folder, accountFile)));
+    } catch (const SaveError& error) {
+        Files::Remove(folder);
+        throw SaveError(fmt::format("另存原有的文件失败：{}", error.what()));
+    }
+    return aside;
+}
+
+// Puts the slot back as it was, after the download's slot went in but its account could not.
+void PutBack(const std::string& slot, const Contents& files) {
+    if (!files.empty()) return Replace(slot, files);
+    Require(Files::Remove(slot) && Files::MakeFolder(slot));
+}
+
+// Puts a whole download in the place of downloadSlot and the account file, once what they held is kept aside, and
+// answers where it was kept. SaveError, with every file left as it was, when the download is not whole.
+Aside Install(Contents files) {
+    std::optional<std::string> account;
+    if (auto arrived = files.extract(accountFile); arrived && !arrived.mapped().empty()) {
+        account = std::move(arrived.mapped());
+    }
+    std::erase_if(files, [](const auto& file) { return file.second.empty(); });
+    for (const auto& [name, bytes] : files) {
+        if (std::cmp_greater(bytes.size(), largestFile)) throw SaveError(fmt::format("{}：文件过大", name));
+    }
+    if (account && !RoleData::PublicData().ParseFromString(*account)) {
+        throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
+    }
+    if (!HoldsWholeGame(files, false)) throw SaveError(fmt::format("{}：文件缺失", personFile));
+
+    const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
+    const std::string accountPath = PathConstant::GetPublicDataPath();
+    const std::string incoming = accountPath + ".incoming";
+    const Aside aside = SetAside(slot, account.has_value());
+    const auto dropAside = [&aside] {
+        if (!aside.name.empty()) Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + aside.name);
+    };
+    try {
+        Stage(files);
+        if (account) Require(Files::Write(incoming, *account));
+        Commit(slot);
+    } catch (const SaveError&) {
+        Files::Remove(incoming);
+        dropAside();
+        throw;
+    }
+    if (account && !Files::Rename(incoming, accountPath)) {
+        const SaveError failure(Files::LastError());
+        Files::Remove(incoming);
+        try {
+            PutBack(slot, aside.slot);
+        } catch (const SaveError& error) {
+            throw SaveError(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，原来的6号位存档在{}中：{}",
+                                        Said(failure), aside.name, error.what()));
+        }
+        dropAside();
+        throw failure;
+    }
+    return aside;
+}
+
+std::string Downloaded(const Aside& aside) {
+    std::string notice = "存档下载成功，请重新进入游戏查看6号位存档";
+    if (aside.name.empty()) return notice;
+    const char* what = !aside.keptAccount ? "6号位存档" : aside.keptSlot ? "6号位存档和公共数据" : "公共数据";
+    return notice + fmt::format("。\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
+}
+
+Outcome NotDownloaded(const std::string& reason) {
+    return {false, fmt::format("存档下载失败：\n{}\n6号位存档和公共数据都没有改动。", reason)};
+}
+
+Outcome Finish(const Arrivals& arrivals) {
+    if (!arrivals.faults.empty()) {
+        std::string reason = arrivals.faults.begin()->second;
+        if (arrivals.faults.size() > 1) reason += fmt::format("\n另有{}个文件也没能下载。", arrivals.faults.size() - 1);
+        return NotDownloaded(reason);
+    }
+    try {
+        const Aside aside = Install(arrivals.files);
+        ArchiveMgr::S->RefreshTitle();
+        return {true, Downloaded(aside)};
     } catch (const SaveError& error) {
         Log::Error("downloadfile {}", error.what());
-        return false;
+        return NotDownloaded(Said(error));
     }
-    ArchiveMgr::S->RefreshTitle();
-    return true;
 }
 
 std::string DayOf(const Response& reply) {
@@ -118,41 +273,58 @@ std::string ServerFolder(const std::string& roleName, int archiveNum) {
 }
 
 void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done onDone) {
-    if (!ArchiveMgr::IsSlot(archiveNum)) return onDone(false);
+    if (!ArchiveMgr::IsSlot(archiveNum)) return onDone({false, noGame});
     const auto parcel = std::make_shared<engine::TemporaryFolder>();
     std::vector<std::string> paths;
+    std::optional<std::string> account;
     try {
-        paths = Pack(archiveNum, parcel->Path());
+        const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
+        Contents files = Read(folder);
+        if (!HoldsWholeGame(files, IsMoved(folder))) return onDone({false, noGame});
+        account = PackAccount(parcel->Path());
+        paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {
         Log::Error("uploadfile {}", error.what());
-        return onDone(false);
+        return onDone({false, fmt::format("第{}个存档不能上传：\n{}\n{}", archiveNum + 1, Said(error), nothingSent)});
     }
-    FileService::Upload(owner, server, paths, SlotPath(roleName, archiveNum),
-                        [owner, roleName, onDone = std::move(onDone), parcel](const Response& reply) {
-                            if (reply.ok) return UploadAccount(owner, roleName, onDone);
-                            Log::Error("uploadfile {}", reply.error);
-                            onDone(false);
-                        });
+    const auto sendAccount = [owner, roleName, archiveNum, onDone, parcel, account] {
+        if (!account) return onDone({true, Uploaded(roleName, archiveNum)});
+        FileService::Upload(owner, server, {*account}, RolePath(roleName), [=](const Response& reply) {
+            if (reply.ok) return onDone({true, Uploaded(roleName, archiveNum)});
+            Log::Error("uploadfile {}", reply.error);
+            onDone(
+                {false, fmt::format("第{}个存档已上传，但公共数据上传失败：{}", archiveNum + 1, WhatWentWrong(reply))});
+        });
+    };
+    FileService::Upload(owner, server, paths, SlotPath(roleName, archiveNum), [=](const Response& reply) {
+        if (reply.ok) return sendAccount();
+        Log::Error("uploadfile {}", reply.error);
+        onDone({false, "存档上传失败：" + WhatWentWrong(reply)});
+    });
 }
 
 void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done onDone) {
-    if (!ArchiveMgr::IsSlot(archiveNum)) return onDone(false);
+    if (!ArchiveMgr::IsSlot(archiveNum)) return onDone(NotDownloaded("编号应该为1~6之间。"));
     const auto arrivals = std::make_shared<Arrivals>();
-    const auto fetch = [&](const ServerPath& folder, const char* name) {
-        FileService::Download(owner, server, Below(folder, name), [arrivals, name, onDone](const Response& reply) {
-            if (reply.ok) {
-                arrivals->files[name] = reply.body;
-            } else {
-                Log::Error("downloadfile {}", reply.error);
-                PanelMgr::Instance().OpenFloatWindow("下载存档出错" + Text::Escape(reply.error));
-                arrivals->broken |= reply.status != FileService::notFound;
-            }
-            if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
-        });
-    };
-    for (const char* name : requiredFiles) fetch(SlotPath(roleName, archiveNum), name);
-    for (const char* name : optionalFiles) fetch(SlotPath(roleName, archiveNum), name);
-    fetch(RolePath(roleName), accountFile);
+    std::vector<std::pair<ServerPath, bool>> wanted;  // Each file, and whether the server may well not have it.
+    for (const char* name : requiredFiles) wanted.emplace_back(Below(SlotPath(roleName, archiveNum), name), false);
+    for (const char* name : optionalFiles) wanted.emplace_back(Below(SlotPath(roleName, archiveNum), name), true);
+    // An upload from a device without an account file brings none.
+    wanted.emplace_back(Below(RolePath(roleName), accountFile), true);
+    arrivals->awaited = wanted.size();
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        const auto& [path, mayLack] = wanted[index];
+        FileService::Download(owner, server, path,
+                              [arrivals, index, name = path.back(), mayLack, onDone](const Response& reply) {
+                                  if (reply.ok) {
+                                      arrivals->files[name] = reply.body;
+                                  } else if (!mayLack || reply.status != FileService::notFound) {
+                                      Log::Error("downloadfile {} {}", name, reply.error);
+                                      arrivals->faults[index] = fmt::format("{}：{}", name, WhatWentWrong(reply));
+                                  }
+                                  if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
+                              });
+    }
 }
 
 void AskServerDay(Lifetime owner, std::function<void(const std::string& day)> onAnswer) {

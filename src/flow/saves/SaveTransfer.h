@@ -6,18 +6,26 @@
 #include "engine/core/Lifetime.h"
 
 // Carries a slot and the account file to the server and back, under a role name of the player's choosing.
-// `onDone` hears whether it worked, unless the owner is gone by then.
+// `onDone` hears how it went, unless the owner is gone by then.
 namespace SaveTransfer {
 
-using Done = std::function<void(bool succeeded)>;
+// How a transfer ended, and what the player is told of it, in plain text.
+struct Outcome {
+    bool succeeded = false;
+    std::string notice;
+};
+using Done = std::function<void(const Outcome& outcome)>;
 
 inline constexpr int downloadSlot = 5;
 
 // "/Archives/<role name>/archives_<slot>".
 std::string ServerFolder(const std::string& roleName, int archiveNum);
 
+// Sends nothing for a slot that continuing would refuse, or beside an account file that is not whole, so that a
+// damaged save never replaces the server's copy.
 void Upload(engine::Lifetime owner, const std::string& roleName, int archiveNum, Done onDone);
-// Replaces downloadSlot, and only by a whole save that continuing would take. A file that fails shows a toast.
+// Replaces downloadSlot and the account file together, and only by a whole save that continuing would take, or
+// changes nothing. What they held is first copied beside the slots, where no save reaches.
 void Download(engine::Lifetime owner, const std::string& roleName, int archiveNum, Done onDone);
 
 // The server's date, yyyy-MM-dd; empty, after a toast, when it does not say.

@@ -7,8 +7,6 @@
 namespace SlotFolder {
 namespace {
 
-constexpr std::int64_t largestFile = 64 << 20;
-
 std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,9 @@ inline constexpr std::array stateFiles{personFile, houseFile,    themeFile, draf
 
 // File contents by name.
 using Contents = std::map<std::string, std::string>;
+
+// A file past this size is no save's, and is refused unread.
+inline constexpr std::int64_t largestFile = 64 << 20;
 
 // Those of the files above that the folder holds.
 Contents Read(const std::string& folder);

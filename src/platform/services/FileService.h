@@ -13,6 +13,11 @@ namespace FileService {
 
 // The status of a download whose file the server does not have.
 inline constexpr int notFound = 404;
+// The errors of a reply that did not come whole, where no HTTP status tells it.
+inline constexpr const char* cutShort = engine::Http::cutShort;
+inline constexpr const char* tooLarge = engine::Http::tooLarge;
+inline constexpr const char* timedOut = engine::Http::timedOut;
+inline constexpr const char* redirectedElsewhere = engine::Http::redirectedElsewhere;
 
 enum class Server { SaveTransfer, AvatarUpload };
 

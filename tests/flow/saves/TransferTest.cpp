@@ -28,6 +28,14 @@ public:
     }
     size_t RequestCount() const { return server.Requests().size(); }
     const std::string& Url() const { return server.Url(); }
+    size_t Posts() const { return std::ranges::count(server.Requests(), "POST", &LoopbackServer::Request::method); }
+    // What the server holds, by address.
+    std::map<std::string, std::string> Held() {
+        const std::lock_guard lock(mutex);
+        std::map<std::string, std::string> held;
+        for (const auto& [target, reply] : replies) held[target] = reply.body;
+        return held;
+    }
 
 private:
     LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
@@ -62,17 +70,64 @@ void Fill(const std::string& field, const std::string& text) {
     Player::Type(text);
 }
 
-// `way` is "upload" or "download".
-void Transfer(const std::string& way, const std::string& name, int number, const std::string& outcome) {
+// From the tap on its button on, the file system answers to `gate`, when there is one.
+void StartTransfer(const std::string& way, const std::string& name, int number,
+                   std::function<bool(const std::string&)> gate = {}) {
     Game::Instance().ableToDownload = true;
     Player::Tap("MainMenu/btn_downloadArchive");
     Player::Wait(3);
     Fill("input_" + way + "Name", name);
     Fill("input_" + way + "Num", std::to_string(number));
+    if (gate) Files::SetGate(std::move(gate));
     Player::Tap((way == "upload" ? "trans_uploadPanel/btn_" : "trans_downLoadPanel/btn_") + way + "Archive");
-    Player::Until(outcome);
+}
+
+// `way` is "upload" or "download". The outcome's texts must all be seen at the end, and none of `absent` on the way.
+void Transfer(const std::string& way, const std::string& name, int number, const std::vector<std::string>& outcome,
+              const std::vector<std::string>& absent = {}) {
+    StartTransfer(way, name, number);
+    Player::WaitUntil(
+        [&] {
+            for (const std::string& text : absent) Player::ExpectAbsent(text);
+            return std::ranges::all_of(outcome, Player::Sees);
+        },
+        outcome.front());
     CloseDialogs();
 }
+
+void Transfer(const std::string& way, const std::string& name, int number, const char* outcome) {
+    Transfer(way, name, number, std::vector<std::string>{outcome});
+}
+
+// Every file of a folder, the moved mark and any stray one included.
+Contents AllFiles(const std::string& folder) {
+    Contents files;
+    for (const std::string& name : Files::List(folder)) {
+        if (!Files::IsFolder(folder + "/" + name)) files[name] = Files::Read(folder + "/" + name).value();
+    }
+    return files;
+}
+
+std::string Account() {
+    return Files::Read(PathConstant::GetPublicDataPath()).value_or("(none)");
+}
+
+// The staging folder aside, which a failed write may leave and the next one empties first.
+std::vector<std::string> BesideTheSlots() {
+    std::vector<std::string> names = Files::List(PathConstant::GetArchiveParentFolderPath());
+    std::erase(names, "staging");
+    return names;
+}
+
+// The folders that downloads filled with what they replaced.
+std::vector<std::string> KeptAside() {
+    std::vector<std::string> kept = BesideTheSlots();
+    std::erase_if(kept, [](const std::string& name) { return !name.starts_with("before-download-"); });
+    return kept;
+}
+
+constexpr const char* nothingChanged = "6号位存档和公共数据都没有改动。";
+constexpr const char* otherAccount = "\x48\x01";  // Another account, which parses.
 
 void Restore(int number, const std::string& outcome) {
     CloseDialogs();
@@ -109,27 +164,196 @@ TEST(Transfer, ASaveTravelsThroughTheServerWithItsDraftAndNoStaleOne) {
     EXPECT_EQ(SlotFiles(5), SlotFiles(0));
 }
 
-TEST(Transfer, AnIncompleteDownloadChangesNothing) {
+// The server keeps one copy of a slot, so a slot that continuing would refuse, or a damaged account, sends nothing.
+TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    const std::map<std::string, std::string> copy = server.Held();
+    const size_t posts = server.Posts();
+    const std::string first = PathConstant::GetArchiveSavePath(0);
+    const Contents sound = AllFiles(first);
+    const std::string account = Account();
+    struct Damage {
+        std::string file;
+        std::string bytes;
+        std::string told;
+    };
+    const std::vector<Damage> damages{
+        {personFile, sound.at(personFile).substr(0, 100), "JsonPerson.json：内容无法解析"},
+        {houseFile, "", "HouseFile.json：文件为空"},
+        {recordFile, "\xff", "RoleDataModel：内容有误"},
+        {finishedFile, "[{", "FinshLits.json：内容有误"},
+        {summaryFile, "?", "ArchiveMsg.json：内容无法解析"},
+        {"PublicData", "\xff", "公共数据（成就、金手指等）已损坏"},
+    };
+    for (const auto& [file, bytes, told] : damages) {
+        const bool ofAccount = file == "PublicData";
+        Files::Write(ofAccount ? PathConstant::GetPublicDataPath() : first + "/" + file, bytes);
+        Transfer("upload", "a", 1, {"第1个存档不能上传", told, "没有发送任何文件，服务器上的存档没有改动。"});
+        EXPECT_EQ(server.Posts(), posts) << told;
+        EXPECT_EQ(server.Held(), copy) << told;
+        Replace(first, sound);
+        Files::Write(PathConstant::GetPublicDataPath(), account);
+    }
+}
+
+// A download replaces slot 6 and the account together or not at all, and says what kept it back.
+TEST(Transfer, ADownloadThatIsNotWholeChangesNothingAndSaysWhy) {
     SaveServer server;
     Setups::StartRole();
     ArchiveMgr::S->SaveArchive(5, "", true);
     SaveAndQuit();
-    const Contents sixth = SlotFiles(5);
-    const auto account = Files::Read(PathConstant::GetPublicDataPath());
-    const std::vector<std::pair<std::string, LoopbackServer::Reply>> faults{
-        {houseFile, {404, ""}}, {personFile, {200, "<html>"}}, {recordFile, {200, "\xff"}}, {serialFile, {500, ""}}};
-    for (const auto& [file, reply] : faults) {
+    const Contents sixth = AllFiles(PathConstant::GetArchiveSavePath(5));
+    const std::string account = Account();
+    const std::vector<std::string> beside = BesideTheSlots();
+    const std::string megabyte(1 << 20, ' ');
+    struct Fault {
+        std::string file;
+        LoopbackServer::Reply reply;
+        std::string told;
+    };
+    const std::vector<Fault> faults{
+        {"PublicData", {200, "\xff"}, "PublicData（公共数据）：内容无法解析"},
+        {houseFile, {404, ""}, "HouseFile.json：服务器上没有这个文件"},
+        {finishedFile, {404, ""}, "FinshLits.json：服务器上没有这个文件"},
+        {personFile, {200, "<html>"}, "JsonPerson.json：内容无法解析"},
+        {recordFile, {200, "\xff"}, "RoleDataModel：内容有误"},
+        {serialFile, {500, ""}, "UpdateFile.json：服务器答复出错（HTTP 500）"},
+        {personFile, {.body = R"({"Name":)", .promised = 5000}, "JsonPerson.json：连接中途断开了，文件不完整"},
+        {houseFile, {.body = megabyte, .repeat = 65}, "HouseFile.json：文件过大"},
+        {recordFile, {.body = megabyte, .repeat = 200}, "RoleDataModel：文件过大，已停止下载"},
+        {summaryFile, {0, ""}, "ArchiveMsg.json：服务器答复超时"},
+    };
+    for (const auto& [file, reply, told] : faults) {
         Transfer("upload", "a", 1, "存档上传成功");
-        server.Answer("/Archives/a/archives_0/" + file, reply);
-        server.Answer("/Archives/a/PublicData", {200, "\x48\x01"});
-        Transfer("download", "a", 1, "存档下载出错失败");
-        EXPECT_EQ(SlotFiles(5), sixth) << file;
-        EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), account) << file;
+        const std::string folder = file == "PublicData" ? "/Archives/a/" : "/Archives/a/archives_0/";
+        server.Answer(folder + file, reply);
+        Transfer("download", "a", 1, {told, nothingChanged});
+        EXPECT_EQ(AllFiles(PathConstant::GetArchiveSavePath(5)), sixth) << told;
+        EXPECT_EQ(Account(), account) << told;
+        EXPECT_EQ(BesideTheSlots(), beside) << told;
     }
+}
+
+// The draft, the serial and the theme file belong to some saves only, and an account file to an uploading device
+// that had one; the server may well not have them.
+TEST(Transfer, FilesThatTheServerMayLackAreNoError) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string account = Account();
+    for (const bool withAccount : {true, false}) {
+        Transfer("upload", "a", 1, "存档上传成功");
+        for (const char* file : {draftFile, serialFile, themeFile}) {
+            server.Answer(fmt::format("/Archives/a/archives_0/{}", file), {404, ""});
+        }
+        server.Answer("/Archives/a/PublicData",
+                      withAccount ? LoopbackServer::Reply{200, otherAccount} : LoopbackServer::Reply{404, ""});
+        Transfer("download", "a", 1, {"存档下载成功"}, {"出错", "HTTP", "失败"});
+        EXPECT_EQ(SlotFiles(5), SlotFiles(0)) << withAccount;
+        EXPECT_EQ(Account(), withAccount ? otherAccount : account);
+        Files::Write(PathConstant::GetPublicDataPath(), account);
+    }
+}
+
+// What a download replaces is first copied beside the slots and named to the player; a deleted slot, which holds
+// only its record, and an account that the download leaves alone are not.
+TEST(Transfer, ADownloadKeepsWhatItReplacesAside) {
+    SaveServer server;
+    Setups::StartRole({.money = 5000});
+    SaveAndQuit();
+    StartNew::S->GoaheadGame();
+    Main::SetMoney(77);
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    const std::string sixth = PathConstant::GetArchiveSavePath(5);
+    const Contents other = AllFiles(sixth);
+    const std::string account = Account();
+    struct Case {
+        bool slotFilled;
+        bool accountArrives;
+        std::string told;
+    };
+    const std::vector<Case> cases{
+        {true, true, "下载前的6号位存档和公共数据已另存到存档文件夹的before-download-"},
+        {false, true, "下载前的公共数据已另存到存档文件夹的before-download-"},
+        {true, false, "下载前的6号位存档已另存到存档文件夹的before-download-"},
+    };
+    for (const auto& [slotFilled, accountArrives, told] : cases) {
+        Replace(sixth, other);
+        if (!slotFilled) ArchiveMgr::S->DeltArchive(5);
+        Files::Write(PathConstant::GetPublicDataPath(), account);
+        const Contents before = AllFiles(sixth);
+        const std::vector<std::string> kept = KeptAside();
+        Transfer("upload", "a", 1, "存档上传成功");
+        server.Answer("/Archives/a/PublicData",
+                      accountArrives ? LoopbackServer::Reply{200, otherAccount} : LoopbackServer::Reply{404, ""});
+        Transfer("download", "a", 1, {"存档下载成功", told});
+        EXPECT_EQ(SlotFiles(5), SlotFiles(0)) << told;
+        EXPECT_EQ(Account(), accountArrives ? otherAccount : account) << told;
+
+        std::vector<std::string> fresh = KeptAside();
+        ASSERT_EQ(fresh.size(), kept.size() + 1) << told;
+        std::erase_if(fresh, [&kept](const std::string& name) { return std::ranges::count(kept, name) != 0; });
+        const std::string aside = PathConstant::GetArchiveParentFolderPath() + "/" + fresh.at(0);
+        EXPECT_EQ(AllFiles(aside + "/archives_5"), slotFilled ? before : Contents{}) << told;
+        EXPECT_EQ(Files::Read(aside + "/PublicData"), accountArrives ? std::optional(account) : std::nullopt) << told;
+    }
+}
+
+// Whichever write fails once, or all of them on a full disk, the download changes nothing and leaves nothing behind.
+TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
+    SaveServer server;
+    Setups::StartRole({.money = 5000});
+    SaveAndQuit();
     Transfer("upload", "a", 1, "存档上传成功");
-    server.Answer("/Archives/a/PublicData", {200, "\xff"});
-    Transfer("download", "a", 1, "存档下载成功");
-    EXPECT_EQ(Files::Read(PathConstant::GetPublicDataPath()), account);
+    server.Answer("/Archives/a/PublicData", {200, otherAccount});
+    const Contents served = SlotFiles(0);
+    StartNew::S->GoaheadGame();
+    Main::SetMoney(77);
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    const std::string sixth = PathConstant::GetArchiveSavePath(5);
+    const Contents other = AllFiles(sixth);
+    const std::string account = Account();
+    const std::vector<std::string> beside = BesideTheSlots();
+    bool diskFullTold = false;
+    const auto download = [&diskFullTold](std::function<bool(const std::string&)> gate) {
+        StartTransfer("download", "a", 1, std::move(gate));
+        Player::WaitUntil([] { return Player::Sees("存档下载成功") || Player::Sees("存档下载失败："); }, "the outcome");
+        Files::SetGate({});
+        const bool succeeded = Player::Sees("存档下载成功");
+        diskFullTold = Player::Sees("磁盘空间不足：");
+        CloseDialogs();
+        return succeeded;
+    };
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(AllFiles(sixth), other) << what;
+        EXPECT_EQ(Account(), account) << what;
+        EXPECT_EQ(BesideTheSlots(), beside) << what;
+    };
+
+    EXPECT_FALSE(download([](const std::string&) { return false; }));
+    EXPECT_TRUE(diskFullTold);
+    unchanged("a full disk");
+
+    int writes = 0;
+    ASSERT_TRUE(download([&writes](const std::string&) { return ++writes > 0; }));
+    ASSERT_GT(writes, 5);
+    for (int failing = 0; failing < writes; ++failing) {
+        Replace(sixth, other);
+        Files::Write(PathConstant::GetPublicDataPath(), account);
+        for (const std::string& name : KeptAside())
+            Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + name);
+        if (download([left = failing](const std::string&) mutable { return left-- != 0; })) {
+            EXPECT_EQ(SlotFiles(5), served) << failing;
+            EXPECT_EQ(Account(), otherAccount) << failing;
+        } else {
+            unchanged(fmt::format("write {} failed", failing));
+        }
+    }
 }
 
 // The serial that the record names must come with the slot, also where the server says it has none.
@@ -141,7 +365,7 @@ TEST(Transfer, ADownloadWithoutItsSerialChangesNothing) {
     const Contents sixth = SlotFiles(5);
     Transfer("upload", "a", 1, "存档上传成功");
     server.Answer("/Archives/a/archives_0/" + std::string(serialFile), {404, ""});
-    Transfer("download", "a", 1, "存档下载出错失败");
+    Transfer("download", "a", 1, {"UpdateFile.json：文件缺失", nothingChanged});
     EXPECT_EQ(SlotFiles(5), sixth);
 }
 
@@ -161,8 +385,8 @@ TEST(Transfer, ADownloadRedirectedToAnotherServerChangesNothing) {
 
     const std::string slot = "/Archives/a/archives_0/";
     const std::vector<std::tuple<std::string, LoopbackServer::Reply, const char*>> cases{
-        {recordFile, {302, "", elsewhere.Url() + slot + recordFile}, "存档下载出错失败"},
-        {themeFile, {307, "", elsewhere.Url() + slot + themeFile}, "存档下载出错失败"},
+        {recordFile, {302, "", elsewhere.Url() + slot + recordFile}, "RoleDataModel：服务器把请求转给了别的服务器"},
+        {themeFile, {307, "", elsewhere.Url() + slot + themeFile}, "ThemeFile.json：服务器把请求转给了别的服务器"},
         {personFile, {302, "", "/Archives/b/archives_0/" + std::string(personFile)}, "存档下载成功"}};
     for (const auto& [file, reply, notice] : cases) {
         Transfer("upload", "a", 1, "存档上传成功");

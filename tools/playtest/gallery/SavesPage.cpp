@@ -81,6 +81,19 @@ GALLERY_PAGE(damagedSaves) {
         ArchiveMgr::S->QuitAndSave();
         Player::Wait(0.5F);
     };
+    // The transfer answers on the local stand-in, a folder of the data directory.
+    const auto transfer = [](const std::string& way) {
+        Game::Instance().ableToDownload = true;
+        Player::Tap("MainMenu/btn_downloadArchive");
+        Player::Wait(3);
+        for (const std::string field : {"Name", "Num"}) {
+            Player::Tap("input_" + way + field);
+            Player::Type(field == "Name" ? "moxiaobai" : "1");
+        }
+        Player::Tap((way == "upload" ? "trans_uploadPanel/btn_" : "trans_downLoadPanel/btn_") + way + "Archive");
+        Player::Wait(0.5F);
+    };
+    const std::string served = Files::DataDir() + "/LocalServer/Archives/moxiaobai";
     for (const int gender : {0, 1}) {
         const std::string writer = gender == 0 ? "man-" : "woman-";
         Setups::StartRole({.gender = gender, .name = gender == 0 ? "墨小白" : Setups::longestPenName});
@@ -132,6 +145,34 @@ GALLERY_PAGE(damagedSaves) {
         Gallery::Shot(writer + "restore-account");
         closeNotices();
         Files::Write(account, kept);
+
+        Files::Write(slotFile(personFile), sound.at(personFile).substr(0, 100));
+        transfer("upload");
+        Gallery::Shot(writer + "upload-refused");
+        closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+        transfer("upload");
+        closeNotices();
+        transfer("download");
+        closeNotices();
+        transfer("download");
+        Gallery::Shot(writer + "download-kept-aside");
+        closeNotices();
+        Files::Write(served + "/PublicData", "\xff");
+        transfer("download");
+        Gallery::Shot(writer + "download-account-damaged");
+        closeNotices();
+        Files::Remove(served + "/archives_0/" + houseFile);
+        transfer("download");
+        Gallery::Shot(writer + "download-missing-file");
+        closeNotices();
+        transfer("upload");
+        closeNotices();
+        Files::SetGate([](const std::string&) { return false; });
+        transfer("download");
+        Files::SetGate({});
+        Gallery::Shot(writer + "download-disk-full");
+        closeNotices();
     }
     // A slot that lost its summary is listed from its files.
     Files::Remove(PathConstant::GetFileSavePathByIndex(0, summaryFile));
