@@ -272,9 +272,12 @@ void ArchiveMgr::CheckOldArchive() {
     try {
         SlotFolder::Contents files = SlotFolder::Read(Files::DataDir());
         const RoleSaves person = StateJson::ReadPerson(files[SlotFolder::personFile]);
+        // The writer's own name, money, date and title, as their next save would write them, not the title screen's.
         ArchiveMsg summary = MakeSummary(*slot);
         summary.roleName = person.Name;
         summary.roleMoney = person.Money;
+        summary.playTime = fmt::format("{}年{}月{}日", person.Age - ageBeforeFirstYear, person.Moon, person.Day);
+        summary.title = CommonUtil::GetRoleTitleNameByFansNum(person.Fans);
         files[SlotFolder::summaryFile] = StateJson::Write(summary);
         files[SlotFolder::movedMark] = "";
         SlotFolder::Replace(GetArchiveSavePath(*slot), files);
