@@ -250,9 +250,11 @@ std::optional<int> ArchiveMgr::NewestSlot() const {
     return newest;
 }
 
+// Every save of this generation writes the record, so a slot without one holds only what a move left.
 bool ArchiveMgr::HoldsSavedGames() const {
     for (int i = 0; i < slotCount; ++i) {
-        if ((archiveMsgs[i] || damaged[i]) && !moved[i]) return true;
+        const bool saved = !moved[i] && Files::Exists(PathConstant::GetFileSavePathByIndex(i, SlotFolder::recordFile));
+        if ((archiveMsgs[i] || damaged[i]) && saved) return true;
     }
     return Files::Exists(PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile);
 }
