@@ -50,7 +50,8 @@ void WarnOfDamage(int archiveNum, const std::string& reason) {
 std::optional<SavedGame> ReadSlot(int archiveNum) {
     const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
     try {
-        std::optional<SavedGame> game = SavedGame::ParseSlot(SlotFolder::Read(folder), SlotFolder::IsMoved(folder));
+        std::optional<SavedGame> game =
+            SavedGame::ParseSlot(SlotFolder::Read(folder), SlotFolder::IsMoved(folder), true);
         if (!game) Tongzhi::S->CreatTongzhi("没有存档");
         return game;
     } catch (const SaveError& error) {
@@ -58,6 +59,21 @@ std::optional<SavedGame> ReadSlot(int archiveNum) {
         WarnOfDamage(archiveNum, error.what());
         return std::nullopt;
     }
+}
+
+// Neither the record nor the mark: an earlier version moved the slot from the first-generation layout without the
+// mark, and it has no record until its first save; or the record was lost. It starts afresh only on the player's word.
+bool LacksRecord(int archiveNum) {
+    const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
+    return !SlotFolder::IsMoved(folder) && !Files::Exists(folder + "/" + SlotFolder::recordFile);
+}
+
+std::string FreshRecordQuestion(int archiveNum) {
+    return fmt::format(
+        "第{}个存档没有角色记录（{}）。\n旧版本迁移过来、还没保存过的存档会这样。\n"
+        "继续游戏的话，道具、任务、成就、完结作品的记录、房产、性别和难度等将重新开始；"
+        "笔名、资产、粉丝、日期、房屋和在写的书不变。{}",
+        archiveNum + 1, SlotFolder::recordFile, BackupHint("也可以取消，"));
 }
 
 // What keeps a slot's finished-book list from being read; none when it can be, or when a slot moved from the
@@ -128,6 +144,18 @@ void StartNew::CreatNew(int archiveNum) {
 
 bool StartNew::EnterArchive(int archiveNum) {
     if (!ArchiveMgr::IsSlot(archiveNum) || !ReadSlot(archiveNum) || !CheckAccount()) return false;
+    if (LacksRecord(archiveNum)) {
+        Log::Error("第{}个存档没有{}", archiveNum + 1, SlotFolder::recordFile);
+        const auto goOn = [archiveNum] {
+            if (S) S->EnterWithList(archiveNum);
+        };
+        PanelMgr::Instance().OpenCommonHint(FreshRecordQuestion(archiveNum), "提示", goOn, {}, "继续游戏");
+        return false;
+    }
+    return EnterWithList(archiveNum);
+}
+
+bool StartNew::EnterWithList(int archiveNum) {
     if (const std::optional<std::string> fault = FinishedListFault(archiveNum)) {
         Log::Error("第{}个存档的{}", archiveNum + 1, *fault);
         const auto goOn = [archiveNum] {

@@ -17,8 +17,8 @@ public:
     void CreatNew(int archiveNum);
 
     // Continues a slot. When its files are missing or damaged the player is told, and nothing changes. A finished-book
-    // list that cannot be read is the player's to give up: the game goes on only once they choose to, and false is
-    // answered until then.
+    // list that cannot be read, and a record that is not there at all, are the player's to give up: the game goes on
+    // only once they choose to, and false is answered until then.
     bool EnterArchive(int archiveNum);
     // One step of that: restores the writer, the clock, the house, the draft and the serial of the slot in play.
     void LoadSaves();
@@ -26,6 +26,7 @@ public:
     void Awake() override;
 
 private:
-    // The last steps of continuing, once the slot has been checked.
+    // The last steps of continuing, once the slot has been checked: the finished-book list, and the rest.
+    bool EnterWithList(int archiveNum);
     void Enter(int archiveNum);
 };

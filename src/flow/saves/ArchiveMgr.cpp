@@ -250,9 +250,11 @@ std::optional<int> ArchiveMgr::NewestSlot() const {
     return newest;
 }
 
+// Every save of this generation writes the record, so a slot without one holds only what a move left.
 bool ArchiveMgr::HoldsSavedGames() const {
     for (int i = 0; i < slotCount; ++i) {
-        if ((archiveMsgs[i] || damaged[i]) && !moved[i]) return true;
+        const bool saved = !moved[i] && Files::Exists(PathConstant::GetFileSavePathByIndex(i, SlotFolder::recordFile));
+        if ((archiveMsgs[i] || damaged[i]) && saved) return true;
     }
     return Files::Exists(PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile);
 }
@@ -272,9 +274,12 @@ void ArchiveMgr::CheckOldArchive() {
     try {
         SlotFolder::Contents files = SlotFolder::Read(Files::DataDir());
         const RoleSaves person = StateJson::ReadPerson(files[SlotFolder::personFile]);
+        // The writer's own name, money, date and title, as their next save would write them, not the title screen's.
         ArchiveMsg summary = MakeSummary(*slot);
         summary.roleName = person.Name;
         summary.roleMoney = person.Money;
+        summary.playTime = fmt::format("{}年{}月{}日", person.Age - ageBeforeFirstYear, person.Moon, person.Day);
+        summary.title = CommonUtil::GetRoleTitleNameByFansNum(person.Fans);
         files[SlotFolder::summaryFile] = StateJson::Write(summary);
         files[SlotFolder::movedMark] = "";
         SlotFolder::Replace(GetArchiveSavePath(*slot), files);

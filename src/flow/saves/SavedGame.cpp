@@ -133,13 +133,15 @@ std::optional<SavedGame> SavedGame::Parse(const SlotFolder::Contents& files) {
 
 // The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
 // it drafts has its plan (which starting the serial or giving up the draft clears).
-std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved) {
+std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
     using namespace SlotFolder;
     if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
     // The move takes a slot only with its person, which is all that such a slot needs.
     if (moved) RequireWritten(files, personFile);
     if (moved) return Parse(files);
-    for (const char* name : {personFile, houseFile, recordFile}) RequireWritten(files, name);
+    for (const char* name : {personFile, houseFile}) RequireWritten(files, name);
+    if (withoutRecord && !files.contains(recordFile)) return ParseStates(files);
+    RequireWritten(files, recordFile);
     RoleData::RoleInfo record;
     Check(record.ParseFromString(files.at(recordFile)), recordFile);
     const RoleData::BookData& books = record.bookdata();

@@ -3,6 +3,7 @@
 #include "../FlowTest.h"
 #include "career/finished/FinshBook.h"
 #include "flow/saves/SavedGame.h"
+#include "flow/saves/StateJson.h"
 #include "home/state/HouseManage.h"
 #include "rewards/items/ItemManager.h"
 #include "shell/util/SettingIdConstant.h"
@@ -89,7 +90,8 @@ std::vector<std::string> Folders() {
 Disk ReadDisk() {
     Disk disk{{PathConstant::GetPublicDataPath(), Files::Read(PathConstant::GetPublicDataPath())}};
     for (const std::string& folder : Folders()) {
-        for (const auto& [name, bytes] : Read(folder)) disk[folder + "/" + name] = bytes;
+        for (const std::string& name : Files::List(folder))
+            disk[folder + "/" + name] = Files::Read(folder + "/" + name);
     }
     return disk;
 }
@@ -135,14 +137,15 @@ Parts Look() {
             .golden = ItemManager::Instance().FindItemCount(SettingIdConstant::item_goldFinger, true)};
 }
 
-void ExpectNoBlankPart(const Parts& sound, const Parts& now, bool listTold) {
+// Blank but for what the player was told would start afresh: the finished-book list, or the record.
+void ExpectNoBlankPart(const Parts& sound, const Parts& now, bool listTold, bool recordAfresh) {
     EXPECT_NE(now.name, "小说家");
     EXPECT_EQ(now.serial, sound.serial);
     EXPECT_EQ(now.drafting, sound.drafting);
     EXPECT_GT(now.houseLevel, 1);
     EXPECT_EQ(now.finishedRows, listTold ? 0 : sound.finishedRows);
-    EXPECT_EQ(now.recordBooks, sound.recordBooks);
-    EXPECT_EQ(now.gender, sound.gender);
+    EXPECT_EQ(now.recordBooks, recordAfresh ? 0 : sound.recordBooks);
+    EXPECT_EQ(now.gender, recordAfresh ? 0 : sound.gender);
     EXPECT_GT(now.golden, 0U);
 }
 
@@ -213,9 +216,15 @@ void CloseNotices() {
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
 }
 
+// What the player gave up when asked.
+struct GivenUp {
+    bool list = false;
+    bool record = false;
+};
+
 // Continues the slot, or restores the backup into a free one and continues that, giving up a finished-book list that
-// cannot be read, as the player may when asked. False when it was refused.
-bool Play(int slot, bool* listGivenUp = nullptr) {
+// cannot be read or a record that is not there, as the player may when asked. False when it was refused.
+bool Play(int slot, GivenUp* givenUp = nullptr) {
     if (slot == freeSlot) {
         if (!ArchiveMgr::S->RestoreArchive(freeSlot + 1)) return false;
         Player::Wait(4);
@@ -225,7 +234,8 @@ bool Play(int slot, bool* listGivenUp = nullptr) {
     if (!ArchiveMgr::S->archiveMsgs[slot]) return false;
     if (StartNew::S->EnterArchive(slot)) return true;
     Player::Wait(0.5F);
-    if (!Player::Sees("已完结作品清单")) return false;
+    const bool record = Player::Sees("没有角色记录");
+    if (!record && !Player::Sees("已完结作品清单")) return false;
     // The question names the backup, and its way back changes nothing.
     Player::Expect("墨小白，");
     const Disk asked = ReadDisk();
@@ -235,7 +245,7 @@ bool Play(int slot, bool* listGivenUp = nullptr) {
     EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
     EXPECT_FALSE(StartNew::S->EnterArchive(slot));
     Player::Wait(0.5F);
-    if (listGivenUp) *listGivenUp = true;
+    if (givenUp) (record ? givenUp->record : givenUp->list) = true;
     Player::Tap("btn_ok");
     return RoleDataModel::Instance().InitOk;
 }
@@ -244,7 +254,8 @@ bool Play(int slot, bool* listGivenUp = nullptr) {
 
 // Each file of a game in the middle of a career is emptied, deleted, cut, flipped and overwritten in turn. Continuing
 // then either plays the whole game, or refuses it with a word and changes nothing; only the finished-book list may
-// start empty, once the player is told and its damaged bytes are kept.
+// start empty, once the player is told and its damaged bytes are kept, and a slot's record that is not there at all
+// afresh, once the player is told. Nothing is written until the game is saved.
 TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
     const Disk sound = MidGame();
     std::map<int, Parts> looks;
@@ -271,19 +282,24 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             Disk harmed = sound;
             harmed[path] = Harmed(*bytes, harm, dice);
             WriteDisk(harmed);
-            bool listTold = false;
-            if (Play(slot, &listTold)) {
+            GivenUp told;
+            if (Play(slot, &told)) {
                 const bool unreadable =
                     !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
-                EXPECT_EQ(listTold, path.ends_with(finishedFile) && !ofBackup && unreadable);
-                if (listTold && !harmed[path].value_or("").empty()) {
+                EXPECT_EQ(told.list, path.ends_with(finishedFile) && !ofBackup && unreadable);
+                EXPECT_EQ(told.record, path.ends_with(recordFile) && !ofBackup && harm == Harm::Deleted);
+                if (told.list && !harmed[path].value_or("").empty()) {
                     EXPECT_EQ(KeptList(slot), harmed[path]);
+                }
+                if (slot != freeSlot) {
+                    EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
                 }
                 CloseNotices();
                 Setups::DismissNotices();
-                ExpectNoBlankPart(looks[slot], Look(), listTold);
+                ExpectNoBlankPart(looks[slot], Look(), told.list, told.record);
                 Setups::PassHours(26);
                 SaveAndQuit();
+                EXPECT_TRUE(SavedGame::ParseSlot(SlotFiles(slot), false));
             } else {
                 Player::Wait(1);
                 EXPECT_TRUE(OnTitle());
@@ -298,4 +314,108 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             RemoveKeptLists();
         }
     }
+}
+
+namespace {
+
+// A first-generation save as an earlier version moved it: into the slot shown as 2, without the mark, and with no
+// record and no account file until its first save. She is in her third year, with a serial running.
+Disk MovedByAnEarlierVersion() {
+    Setups::StartRole({.gender = 1, .name = "前辈"});
+    Setups::StartSerial({.name = "长夜行舟"}).NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(1);
+    Role::S->Age = 22;
+    Main::Moon = 6;
+    Main::Day = 15;
+    Role::Fans = 30000;
+    Contents old = SavedGame::Capture().ToFiles();
+    old[finishedFile] = StateJson::Write(FinshBook::S->F_books);
+    SaveAndQuit();
+    Files::Remove(PathConstant::GetArchiveParentFolderPath());
+    for (const auto& [name, bytes] : old) Files::Write(PathConstant::GetFileInPersistentPath(name), bytes);
+    RoleDataModel::Clear();
+    Scene::Load(Scene::Name());
+    Player::Wait(0.1F);
+    Files::Remove(SlotFile(1, movedMark));
+    ArchiveMgr::S->RefreshTitle();
+    return ReadDisk();
+}
+
+}  // namespace
+
+// Such a slot is not damaged, nor does it need an account file: the player is asked whether its record may start
+// afresh, and either way nothing is written until the game is saved.
+TEST(Saves, ASlotMovedByAnEarlierVersionGoesOnAfreshOnlyWhenThePlayerSaysSo) {
+    const Disk moved = MovedByAnEarlierVersion();
+    ASSERT_TRUE(moved.contains(SlotFile(1, personFile)));
+    ASSERT_FALSE(moved.contains(SlotFile(1, recordFile)) || moved.at(PathConstant::GetPublicDataPath()));
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"from the title", [] { Player::Tap("继续游戏"); }},
+        {"from the slot list",
+         [] {
+             Player::Tap("btn_manageSave");
+             Player::Tap("Content/1");
+             Player::Tap("LoadBtn");
+         }},
+    };
+    for (const auto& [way, enter] : ways) {
+        SCOPED_TRACE(way);
+        WriteDisk(moved);
+        enter();
+        Player::Until("第2个存档没有角色记录（RoleDataModel）");
+        Player::ExpectAbsent("公共数据");
+        Player::Tap("btn_cancel");
+        Player::Wait(0.5F);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_THAT(Changed(moved, ReadDisk()), testing::IsEmpty());
+        CloseDialogs();
+
+        enter();
+        Player::Until("没有角色记录");
+        Player::Tap("btn_ok");
+        Player::Wait(0.5F);
+        ASSERT_FALSE(OnTitle());
+        Setups::DismissNotices();
+        EXPECT_EQ(Role::Name, "前辈");
+        EXPECT_EQ(Main::Moon, 6);
+        EXPECT_TRUE(TheUpdatingBook::Running());
+        EXPECT_EQ(FinshBook::S->F_books.size(), 1U);
+        EXPECT_THAT(Changed(moved, ReadDisk()), testing::IsEmpty());
+
+        // The first save writes the slot whole, and it is continued as any other.
+        SaveAndQuit();
+        EXPECT_TRUE(SavedGame::ParseSlot(SlotFiles(1), false));
+        Player::Tap("继续游戏");
+        Player::Wait(0.5F);
+        EXPECT_FALSE(OnTitle());
+        SaveAndQuit();
+    }
+
+    // Without its house as well it is damaged, as any slot that lost a file which every save writes.
+    Disk houseless = moved;
+    houseless.erase(SlotFile(1, houseFile));
+    WriteDisk(houseless);
+    Player::Tap("继续游戏");
+    Player::Until("HouseFile.json：文件缺失");
+    EXPECT_TRUE(OnTitle());
+    EXPECT_THAT(Changed(houseless, ReadDisk()), testing::IsEmpty());
+    CloseDialogs();
+
+    // A new game beside it alone starts with a blank account, and leaves it byte for byte.
+    WriteDisk(moved);
+    const Contents kept = SlotFiles(1);
+    StartNew::S->CheckSaves();
+    Player::Tap("btn_skip");
+    Player::Until("创建角色");
+    Player::Tap("Pname");
+    Player::Type("新人");
+    Player::Tap("btn_create");
+    Player::Wait(0.5F);
+    Setups::DismissNotices();
+    EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 0);
+    SaveAndQuit();
+    EXPECT_EQ(SlotFiles(1), kept);
 }

@@ -6,6 +6,7 @@
 #include "flow/saves/SavedGame.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Process.h"
+#include "shell/helpers/RuleHelpers.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -282,15 +283,25 @@ TEST(Saves, AFirstGenerationSaveMovesOnlyIntoAFreeSlot) {
     Setups::StartRole();
     for (int slot = 0; slot < ArchiveMgr::slotCount; ++slot) ArchiveMgr::S->SaveArchive(slot, "", true);
     Role::Name = "前辈";
+    Role::S->Age = 22;
+    Main::Moon = 6;
+    Main::Day = 15;
+    Role::Fans = 30000;
     const std::string oldFile = PathConstant::GetFileInPersistentPath(personFile);
     Files::Write(oldFile, SavedGame::Capture().ToFiles().at(personFile));
+    // The title of a fresh launch shows no writer.
+    Main::Moon = 1;
+    Main::Day = 1;
+    Role::Fans = 0;
     ReloadTitle();
     EXPECT_TRUE(Files::Exists(oldFile));
     ArchiveMgr::S->DeltArchive(4);
     ReloadTitle();
     EXPECT_FALSE(Files::Exists(oldFile));
     EXPECT_EQ(ArchiveMgr::S->archiveMsgs[1].value().roleName, "墨小白");
-    EXPECT_EQ(ArchiveMgr::S->archiveMsgs[4].value().roleName, "前辈");
+    const ArchiveMsg moved = ArchiveMgr::S->archiveMsgs[4].value();
+    EXPECT_EQ(moved.roleName, "前辈");
+    EXPECT_EQ(moved.playTime, "3年6月15日");
 
     // It has no record until its first save, and plays all the same.
     Files::Remove(PathConstant::GetPublicDataPath());
@@ -303,6 +314,11 @@ TEST(Saves, AFirstGenerationSaveMovesOnlyIntoAFreeSlot) {
     SaveAndQuit();
     EXPECT_FALSE(SlotFolder::IsMoved(PathConstant::GetArchiveSavePath(4)));
     EXPECT_TRUE(SlotFiles(4).contains(recordFile));
+    // Its first save writes the date and title that the move did.
+    const ArchiveMsg saved = ArchiveMgr::S->archiveMsgs[4].value();
+    EXPECT_EQ(saved.playTime, moved.playTime);
+    EXPECT_EQ(saved.title, moved.title);
+    EXPECT_NE(saved.title, CommonUtil::GetRoleTitleNameByFansNum(0));
 }
 
 // A slot that lost its summary is listed from its own files, or as damaged when they are not whole. Either way a new

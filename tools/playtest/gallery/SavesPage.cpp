@@ -115,6 +115,14 @@ GALLERY_PAGE(damagedSaves) {
         quit();
         Replace(PathConstant::GetArchiveSavePath(0), sound);
 
+        // As an earlier version left a slot that it moved from the first-generation layout.
+        Files::Remove(slotFile(recordFile));
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "fresh-record");
+        closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+
         Files::Remove(slotFile(personFile));
         StartNew::S->GoaheadGame();
         Player::Wait(0.5F);
