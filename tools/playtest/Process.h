@@ -6,7 +6,8 @@
 // One process is one launch of the game: its services start clean only once.
 namespace Process {
 
-// Plays, then shuts the engine down. A failure is printed, with a screenshot, and answers false.
+// Takes the data folder, plays, then shuts the engine down, which lets go of the folder. A failure is printed, with a
+// screenshot, and answers false; so is a data folder that another launch holds, and nothing is played then.
 bool Run(const std::function<void()>& play, const std::string& failureShot = "playtest-failure.png");
 
 // The same in a child process, so that a test can quit the game and launch it again on the same data folder.

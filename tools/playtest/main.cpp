@@ -110,6 +110,6 @@ int main(int argc, char** argv) {
     engine::WallClock::UseVirtualTime();
     RecordSnapshot::CheckEvery(ToNumber<int>(line.Get("--check-saves", "0")));
     const engine::TemporaryFolder scratch;
-    if (const auto problem = ApplySurroundings(line, scratch.Path())) return Refuse(*problem);
+    if (const auto problem = ApplySurroundings(line, scratch.Path())) return Refuse(problem->reason);
     return RunVerb(line);
 }
