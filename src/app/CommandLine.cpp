@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "platform/services/Settings.h"
+#include "shell/startup/AlreadyOpen.h"
 
 namespace Files = engine::Files;
 
@@ -32,12 +34,20 @@ std::string CommandLine::Get(const std::string& name, const std::string& fallbac
     return Has(name) ? values.at(name) : fallback;
 }
 
-std::optional<std::string> ApplySurroundings(const CommandLine& line, const std::string& defaultDataDir) {
+std::optional<Refusal> ApplySurroundings(const CommandLine& line, const std::string& defaultDataDir) {
+    namespace FolderLock = engine::FolderLock;
     const std::string folder = std::filesystem::absolute(line.Get("--data-dir", defaultDataDir));
+    const FolderLock::Result lock = FolderLock::Take(folder);
+    if (lock.outcome == FolderLock::Outcome::heldElsewhere) {
+        return Refusal{.reason = AlreadyOpen::notice, .alreadyOpen = true};
+    }
+    if (lock.outcome == FolderLock::Outcome::failed) return Refusal{"cannot write to the data folder: " + lock.reason};
     const std::string trial = folder + "/.writable";
     if (!Files::Write(trial, "", false) || !Files::Remove(trial)) {
-        return "cannot write to the data folder: " + Files::LastError();
+        return Refusal{"cannot write to the data folder: " + Files::LastError()};
     }
     Files::SetDataDir(folder);
-    return line.Has("--settings") ? Settings::Load(line.Get("--settings")) : std::nullopt;
+    if (!line.Has("--settings")) return std::nullopt;
+    if (auto problem = Settings::Load(line.Get("--settings"))) return Refusal{std::move(*problem)};
+    return std::nullopt;
 }

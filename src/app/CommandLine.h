@@ -19,5 +19,14 @@ struct CommandLine {
     std::optional<std::string> error;
 };
 
-// Applies `--data-dir` and `--settings`, which the game and its test tool share. Answers what is wrong with them.
-std::optional<std::string> ApplySurroundings(const CommandLine& line, const std::string& defaultDataDir);
+// What keeps a launch from starting.
+struct Refusal {
+    std::string reason;
+    // A running game holds the data folder. The reason is then the player's notice, and nothing in the folder
+    // was touched.
+    bool alreadyOpen = false;
+};
+
+// Applies `--data-dir` and `--settings`, which the game and its test tool share: first of all the data folder is taken
+// for this launch, until engine::Application::Shutdown. Answers what is wrong with them.
+std::optional<Refusal> ApplySurroundings(const CommandLine& line, const std::string& defaultDataDir);

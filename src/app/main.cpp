@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/Version.h"
+#include "engine/core/Files.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/device/Application.h"
 #include "engine/device/Sound.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,19 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
+// Another game plays on the data folder. This launch says so, on standard error and on a window of its own that
+// closes by itself, and leaves the folder alone: whatever the engine keeps goes into a scratch folder.
+int TellAlreadyOpen(const std::string& notice) {
+    const int status = Refuse(notice);
+    const engine::TemporaryFolder scratch;
+    engine::Files::SetDataDir(scratch.Path());
+    if (engine::Application::OpenWindow("笔耕五年")) return status;
+    engine::Scene::Load("AlreadyOpen");
+    engine::Application::Run();
+    engine::Application::Shutdown();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +52,9 @@ int main(int argc, char** argv) {
 
     const std::string scene = line.Get("--scene", "Start");
     if (!engine::Scene::HasTemplate("Scenes/" + scene)) return Refuse("there is no scene " + scene);
-    if (const auto problem = ApplySurroundings(line, engine::Application::DefaultDataDir())) return Refuse(*problem);
+    if (const auto problem = ApplySurroundings(line, engine::Application::DefaultDataDir())) {
+        return problem->alreadyOpen ? TellAlreadyOpen(problem->reason) : Refuse(problem->reason);
+    }
     if (const auto problem = engine::Application::OpenWindow("笔耕五年")) return Refuse(*problem);
     engine::SoundSource::OpenDevice();
 

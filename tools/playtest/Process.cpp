@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/core/FolderLock.h"
 #include "engine/device/Application.h"
 #include "engine/device/Probe.h"
+#include "shell/startup/AlreadyOpen.h"
 
 namespace Process {
 
@@ -29,6 +31,14 @@ void CountFailedChecksWith(std::function<int()> failedChecks) {
 }
 
 bool Run(const std::function<void()>& play, const std::string& failureShot) {
+    // As in the game, the launch takes its data folder before anything else, and is refused one that another holds.
+    const engine::FolderLock::Result lock = engine::FolderLock::Take(Files::DataDir());
+    if (lock.outcome != engine::FolderLock::Outcome::taken) {
+        const bool held = lock.outcome == engine::FolderLock::Outcome::heldElsewhere;
+        fmt::print(stderr, "playtest: {}\n",
+                   held ? AlreadyOpen::notice : "cannot write to the data folder: " + lock.reason);
+        return false;
+    }
     bool passed = true;
     try {
         play();

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/WallClock.h"
 #include "flow/saves/RecordSnapshot.h"
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     engine::WallClock::UseVirtualTime();
     RecordSnapshot::CheckEvery(ToNumber<int>(line.Get("--check-saves", "0")));
     const engine::TemporaryFolder scratch;
-    if (const auto problem = ApplySurroundings(line, scratch.Path())) return Refuse(*problem);
-    return RunVerb(line);
+    if (const auto problem = ApplySurroundings(line, scratch.Path())) return Refuse(problem->reason);
+    const int status = RunVerb(line);
+    // A verb's launch lets go of the folder as it ends. The gallery's are apart, so it is let go of here, before the
+    // scratch folder goes.
+    engine::FolderLock::Release();
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Prefs.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Sound.h"
@@ -57,6 +58,8 @@ void Shutdown() {
     Steps::CloseWeb();
     SoundSource::CloseDevice();
     Stage::Close();
+    // Last, once nothing is left to write into the folder.
+    FolderLock::Release();
 }
 
 }  // namespace engine::Application

@@ -16,7 +16,8 @@ std::optional<std::string> OpenWindow(const std::string& title);
 // Steps the game sixty times a second until the window closes or the game quits.
 int Run();
 
-// Destroys the scene and everything kept across scenes. Call it before leaving main.
+// Destroys the scene and everything kept across scenes, and lets go of the data folder (engine::FolderLock). Call it
+// before leaving main.
 void Shutdown();
 
 }  // namespace engine::Application

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
+#include "engine/core/TemporaryFolder.h"
+
+namespace {
+
+namespace Files = engine::Files;
+namespace FolderLock = engine::FolderLock;
+using Outcome = FolderLock::Outcome;
+
+std::string LockIn(const std::string& folder) {
+    return folder + "/" + FolderLock::fileName;
+}
+
+std::optional<std::string> Lock() {
+    return Files::Read(LockIn(Files::DataDir()));
+}
+
+// Runs `work` in a child process, and answers its exit status.
+int InAChild(const std::function<int()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(work());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The lock file of a launch that died holding the folder, its process gone.
+std::string LockOfALaunchThatDied() {
+    InAChild([] { return FolderLock::Take(Files::DataDir()).outcome == Outcome::taken ? 0 : 1; });
+    return Lock().value_or("");
+}
+
+// The lock file's lines are the process, the program, the machine's name, its id and its boot.
+std::string WithLine(const std::string& lock, size_t index, const std::string& line) {
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; start < lock.size(); start = end + 1) {
+        end = lock.find('\n', start);
+        lines.push_back(lock.substr(start, end - start));
+        if (end == lock.npos) break;
+    }
+    lines.at(index) = line;
+    std::string joined;
+    for (const std::string& each : lines) joined += each + "\n";
+    return joined;
+}
+
+std::string ThisProcess() {
+    return std::to_string(::getpid());
+}
+
+}  // namespace
+
+TEST(FolderLock, ALockLeftBehindIsTakenOverAndOneFromAnotherMachineIsNot) {
+    const std::string dead = LockOfALaunchThatDied();
+    ASSERT_FALSE(dead.empty());
+    const struct {
+        const char* what;
+        std::string lock;
+        Outcome outcome;
+    } leftOvers[] = {
+        {"by a launch that was killed", dead, Outcome::taken},
+        {"by a launch killed as it began to write it", "", Outcome::taken},
+        {"cut short", dead.substr(0, 3), Outcome::taken},
+        {"naming a process that runs this program now but never took the folder", WithLine(dead, 0, ThisProcess()),
+         Outcome::taken},
+        {"on another machine that shares the folder",
+         WithLine(WithLine(dead, 2, "another-desk"), 3, "0123456789abcdef"), Outcome::heldElsewhere},
+    };
+    for (const auto& leftOver : leftOvers) {
+        SCOPED_TRACE(leftOver.what);
+        ASSERT_TRUE(Files::Write(LockIn(Files::DataDir()), leftOver.lock));
+        EXPECT_EQ(FolderLock::Take(Files::DataDir()).outcome, leftOver.outcome);
+        if (leftOver.outcome == Outcome::taken) {
+            EXPECT_EQ(Lock().value_or("").substr(0, ThisProcess().size() + 1), ThisProcess() + "\n");
+        } else {
+            EXPECT_EQ(Lock(), leftOver.lock);
+        }
+        FolderLock::Release();
+        EXPECT_EQ(Lock(), leftOver.outcome == Outcome::taken ? std::nullopt : std::optional(leftOver.lock));
+        Files::Remove(LockIn(Files::DataDir()));
+    }
+}
+
+TEST(FolderLock, AForkedChildNeitherTakesNorLetsGoOfItsParentsFolder) {
+    ASSERT_EQ(FolderLock::Take(Files::DataDir()).outcome, Outcome::taken);
+    const std::string held = Lock().value_or("");
+    EXPECT_EQ(FolderLock::Take(Files::DataDir()).outcome, Outcome::taken);
+    EXPECT_EQ(Lock(), held);
+
+    const engine::TemporaryFolder other;
+    EXPECT_EQ(InAChild([&] {
+                  const bool refused = FolderLock::Take(Files::DataDir()).outcome == Outcome::heldElsewhere;
+                  FolderLock::Release();
+                  const bool otherTaken = FolderLock::Take(other.Path()).outcome == Outcome::taken;
+                  FolderLock::Release();
+                  return refused && otherTaken && !Files::Exists(LockIn(other.Path())) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(Lock(), held);
+
+    FolderLock::Release();
+    EXPECT_FALSE(Lock());
+    EXPECT_EQ(InAChild([] { return FolderLock::Take(Files::DataDir()).outcome == Outcome::taken ? 0 : 1; }), 0);
+}
