@@ -34,6 +34,23 @@ Save ReadSave() {
 // A record as protoc prints it, one line a field: "bookData.letterData[1].yinZhangIndex" to "-1".
 using Fields = std::map<std::string, std::string>;
 
+// Protoc writes the bytes of Chinese text as octal escapes.
+std::string Unescaped(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto digits = value.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+        const bool octal = value[i] == '\\' && i + 3 < value.size() &&
+                           std::all_of(digits, digits + 3, [](char c) { return c >= '0' && c <= '7'; });
+        if (octal) {
+            text += static_cast<char>(std::stoi(value.substr(i + 1, 3), nullptr, 8));
+            i += 3;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
 Fields DecodeRecord(const std::string& message, const std::string& bytes) {
     const std::string input = Files::DataDir() + "/roundtrip-record";
     const std::string output = Files::DataDir() + "/roundtrip-text";
@@ -66,7 +83,7 @@ Fields DecodeRecord(const std::string& message, const std::string& bytes) {
             levels.push_back({placed(line.substr(0, line.size() - 2)), {}});
             fields[levels.back().path] = "{}";
         } else if (const size_t colon = line.find(": "); colon != std::string::npos) {
-            fields[placed(line.substr(0, colon))] = line.substr(colon + 2);
+            fields[placed(line.substr(0, colon))] = Unescaped(line.substr(colon + 2));
         }
     }
     return fields;
@@ -77,12 +94,17 @@ std::vector<std::string> Differences(const Fields& before, const Fields& after) 
     std::vector<std::string> found;
     Fields all = before;
     all.insert(after.begin(), after.end());
+    std::vector<std::string> onOneSide;  // A part that only one save holds is named alone, not field by field.
     for (const auto& [field, value] : all) {
+        if (std::ranges::any_of(onOneSide, [&field](const std::string& part) { return field.starts_with(part + "."); }))
+            continue;
         const auto was = before.find(field);
         const auto is = after.find(field);
         const std::string old = was == before.end() ? "(none)" : was->second;
         const std::string now = is == after.end() ? "(none)" : is->second;
-        if (old != now) found.push_back(fmt::format("{}: {} -> {}", field, old, now));
+        if (old == now) continue;
+        found.push_back(fmt::format("{}: {} -> {}", field, old, now));
+        if (was == before.end() || is == after.end()) onOneSide.push_back(field);
     }
     return found;
 }
@@ -133,8 +155,10 @@ void ExpectTheSame(const Save& first, const Save& second, const std::vector<std:
                                   DecodeRecord("RoleData.PublicData", second.account)));
     if (differences.empty() && first.account != second.account) differences.push_back("PublicData in its bytes");
     std::erase_if(differences, [&kept](const std::string& line) { return std::ranges::count(kept, line) > 0; });
+    constexpr size_t shownAtMost = 40;
     std::string listed;
-    for (const std::string& line : differences) listed += "\n  " + line;
+    for (size_t i = 0; i < differences.size() && i < shownAtMost; ++i) listed += "\n  " + differences[i];
+    if (differences.size() > shownAtMost) listed += fmt::format("\n  and {} more", differences.size() - shownAtMost);
     EXPECT_TRUE(differences.empty()) << "the second save differs from the first:" << listed;
 }
 
@@ -184,6 +208,26 @@ void AirConditionerAbove100() {
     HouseManage::S->AirControl = 4;
     RoleManager::Instance().GetMaxEnergyLimit();
     Role::SetEnegy(120);
+}
+
+// A treasure raises both caps, and the writer stands above what they would be without it.
+void TreasuresAboveTheCaps() {
+    Setups::StartRole();
+    RoleData::TreasureData& treasure =
+        *RoleDataModel::Instance().GetPublicData().mutable_treasuremodel()->add_treasures();
+    treasure.set_settingid(10001);
+    for (const auto& [type, value] :
+         {std::pair{GoldFingerEffectType::MaximumStrength, 30}, std::pair{GoldFingerEffectType::MaximumLight, 60}}) {
+        RoleData::TreasureEffectData& effect = *treasure.add_baseeffects();
+        effect.set_effecttype(static_cast<int>(type));
+        effect.set_effectval(value);
+    }
+    RoleManager::Instance().OnPublicDataLoaded();
+    RoleManager::Instance().GetMaxEnergyLimit();
+    Role::SetEnegy(125);
+    Role::SetLight(240);
+    ASSERT_EQ(Role::Enegy(), 125);
+    ASSERT_EQ(Role::Light(), 240);
 }
 
 void TvAndATiredWriter() {
@@ -236,10 +280,20 @@ void Loan() {
     LeaveShop();
 }
 
+constexpr int kCat = 10001;
+
 void PendingEncounter() {
     Setups::StartRole();
     RoleManager::Instance().ChargeRdmEncounterByRate(100, EncounterType::Study, false);
     ASSERT_NE(Record().curactivitydata().rdmencounterid(), 0);
+}
+
+// Its bubble has been on screen: a load lets it go rather than offer it again.
+void AnEncounterOnOffer() {
+    Setups::StartRole();
+    Record().mutable_curactivitydata()->set_rdmencounterid(kCat);
+    EventCenter::Call<EventDef::OnRdmEncounterBtnShowOrHide>(true);
+    Player::Wait(1);
 }
 
 const MidGame kStates[] = {
@@ -253,10 +307,16 @@ const MidGame kStates[] = {
     {"ASerialWithAStrategy", SerialWithAStrategy},
     {"AChapterJustEnded", AChapterJustEnded},
     {"AnAirConditionerAndEnergyAbove100", AirConditionerAbove100, kFirstLoadInABiggerHouse},
+    {"TreasuresAboveTheCaps", TreasuresAboveTheCaps},
     {"ATvAndATiredWriter", TvAndATiredWriter, kFirstLoadInABiggerHouse},
     {"AFilmShowing", FilmShowing},
     {"ALoan", Loan, kFirstLoadInABiggerHouse},
     {"APendingEncounter", PendingEncounter},
+    {"AnEncounterOnOffer",
+     AnEncounterOnOffer,
+     {"RoleDataModel curActivityData.RdmEncounterBubbleShowed: true -> (none)",
+      "RoleDataModel curActivityData.RdmEncounterId: 10001 -> (none)",
+      "RoleDataModel curActivityData.RdmEncountersHappend: (none) -> 10001"}},
     {"AnEndReached",
      [] {
          Setups::StartSerial();
