@@ -132,6 +132,7 @@ void ExpectTheSame(const Save& first, const Save& second, const std::vector<std:
     for (const auto& [name, bytes] : first.slot) names.insert(name);
     for (const auto& [name, bytes] : second.slot) names.insert(name);
     for (const std::string& name : names) {
+        const size_t before = differences.size();
         const auto was = first.slot.find(name);
         const auto is = second.slot.find(name);
         if (was == first.slot.end() || is == second.slot.end()) {
@@ -147,13 +148,16 @@ void ExpectTheSame(const Save& first, const Save& second, const std::vector<std:
             add(name, JsonDifferences(was->second, is->second));
         }
         if (was != first.slot.end() && is != second.slot.end() && name != summaryFile && was->second != is->second &&
-            differences.empty()) {
+            differences.size() == before) {
             differences.push_back(name + " differs in its bytes alone");
         }
     }
+    const size_t before = differences.size();
     add("PublicData", Differences(DecodeRecord("RoleData.PublicData", first.account),
                                   DecodeRecord("RoleData.PublicData", second.account)));
-    if (differences.empty() && first.account != second.account) differences.push_back("PublicData in its bytes");
+    if (differences.size() == before && first.account != second.account) {
+        differences.push_back("PublicData differs in its bytes alone");
+    }
     std::erase_if(differences, [&kept](const std::string& line) { return std::ranges::count(kept, line) > 0; });
     constexpr size_t shownAtMost = 40;
     std::string listed;
@@ -178,6 +182,7 @@ void PrintTo(const MidGame& state, std::ostream* out) {
     *out << state.name;
 }
 
+// Mid-chapter, with a strategy of three more chapters in force.
 void SerialWithAStrategy() {
     Setups::StartSerial();
     Setups::WriteChapters(2);
@@ -202,6 +207,7 @@ void AChapterJustEnded() {
     Player::Step();
 }
 
+// The air conditioner raises the energy cap to 120, and the writer stands at it.
 void AirConditionerAbove100() {
     Setups::StartRole();
     HomeSteps::LiveIn(3);
@@ -230,6 +236,7 @@ void TreasuresAboveTheCaps() {
     ASSERT_EQ(Role::Light(), 240);
 }
 
+// A television adds to each hour of rest, and the writer is well below the cap.
 void TvAndATiredWriter() {
     Setups::StartRole();
     HomeSteps::LiveIn(3);
@@ -271,6 +278,7 @@ void FilmShowing() {
     ASSERT_EQ(book.Sign5, SignStage::kShowing);
 }
 
+// The villa, bought on a loan.
 void Loan() {
     using namespace HomeSteps;
     Setups::StartRole({.money = 40'000'000});
@@ -282,6 +290,7 @@ void Loan() {
 
 constexpr int kCat = 10001;
 
+// Charged, its bubble not yet shown.
 void PendingEncounter() {
     Setups::StartRole();
     RoleManager::Instance().ChargeRdmEncounterByRate(100, EncounterType::Study, false);
