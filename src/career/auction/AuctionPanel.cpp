@@ -212,6 +212,7 @@ void AuctionPanel::Sell() {
     if (serial) {
         serial->Sign4 = SignStage::kSigned;
         serial->Shourus[IncomeSlot::kTv] = money;
+        serial->CountIncome();
     }
     AchievementManager::Instance().ChangeProcess(TaskType::TVNum, std::int64_t{1});
     rules.Honour(HonourType::TVTime);

@@ -158,6 +158,7 @@ void E_Movie::StartRun(std::int64_t authorsIncome) const {
     if (!serial) return;
     serial->San[Serial::kMovieFirstDay] = authorsIncome;
     serial->Shourus[IncomeSlot::kMovie] = authorsIncome;
+    serial->CountIncome();
     serial->Sign5 = SignStage::kShowing;
     serial->Xiaoshou[Serial::kMovieRun] = 1.0;
     RoleManager::Instance().Honour(HonourType::FirstPiaoFang);

@@ -136,6 +136,7 @@ void E_Sale::StartPrintRun(Serial& serial, std::int64_t copies) {
 
     serial.San[Serial::kSaleCopies] = copies;
     serial.Shourus[IncomeSlot::kPrint] += owed + copies;
+    serial.CountIncome();
     serial.Xiaoshou[Serial::kSaleProgress] = 0;
     RoleDataModel::Instance().AddChuBanNum();
     RoleManager::Instance().Honour(HonourType::ChuBanTimeAndFirstSale);

@@ -141,7 +141,6 @@ void SetUpScene(bool isNewRole) {
     HouseManage::S->InitJiaJuList();
     HouseManage::S->InitFurniture();
     FansComment::s->Init();
-    UploadingShow::S->Init();
     RoleManager::Instance().InitOfflineAlert();
     Main::S->Init();
     InitRent(isNewRole);
@@ -158,6 +157,8 @@ void InitRoleCommand::Execute(int index) {
     PrepareRecords(index == newRole);
     SetUpScene(index == newRole);
     RoleDataModel::Instance().InitOk = true;
+    // The card shows the strategies in force, paying readers and month tickets only of a role that is ready.
+    UploadingShow::S->Init();
     Role::S->Init();
     NewGuideManager::Instance().Init();
     Guide::S->GuideCharge(GuideId::Start);

@@ -84,9 +84,12 @@ void Role::Start() {
 }
 
 void Role::Init() {
+    // The cap first, with the furniture and the treasures counted in: the saved energy may stand above 100.
+    RoleManager::Instance().GetMaxEnergyLimit();
     SetEnegy(Properties().curenergy());
     SetLight(Properties().curlight());
-    RoleManager::Instance().GetMaxEnergyLimit();
+    // The clock has just been set to the saved hour, which is no hour gone by.
+    Tim2 = Main::TimeShow();
     FindTexts();
 }
 

@@ -68,6 +68,7 @@ int64_t SettleSale(Serial& book) {
     } else if (progress >= 1) {
         progress = Serial::kNoRun;
         book.Shourus[IncomeSlot::kPrint] += counted;
+        book.CountIncome();
         PayRoyalties(std::exchange(counted, 0));
     }
     return book.Shourus[IncomeSlot::kPrint] + counted;
@@ -137,6 +138,7 @@ void BookRuns::AdvanceMovie(Serial& book) {
     int64_t& income = book.Shourus[IncomeSlot::kMovie];
     if (run >= 0) {
         income += Truncate64(run * static_cast<double>(book.San[Serial::kMovieFirstDay]));
+        book.CountIncome();
         return;
     }
     run = Serial::kNoRun;

@@ -1,7 +1,6 @@
 #include "writing/serial/SerialDisplay.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "flow/clock/Main.h"
 #include "records/RoleDataModel.h"
@@ -88,8 +87,7 @@ void SerialDisplay::Refresh(Serial* book, double& shownReaders) {
         }
     }
     if (book && Main::TimeFlow) {
-        auto& income = book->Shourus;
-        income[IncomeSlot::kTotal] = std::reduce(income.begin(), income.begin() + IncomeSlot::kTotal);
+        book->CountIncome();
         ShowPlace(*book);
         if (book->Users() != shownReaders) RunReadersUp(*book, shownReaders);
         if (book->Sign2 != SignStage::kSigned) RunFavouritesUp();

@@ -9,6 +9,12 @@ void TheUpdateingBookItem::SetUsers(double value) {
     users = value;
 }
 
+void TheUpdateingBookItem::CountIncome() {
+    int64_t total = 0;
+    for (int slot = 0; slot < IncomeSlot::kTotal; ++slot) total = Arithmetic::Add(total, Shourus[slot]);
+    Shourus[IncomeSlot::kTotal] = total;
+}
+
 void TheUpdateingBookItem::SetScoer(double value) {
     trueScore = value;
     EventCenter::Call<EventDef::RefreshNewBookRank>();

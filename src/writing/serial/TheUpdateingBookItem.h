@@ -84,7 +84,8 @@ struct TheUpdateingBookItem {
     int Sign4 = SignStage::kNone;  // Television.
     int Sign5 = SignStage::kNone;  // Film.
 
-    // Money.
+    // Money. Whatever changes a slot of `Shourus` counts the total anew, so that a save holds it in step.
+    void CountIncome();
     std::array<int64_t, 6> Shourus{};                        // Running totals by IncomeSlot.
     std::array<double, 3> Xiaoshou{kNoRun, kNoRun, kNoRun};  // Progress of the print and film runs.
     std::array<int64_t, 3> San{};                            // Their quantities.

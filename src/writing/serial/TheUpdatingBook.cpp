@@ -184,7 +184,8 @@ void TheUpdatingBook::FollowSleep(const Serial& book) {
         resumeOnRest = true;
     } else if (resumeOnRest && WritingDesk::WriterIs(RoleType::Rest)) {
         resumeOnRest = false;
-        Button_UpDate();
+        // Finishing the book is the player's own tap, also when it stood at its end when the game was saved.
+        if (book.Chapter != book.End) Button_UpDate();
     }
 }
 

@@ -65,6 +65,7 @@ void CatchUpWithSkills(Serial& book) {
 void Earn(Serial& book, int slot, int money) {
     Main::AddMoney(money);
     book.Shourus[slot] += money;
+    book.CountIncome();
 }
 
 void PunishPoorQuality(const Serial& book) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "../../flow/FlowTest.h"
+#include "engine/core/Files.h"
 #include "playtest/Process.h"
+#include "playtest/Script.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 #include "writing/serial/WritingDesk.h"
@@ -139,3 +143,42 @@ TEST_P(WritingRestart, GoesOnFromWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(EachState, WritingRestart, testing::ValuesIn(kStates),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The rows of the strategies in force on the serial card, each its name and the chapters it still covers, as shown.
+std::string StrategyRowsShown() {
+    std::string rows;
+    for (const Node row : Scene::Find("trans_grid_strategies").Children()) {
+        if (!row.IsActive()) continue;
+        const std::string name = Text(row.Find("txt_strategyName")).Get();
+        const std::string left = Text(row.Find("tmp_chapterNumLeft")).Get();
+        EXPECT_TRUE(Player::Sees(name)) << name;
+        rows += fmt::format("{} {};", name, left);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// The tutorial's strategy still stands on the card after a continue in a new launch, with the chapters it has left.
+TEST(WritingRestart, TheCardShowsTheStrategyInForce) {
+    const std::string shownFile = Files::DataDir() + "/strategy-rows";
+    ASSERT_TRUE(Process::RunApart([&shownFile] {
+        Scene::Load("Start");
+        Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/tutorial-male.play");
+        Player::Tap("btn_close");
+        Player::Expect("粉丝互动");
+        ASSERT_TRUE(Files::Write(shownFile, StrategyRowsShown()));
+        Player::Key("escape");
+        Player::Tap("保存并退出");
+        Player::Expect("继续游戏");
+    }));
+    const std::string before = Files::Read(shownFile).value_or("");
+    ASSERT_NE(before, "");
+    Setups::Launch();
+    Player::Tap("继续游戏");
+    Player::Step();
+    Player::Expect("粉丝互动");
+    EXPECT_EQ(StrategyRowsShown(), before);
+}
