@@ -1,5 +1,7 @@
 #include "flow/saves/SlotFolder.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/PathConstant.h"
@@ -63,6 +65,25 @@ void Empty(const std::string& folder) {
 
 bool IsMoved(const std::string& folder) {
     return Files::Exists(folder + "/" + movedMark);
+}
+
+std::optional<std::string> KeepFolderAside(const std::string& folder) {
+    const auto holds = [&folder](const char* name) { return Files::Exists(folder + "/" + name); };
+    if (!holds(summaryFile) && std::ranges::none_of(stateFiles, holds)) return std::nullopt;
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string stamp =
+        fmt::format("{}.replaced-{}", folder.substr(folder.find_last_of('/') + 1), CGameTime::GetTimeStamp());
+    std::string copy = stamp;
+    for (int again = 2; Files::Exists(parent + "/" + copy); ++again) copy = fmt::format("{}-{}", stamp, again);
+    for (const std::string& name : Files::List(folder)) {
+        if (Files::IsFolder(folder + "/" + name)) continue;
+        if (!Files::Copy(folder + "/" + name, fmt::format("{}/{}/{}", parent, copy, name))) {
+            const SaveError failure(Files::LastError());
+            Files::Remove(parent + "/" + copy);
+            throw failure;
+        }
+    }
+    return copy;
 }
 
 std::string KeepAside(const std::string& folder, const char* name) {

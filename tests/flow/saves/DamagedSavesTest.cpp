@@ -192,9 +192,9 @@ std::optional<std::string> Harmed(const std::string& bytes, Harm harm, std::mt19
     return broken;
 }
 
-// The copy of a damaged finished-book list that continuing kept.
-std::optional<std::string> KeptList(int slot) {
-    const std::string prefix = fmt::format("archives_{}-{}.damaged-", slot, finishedFile);
+// The copy of a damaged finished-book list that continuing or restoring kept, of a slot's folder or the backup's.
+std::optional<std::string> KeptList(const std::string& folder) {
+    const std::string prefix = fmt::format("{}-{}.damaged-", folder, finishedFile);
     for (const std::string& name : Files::List(PathConstant::GetArchiveParentFolderPath())) {
         if (name.starts_with(prefix)) return Files::Read(PathConstant::GetArchiveParentFolderPath() + "/" + name);
     }
@@ -216,8 +216,28 @@ void CloseNotices() {
 // Continues the slot, or restores the backup into a free one and continues that, giving up a finished-book list that
 // cannot be read, as the player may when asked. False when it was refused.
 bool Play(int slot, bool* listGivenUp = nullptr) {
+    // The question names the backup, and its way back changes nothing; then the player goes on.
+    const auto answer = [listGivenUp](const std::function<void()>& askAgain) {
+        Player::Expect("墨小白，");
+        const Disk asked = ReadDisk();
+        Player::Tap("btn_cancel");
+        Player::Wait(0.5F);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
+        askAgain();
+        Player::Wait(0.5F);
+        if (listGivenUp) *listGivenUp = true;
+        Player::Tap("btn_ok");
+    };
     if (slot == freeSlot) {
-        if (!ArchiveMgr::S->RestoreArchive(freeSlot + 1)) return false;
+        bool restored = false;
+        const auto restore = [&restored] {
+            ArchiveMgr::S->RestoreArchive(freeSlot + 1, [&restored] { restored = true; });
+        };
+        restore();
+        Player::Wait(0.5F);
+        if (!restored && Player::Sees("备用存档（")) answer(restore);
+        if (!restored) return false;
         Player::Wait(4);
         CloseDialogs();
     }
@@ -226,17 +246,7 @@ bool Play(int slot, bool* listGivenUp = nullptr) {
     if (StartNew::S->EnterArchive(slot)) return true;
     Player::Wait(0.5F);
     if (!Player::Sees("已完结作品清单")) return false;
-    // The question names the backup, and its way back changes nothing.
-    Player::Expect("墨小白，");
-    const Disk asked = ReadDisk();
-    Player::Tap("btn_cancel");
-    Player::Wait(0.5F);
-    EXPECT_TRUE(OnTitle());
-    EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
-    EXPECT_FALSE(StartNew::S->EnterArchive(slot));
-    Player::Wait(0.5F);
-    if (listGivenUp) *listGivenUp = true;
-    Player::Tap("btn_ok");
+    answer([slot] { EXPECT_FALSE(StartNew::S->EnterArchive(slot)); });
     return RoleDataModel::Instance().InitOk;
 }
 
@@ -275,9 +285,9 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             if (Play(slot, &listTold)) {
                 const bool unreadable =
                     !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
-                EXPECT_EQ(listTold, path.ends_with(finishedFile) && !ofBackup && unreadable);
+                EXPECT_EQ(listTold, path.ends_with(finishedFile) && unreadable);
                 if (listTold && !harmed[path].value_or("").empty()) {
-                    EXPECT_EQ(KeptList(slot), harmed[path]);
+                    EXPECT_EQ(KeptList(ofBackup ? "restoredArchives" : fmt::format("archives_{}", slot)), harmed[path]);
                 }
                 CloseNotices();
                 Setups::DismissNotices();
