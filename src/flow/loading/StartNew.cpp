@@ -27,23 +27,10 @@ bool CheckAccount() {
 }
 
 // The slot is left as it is; the backup may bring it back.
-// The one backup may hold another writer's game, so the player is told whose it is; nothing when there is none.
-std::string BackupHint(const char* lead) {
-    const std::string path = PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile;
-    try {
-        if (!Files::Exists(path)) return "";
-        const ArchiveMsg backup = StateJson::ReadSummary(SlotFolder::ReadFile(path));
-        return Text::Escape(
-            fmt::format("\n{}用「存档恢复」找回备用存档：\n{}，{}", lead, backup.roleName, backup.playTime));
-    } catch (const SaveError&) {
-        return "";
-    }
-}
-
-// The slot is left as it is; the backup may bring it back.
 void WarnOfDamage(int archiveNum, const std::string& reason) {
-    PanelMgr::Instance().OpenTipsHint("警告", fmt::format("第{}个存档已损坏，无法读取。\n{}{}", archiveNum + 1,
-                                                          Text::Escape(reason), BackupHint("可以")));
+    PanelMgr::Instance().OpenTipsHint(
+        "警告", fmt::format("第{}个存档已损坏，无法读取。\n{}{}", archiveNum + 1, Text::Escape(reason),
+                            ArchiveMgr::BackupHint(archiveNum, "可以")));
 }
 
 // None, with the reason shown, when the slot cannot be played.
@@ -76,7 +63,8 @@ std::string FinishedListQuestion(int archiveNum) {
         Files::Read(PathConstant::GetFileSavePathByIndex(archiveNum, SlotFolder::finishedFile));
     const bool kept = bytes && !bytes->empty();
     return fmt::format("第{}个存档的已完结作品清单{}。\n继续游戏的话，清单将从空开始记录{}。{}", archiveNum + 1,
-                       bytes ? "已损坏" : "不见了", kept ? "，\n损坏的文件会另存一份" : "", BackupHint("也可以取消，"));
+                       bytes ? "已损坏" : "不见了", kept ? "，\n损坏的文件会另存一份" : "",
+                       ArchiveMgr::BackupHint(archiveNum, "也可以取消，"));
 }
 
 // Before the next save writes the list anew, a damaged one is copied where no save reaches. False, with the reason

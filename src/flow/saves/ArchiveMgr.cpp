@@ -94,6 +94,24 @@ std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backu
     return {std::move(summary), SavedGame::FinishedListFault(backup)};
 }
 
+// The pen name of a slot's game, from its summary or else its person; none when neither can be read.
+std::optional<std::string> WriterOf(int archiveNum) {
+    const std::string folder = GetArchiveSavePath(archiveNum) + "/";
+    try {
+        if (Files::Exists(folder + SlotFolder::summaryFile)) {
+            return StateJson::ReadSummary(SlotFolder::ReadFile(folder + SlotFolder::summaryFile)).roleName;
+        }
+    } catch (const SaveError&) {
+    }
+    try {
+        if (Files::Exists(folder + SlotFolder::personFile)) {
+            return StateJson::ReadPerson(SlotFolder::ReadFile(folder + SlotFolder::personFile)).Name;
+        }
+    } catch (const SaveError&) {
+    }
+    return std::nullopt;
+}
+
 // A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
 struct Snapshot {
     std::string folder;
@@ -235,11 +253,36 @@ void ArchiveMgr::RefreshTitle() {
 
 void ArchiveMgr::WarnOfDamage() const {
     std::vector<std::string> numbers;
+    std::optional<int> slot;
     for (int i = 0; i < slotCount; ++i) {
         if (damaged[i]) numbers.push_back(std::to_string(i + 1));
+        if (damaged[i]) slot = i;
     }
+    if (numbers.size() > 1) slot.reset();
     if (!numbers.empty())
-        Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。", Utf8::Join(numbers, "、")));
+        Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。{}", Utf8::Join(numbers, "、"),
+                         BackupHint(slot, "可以")));
+}
+
+std::string ArchiveMgr::BackupHint(std::optional<int> archiveNum, const std::string& lead) {
+    ArchiveMsg backup;
+    try {
+        const SlotFolder::Contents files = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
+        if (files.empty()) return "";
+        backup = CheckBackup(files).first;
+    } catch (const SaveError&) {
+        return "";
+    }
+    const std::string whose = fmt::format("{}，{}", backup.roleName, backup.playTime);
+    const std::optional<std::string> writer = archiveNum ? WriterOf(*archiveNum) : std::nullopt;
+    const std::string replaced = archiveNum ? fmt::format("第{}个存档", *archiveNum + 1) : "所选的存档";
+    if (writer == backup.roleName)
+        return Text::Escape(fmt::format("\n{}用「存档恢复」找回备用存档：\n{}", lead, whose));
+    if (writer) {
+        return Text::Escape(fmt::format("\n备用存档是另一位作者的游戏：\n{}\n{}用「存档恢复」恢复它，这会替换{}。",
+                                        whose, lead, replaced));
+    }
+    return Text::Escape(fmt::format("\n{}用「存档恢复」换上备用存档：\n{}\n这会替换{}。", lead, whose, replaced));
 }
 
 std::optional<int> ArchiveMgr::NewestSlot() const {

@@ -30,6 +30,10 @@ public:
     // replaced and the player is told why. `restored` runs once the backup is in place.
     void SaveRestoredArchive();
     void RestoreArchive(int shownNumber, Action restored = {});
+    // Where a notice of the damaged slot `archiveNum` may point to the backup, after `lead` ("可以"): only when the
+    // backup would be restored, naming its game, and where that is another writer's, saying that it replaces the slot.
+    // Without a slot it speaks of the one chosen. Empty when the backup would be refused.
+    static std::string BackupHint(std::optional<int> archiveNum, const std::string& lead);
 
     void DeltArchive(int archiveNum);
 

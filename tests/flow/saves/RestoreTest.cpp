@@ -237,3 +237,92 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
         }
     }
 }
+
+// A notice of a damaged slot points to the backup only when the backup would be restored, and tells when it holds
+// another writer's game, which would replace the slot. Telling changes no file.
+TEST(Backup, TheDamageNoticePointsToTheBackupOnlyWhenItWouldBeRestored) {
+    const Disk sound = TwoWriters();
+    // New bytes for some files; none deletes one.
+    const auto harm = [](std::vector<std::pair<std::string, std::optional<std::string>>> files) {
+        return [files](Disk& disk) {
+            for (const auto& [path, bytes] : files) bytes ? void(disk[path] = *bytes) : void(disk.erase(path));
+        };
+    };
+    const std::string pointer = "可以用「存档恢复」";
+    struct Row {
+        const char* what;
+        std::function<void(Disk&)> harm;
+        std::optional<int> continued;  // The slot continued; none when the title starts anew.
+        std::vector<std::string> told;
+        std::vector<std::string> untold;
+    };
+    const std::vector<Row> rows{
+        {"the same writer's whole backup",
+         harm({{"archives_0/RoleDataModel", ""}}),
+         0,
+         {pointer + "找回备用存档：", "墨小白，1年1月1日"},
+         {"另一位作者"}},
+        {"another writer's whole backup",
+         harm({{"archives_1/RoleDataModel", ""}}),
+         1,
+         {"备用存档是另一位作者的游戏：", "墨小白，1年1月1日", pointer + "恢复它，这会替换第2个存档。"},
+         {"找回"}},
+        {"a backup whose only fault is its list",
+         harm({{"archives_0/HouseFile.json", ""}, {"restoredArchives/FinshLits.json", "[{"}}),
+         0,
+         {pointer + "找回备用存档："},
+         {}},
+        {"a damaged backup",
+         harm({{"archives_0/RoleDataModel", ""}, {"restoredArchives/JsonPerson.json", "{"}}),
+         0,
+         {"第1个存档已损坏"},
+         {"「存档恢复」"}},
+        {"a backup without its record",
+         harm({{"archives_0/RoleDataModel", ""}, {"restoredArchives/RoleDataModel", std::nullopt}}),
+         0,
+         {"第1个存档已损坏"},
+         {"「存档恢复」"}},
+        {"a slot whose writer cannot be told",
+         harm({{"archives_0/ArchiveMsg.json", "?"}, {"archives_0/JsonPerson.json", "?"}}),
+         0,
+         {pointer + "换上备用存档：", "这会替换第1个存档。"},
+         {"找回", "另一位作者"}},
+        {"another writer's damaged list",
+         harm({{"archives_1/FinshLits.json", "[{"}}),
+         1,
+         {"也可以取消，用「存档恢复」恢复它，这会替换第2个存档。"},
+         {"找回"}},
+        {"a damaged summary at the start",
+         harm({{"archives_0/ArchiveMsg.json", "?"}, {"archives_0/RoleDataModel", ""}}),
+         std::nullopt,
+         {"第1个存档已损坏", pointer + "找回备用存档："},
+         {}},
+        {"two damaged summaries at the start",
+         harm({{"archives_0/ArchiveMsg.json", "?"},
+               {"archives_1/ArchiveMsg.json", "?"},
+               {"archives_1/HouseFile.json", ""},
+               {"archives_0/RoleDataModel", ""}}),
+         std::nullopt,
+         {"第1、2个存档已损坏", pointer + "换上备用存档：", "这会替换所选的存档。"},
+         {"找回"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Disk before = sound;
+        row.harm(before);
+        WriteDisk(before);
+        if (row.continued) {
+            EXPECT_FALSE(StartNew::S->EnterArchive(*row.continued));
+        } else {
+            RoleDataModel::Clear();
+            Scene::Load(Scene::Name());
+        }
+        Player::Until(row.told.front());
+        for (const std::string& text : row.told) Player::Expect(text);
+        for (const std::string& text : row.untold) Player::ExpectAbsent(text);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_THAT(Differences(ReadDisk(), before), testing::IsEmpty());
+        CloseDialogs();
+        PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
+    }
+}
