@@ -279,7 +279,7 @@ std::string ArchiveMgr::BackupHint(std::optional<int> archiveNum, const std::str
     if (writer == backup.roleName)
         return Text::Escape(fmt::format("\n{}用「存档恢复」找回备用存档：\n{}", lead, whose));
     if (writer) {
-        return Text::Escape(fmt::format("\n备用存档是另一位作者的游戏：\n{}\n{}用「存档恢复」恢复它，这会替换{}。",
+        return Text::Escape(fmt::format("\n备用存档是另一位作者的游戏：\n{}\n{}用「存档恢复」恢复它，\n这会替换{}。",
                                         whose, lead, replaced));
     }
     return Text::Escape(fmt::format("\n{}用「存档恢复」换上备用存档：\n{}\n这会替换{}。", lead, whose, replaced));
@@ -405,8 +405,8 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
         const bool listKept = backup.contains(finishedFile) && !backup.at(finishedFile).empty();
         Log::Error("备用存档的{}", listFault);
         const std::string question =
-            fmt::format("备用存档（{}，{}）的已完结作品清单{}。\n恢复到第{}个存档的话，清单将从空开始记录{}。",
-                        summary.roleName, summary.playTime, backup.contains(finishedFile) ? "已损坏" : "不见了",
+            fmt::format("备用存档的已完结作品清单{}：\n{}，{}\n恢复到第{}个存档的话，清单将从空开始记录{}。",
+                        backup.contains(finishedFile) ? "已损坏" : "不见了", summary.roleName, summary.playTime,
                         shownNumber, listKept ? "，\n损坏的文件会另存一份" : "");
         const auto goOn = [this, shownNumber, restored] { RestoreBackup(shownNumber, true, restored); };
         return PanelMgr::Instance().OpenCommonHint(Text::Escape(question), "提示", Lifetime(this).Guard(goOn), {},
@@ -439,7 +439,7 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
     } catch (const SaveError& error) {
         dropCopies();
         Log::Error("{}失败：{}", setting, error.what());
-        Warn(fmt::format("{}失败，备用存档没有恢复。\n第{}个存档保持原样。\n{}", setting, shownNumber,
+        Warn(fmt::format("{}失败，\n备用存档没有恢复，第{}个存档保持原样。\n{}", setting, shownNumber,
                          Text::Escape(error.what())));
         return false;
     }

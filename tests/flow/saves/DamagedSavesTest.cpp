@@ -236,7 +236,7 @@ bool Play(int slot, bool* listGivenUp = nullptr) {
         };
         restore();
         Player::Wait(0.5F);
-        if (!restored && Player::Sees("备用存档（")) answer(restore);
+        if (!restored && Player::Sees("备用存档的已完结作品清单")) answer(restore);
         if (!restored) return false;
         Player::Wait(4);
         CloseDialogs();

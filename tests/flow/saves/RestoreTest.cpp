@@ -193,7 +193,9 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
         Files::SetGate({});
         if (row.answer != Answer::None) {
             Player::Until(fmt::format("恢复到第{}个存档的话，清单将从空开始记录", row.shown));
-            Player::Expect("备用存档（墨小白，");
+            Player::Expect(before.contains("restoredArchives/FinshLits.json") ? "备用存档的已完结作品清单已损坏："
+                                                                              : "备用存档的已完结作品清单不见了：");
+            Player::Expect("墨小白，1年1月1日");
             EXPECT_FALSE(restored);
             EXPECT_THAT(Differences(ReadDisk(), before), testing::IsEmpty());
             if (row.disk) Files::SetGate(row.disk);
@@ -265,7 +267,7 @@ TEST(Backup, TheDamageNoticePointsToTheBackupOnlyWhenItWouldBeRestored) {
         {"another writer's whole backup",
          harm({{"archives_1/RoleDataModel", ""}}),
          1,
-         {"备用存档是另一位作者的游戏：", "墨小白，1年1月1日", pointer + "恢复它，这会替换第2个存档。"},
+         {"备用存档是另一位作者的游戏：", "墨小白，1年1月1日", pointer + "恢复它，", "这会替换第2个存档。"},
          {"找回"}},
         {"a backup whose only fault is its list",
          harm({{"archives_0/HouseFile.json", ""}, {"restoredArchives/FinshLits.json", "[{"}}),
@@ -290,7 +292,7 @@ TEST(Backup, TheDamageNoticePointsToTheBackupOnlyWhenItWouldBeRestored) {
         {"another writer's damaged list",
          harm({{"archives_1/FinshLits.json", "[{"}}),
          1,
-         {"也可以取消，用「存档恢复」恢复它，这会替换第2个存档。"},
+         {"也可以取消，用「存档恢复」恢复它，", "这会替换第2个存档。"},
          {"找回"}},
         {"a damaged summary at the start",
          harm({{"archives_0/ArchiveMsg.json", "?"}, {"archives_0/RoleDataModel", ""}}),
