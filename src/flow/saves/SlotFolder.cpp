@@ -75,13 +75,21 @@ std::optional<std::string> KeepFolderAside(const std::string& folder) {
         fmt::format("{}.replaced-{}", folder.substr(folder.find_last_of('/') + 1), CGameTime::GetTimeStamp());
     std::string copy = stamp;
     for (int again = 2; Files::Exists(parent + "/" + copy); ++again) copy = fmt::format("{}-{}", stamp, again);
-    for (const std::string& name : Files::List(folder)) {
-        if (Files::IsFolder(folder + "/" + name)) continue;
-        if (!Files::Copy(folder + "/" + name, fmt::format("{}/{}/{}", parent, copy, name))) {
-            const SaveError failure(Files::LastError());
-            Files::Remove(parent + "/" + copy);
-            throw failure;
+    // Each copy is read back, since nothing else will look at it until the player needs it.
+    const auto copied = [&](const std::string& name) {
+        const std::string target = fmt::format("{}/{}/{}", parent, copy, name);
+        const std::optional<std::string> bytes = Files::Read(folder + "/" + name);
+        if (!bytes || !Files::Write(target, *bytes)) return false;
+        if (Files::Read(target) == bytes) return true;
+        throw SaveError(fmt::format("{}：另存的文件与原文件不同", name));
+    };
+    try {
+        for (const std::string& name : Files::List(folder)) {
+            if (!Files::IsFolder(folder + "/" + name)) Require(copied(name));
         }
+    } catch (const SaveError&) {
+        Files::Remove(parent + "/" + copy);
+        throw;
     }
     return copy;
 }
