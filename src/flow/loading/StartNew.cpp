@@ -27,23 +27,10 @@ bool CheckAccount() {
 }
 
 // The slot is left as it is; the backup may bring it back.
-// The one backup may hold another writer's game, so the player is told whose it is; nothing when there is none.
-std::string BackupHint(const char* lead) {
-    const std::string path = PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile;
-    try {
-        if (!Files::Exists(path)) return "";
-        const ArchiveMsg backup = StateJson::ReadSummary(SlotFolder::ReadFile(path));
-        return Text::Escape(
-            fmt::format("\n{}用「存档恢复」找回备用存档：\n{}，{}", lead, backup.roleName, backup.playTime));
-    } catch (const SaveError&) {
-        return "";
-    }
-}
-
-// The slot is left as it is; the backup may bring it back.
 void WarnOfDamage(int archiveNum, const std::string& reason) {
-    PanelMgr::Instance().OpenTipsHint("警告", fmt::format("第{}个存档已损坏，无法读取。\n{}{}", archiveNum + 1,
-                                                          Text::Escape(reason), BackupHint("可以")));
+    PanelMgr::Instance().OpenTipsHint(
+        "警告", fmt::format("第{}个存档已损坏，无法读取。\n{}{}", archiveNum + 1, Text::Escape(reason),
+                            ArchiveMgr::BackupHint(archiveNum, "可以")));
 }
 
 // None, with the reason shown, when the slot cannot be played.
@@ -73,7 +60,7 @@ std::string FreshRecordQuestion(int archiveNum) {
         "第{}个存档没有角色记录（{}）。\n旧版本迁移过来、还没保存过的存档会这样。\n"
         "继续游戏的话，道具、任务、成就、完结作品的记录、房产、性别和难度等将重新开始；"
         "笔名、资产、粉丝、日期、房屋和在写的书不变。{}",
-        archiveNum + 1, SlotFolder::recordFile, BackupHint("也可以取消，"));
+        archiveNum + 1, SlotFolder::recordFile, ArchiveMgr::BackupHint(archiveNum, "也可以取消，"));
 }
 
 // What keeps a slot's finished-book list from being read; none when it can be, or when a slot moved from the
@@ -92,7 +79,8 @@ std::string FinishedListQuestion(int archiveNum) {
         Files::Read(PathConstant::GetFileSavePathByIndex(archiveNum, SlotFolder::finishedFile));
     const bool kept = bytes && !bytes->empty();
     return fmt::format("第{}个存档的已完结作品清单{}。\n继续游戏的话，清单将从空开始记录{}。{}", archiveNum + 1,
-                       bytes ? "已损坏" : "不见了", kept ? "，\n损坏的文件会另存一份" : "", BackupHint("也可以取消，"));
+                       bytes ? "已损坏" : "不见了", kept ? "，\n损坏的文件会另存一份" : "",
+                       ArchiveMgr::BackupHint(archiveNum, "也可以取消，"));
 }
 
 // Before the next save writes the list anew, a damaged one is copied where no save reaches. False, with the reason

@@ -84,13 +84,32 @@ ArchiveMsg RebuildSummary(int archiveNum) {
             .version = ""};
 }
 
-// The backup replaces a slot only when continuing would take it whole, finished-book list included.
-void CheckBackup(const SlotFolder::Contents& backup) {
+// The backup replaces a slot only when continuing would take it whole. Answers its summary, and the fault of its
+// finished-book list, which the player may give up as when continuing; empty when there is none.
+std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backup) {
     using SlotFolder::summaryFile;
     if (!backup.contains(summaryFile)) throw SaveError(fmt::format("{}：文件缺失", summaryFile));
-    StateJson::ReadSummary(backup.at(summaryFile));
+    ArchiveMsg summary = StateJson::ReadSummary(backup.at(summaryFile));
     SavedGame::ParseSlot(backup, false);
-    if (const std::string fault = SavedGame::FinishedListFault(backup); !fault.empty()) throw SaveError(fault);
+    return {std::move(summary), SavedGame::FinishedListFault(backup)};
+}
+
+// The pen name of a slot's game, from its summary or else its person; none when neither can be read.
+std::optional<std::string> WriterOf(int archiveNum) {
+    const std::string folder = GetArchiveSavePath(archiveNum) + "/";
+    try {
+        if (Files::Exists(folder + SlotFolder::summaryFile)) {
+            return StateJson::ReadSummary(SlotFolder::ReadFile(folder + SlotFolder::summaryFile)).roleName;
+        }
+    } catch (const SaveError&) {
+    }
+    try {
+        if (Files::Exists(folder + SlotFolder::personFile)) {
+            return StateJson::ReadPerson(SlotFolder::ReadFile(folder + SlotFolder::personFile)).Name;
+        }
+    } catch (const SaveError&) {
+    }
+    return std::nullopt;
 }
 
 // A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
@@ -234,11 +253,36 @@ void ArchiveMgr::RefreshTitle() {
 
 void ArchiveMgr::WarnOfDamage() const {
     std::vector<std::string> numbers;
+    std::optional<int> slot;
     for (int i = 0; i < slotCount; ++i) {
         if (damaged[i]) numbers.push_back(std::to_string(i + 1));
+        if (damaged[i]) slot = i;
     }
+    if (numbers.size() > 1) slot.reset();
     if (!numbers.empty())
-        Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。", Utf8::Join(numbers, "、")));
+        Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。{}", Utf8::Join(numbers, "、"),
+                         BackupHint(slot, "可以")));
+}
+
+std::string ArchiveMgr::BackupHint(std::optional<int> archiveNum, const std::string& lead) {
+    ArchiveMsg backup;
+    try {
+        const SlotFolder::Contents files = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
+        if (files.empty()) return "";
+        backup = CheckBackup(files).first;
+    } catch (const SaveError&) {
+        return "";
+    }
+    const std::string whose = fmt::format("{}，{}", backup.roleName, backup.playTime);
+    const std::optional<std::string> writer = archiveNum ? WriterOf(*archiveNum) : std::nullopt;
+    const std::string replaced = archiveNum ? fmt::format("第{}个存档", *archiveNum + 1) : "所选的存档";
+    if (writer == backup.roleName)
+        return Text::Escape(fmt::format("\n{}用「存档恢复」找回备用存档：\n{}", lead, whose));
+    if (writer) {
+        return Text::Escape(fmt::format("\n备用存档是另一位作者的游戏：\n{}\n{}用「存档恢复」恢复它，\n这会替换{}。",
+                                        whose, lead, replaced));
+    }
+    return Text::Escape(fmt::format("\n{}用「存档恢复」换上备用存档：\n{}\n这会替换{}。", lead, whose, replaced));
 }
 
 std::optional<int> ArchiveMgr::NewestSlot() const {
@@ -339,39 +383,91 @@ void ArchiveMgr::SaveRestoredArchive() {
     SaveLater(PathConstant::GetRestoredArchiveSavePath(), backupNum, "存档自动备份失败，原因：", "备用存档已更新。");
 }
 
-bool ArchiveMgr::RestoreArchive(int shownNumber) {
-    const auto refuse = [](const char* reason) {
-        PanelMgr::Instance().OpenFloatWindow(reason);
-        return false;
-    };
+void ArchiveMgr::RestoreArchive(int shownNumber, Action restored) {
+    RestoreBackup(shownNumber, false, std::move(restored));
+}
+
+// A finished-book list that cannot be read is given up only when the player has said so; the backup is read and
+// checked again then.
+void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restored) {
+    using SlotFolder::finishedFile;
+    const auto refuse = [](const char* reason) { PanelMgr::Instance().OpenFloatWindow(reason); };
     if (shownNumber < 1 || shownNumber > slotCount) return refuse("被恢复的存档编号应该为1~6之间！");
+    const std::string folder = PathConstant::GetRestoredArchiveSavePath();
     SlotFolder::Contents backup;
+    ArchiveMsg summary;
+    std::string listFault;
     try {
-        backup = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
+        backup = SlotFolder::Read(folder);
         if (backup.empty()) return refuse("目前还没有备用存档，恢复功能不可用！");
-        CheckBackup(backup);
+        std::tie(summary, listFault) = CheckBackup(backup);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
-        Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
+        return Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
+                                Text::Escape(error.what())));
+    }
+    if (!listFault.empty() && !listGivenUp) {
+        const bool listKept = backup.contains(finishedFile) && !backup.at(finishedFile).empty();
+        Log::Error("备用存档的{}", listFault);
+        const std::string question =
+            fmt::format("备用存档的已完结作品清单{}：\n{}，{}\n恢复到第{}个存档的话，清单将从空开始记录{}。",
+                        backup.contains(finishedFile) ? "已损坏" : "不见了", summary.roleName, summary.playTime,
+                        shownNumber, listKept ? "，\n损坏的文件会另存一份" : "");
+        const auto goOn = [this, shownNumber, restored] { RestoreBackup(shownNumber, true, restored); };
+        return PanelMgr::Instance().OpenCommonHint(Text::Escape(question), "提示", Lifetime(this).Guard(goOn), {},
+                                                   "恢复存档");
+    }
+
+    if (PutBackup(shownNumber, std::move(backup), !listFault.empty()) && restored) restored();
+}
+
+// What the slot held, and a damaged list that is given up, are set aside first; a failure takes the copies back and
+// answers false.
+bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool giveUpList) {
+    using SlotFolder::finishedFile;
+    const std::string slot = GetArchiveSavePath(shownNumber - 1);
+    std::optional<std::string> slotKept;
+    std::optional<std::string> listKept;
+    const auto dropCopies = [&] {
+        for (const auto& copy : {slotKept, listKept}) {
+            if (copy) Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + *copy);
+        }
+    };
+    std::string setting = fmt::format("另存第{}个存档原来的文件", shownNumber);
+    try {
+        slotKept = SlotFolder::KeepFolderAside(slot);
+        setting = fmt::format("另存备用存档损坏的{}", finishedFile);
+        if (giveUpList && !backup[finishedFile].empty()) {
+            listKept = SlotFolder::KeepAside(PathConstant::GetRestoredArchiveSavePath(), finishedFile);
+            Log::Info("备用存档的已完结作品清单已另存为{}", *listKept);
+        }
+    } catch (const SaveError& error) {
+        dropCopies();
+        Log::Error("{}失败：{}", setting, error.what());
+        Warn(fmt::format("{}失败，\n备用存档没有恢复，第{}个存档保持原样。\n{}", setting, shownNumber,
                          Text::Escape(error.what())));
         return false;
     }
+    if (giveUpList) backup[finishedFile] = StateJson::Write(std::vector<FinshedBooks>{});
     try {
-        SlotFolder::Replace(GetArchiveSavePath(shownNumber - 1), backup);
+        SlotFolder::Replace(slot, backup);
     } catch (const SaveError& error) {
+        dropCopies();
         ReportFailure("存档恢复失败，原因：", error);
         return false;
     }
     RefreshTitle();
-    StartRoutine(DoRestoreArchive(shownNumber));
+    StartRoutine(DoRestoreArchive(shownNumber, slotKept.value_or("")));
     return true;
 }
 
-Routine ArchiveMgr::DoRestoreArchive(int shownNumber) {
+Routine ArchiveMgr::DoRestoreArchive(int shownNumber, std::string keptAs) {
     PanelMgr::Instance().OpenTipsHint("提示", fmt::format("正在恢复第{}个存档，请稍后...", shownNumber));
     co_await Seconds(restoreSeconds);
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+    const std::string kept =
+        keptAs.empty() ? "" : fmt::format("\n原来的第{}个存档已另存为：\nNewArchives/{}", shownNumber, keptAs);
     PanelMgr::Instance().OpenTipsHint(
-        "提示", fmt::format("第{}个存档恢复成功，点击按钮退出游戏后重启即可查看恢复的存档！", shownNumber), false, 0,
-        engine::Desktop::Quit);
+        "提示", fmt::format("第{}个存档恢复成功，点击按钮退出游戏后重启即可查看恢复的存档！{}", shownNumber, kept),
+        false, 0, engine::Desktop::Quit);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMsg.h"
+#include "flow/saves/SlotFolder.h"
 
 // Keeps the six save slots and the monthly backup. Slots count from 0 here, and from 1 on the screen.
 class ArchiveMgr : public Component {
@@ -24,9 +25,15 @@ public:
     bool QuitAndSave();
 
     // Writes the backup, as AutoSave does; and copies it into the slot that the player knows as `shownNumber`, after
-    // which the game quits. False, with the reason shown, when nothing was restored.
+    // which the game quits. A backup whose only fault is its finished-book list is restored with an empty one when the
+    // player agrees. Whatever the slot held is first set aside; when that fails, or the backup is damaged, nothing is
+    // replaced and the player is told why. `restored` runs once the backup is in place.
     void SaveRestoredArchive();
-    bool RestoreArchive(int shownNumber);
+    void RestoreArchive(int shownNumber, Action restored = {});
+    // Where a notice of the damaged slot `archiveNum` may point to the backup, after `lead` ("可以"): only when the
+    // backup would be restored, naming its game, and where that is another writer's, saying that it replaces the slot.
+    // Without a slot it speaks of the one chosen. Empty when the backup would be refused.
+    static std::string BackupHint(std::optional<int> archiveNum, const std::string& lead);
 
     void DeltArchive(int archiveNum);
 
@@ -56,5 +63,7 @@ private:
     bool IsFree(int archiveNum) const { return !archiveMsgs.at(archiveNum) && !damaged.at(archiveNum); }
     void CheckOldArchive();
     void WarnOfDamage() const;
-    Routine DoRestoreArchive(int shownNumber);
+    void RestoreBackup(int shownNumber, bool listGivenUp, Action restored);
+    bool PutBackup(int shownNumber, SlotFolder::Contents backup, bool giveUpList);
+    Routine DoRestoreArchive(int shownNumber, std::string keptAs);
 };

@@ -147,7 +147,9 @@ void DownloadArchivePanel::RestoreOn(const std::string& day, int shownNumber) {
         publicData->mutable_timedata()->set_lastrestorearchivedaytime(day);
     }
     if (RestoresAreUsedUp()) return Toast("今日已无恢复次数，请明日再来！");
-    if (!ArchiveMgr::S->RestoreArchive(shownNumber)) return;
-    Prefs::SetInt(restoreTimesKey, std::max(RestoresLeft(), 1) - 1);
-    if (RecordFile::Write(PathConstant::GetPublicDataPath(), *publicData)) Log::Info("保存publicData成功");
+    // Only a restore that took place counts, also one that waited for the player's answer.
+    ArchiveMgr::S->RestoreArchive(shownNumber, WhileOpen().Guard([this] {
+        Prefs::SetInt(restoreTimesKey, std::max(RestoresLeft(), 1) - 1);
+        if (RecordFile::Write(PathConstant::GetPublicDataPath(), *publicData)) Log::Info("保存publicData成功");
+    }));
 }

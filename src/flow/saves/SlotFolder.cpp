@@ -1,5 +1,7 @@
 #include "flow/saves/SlotFolder.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/PathConstant.h"
@@ -61,6 +63,33 @@ void Empty(const std::string& folder) {
 
 bool IsMoved(const std::string& folder) {
     return Files::Exists(folder + "/" + movedMark);
+}
+
+std::optional<std::string> KeepFolderAside(const std::string& folder) {
+    const auto holds = [&folder](const char* name) { return Files::Exists(folder + "/" + name); };
+    if (!holds(summaryFile) && std::ranges::none_of(stateFiles, holds)) return std::nullopt;
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string stamp =
+        fmt::format("{}.replaced-{}", folder.substr(folder.find_last_of('/') + 1), CGameTime::GetTimeStamp());
+    std::string copy = stamp;
+    for (int again = 2; Files::Exists(parent + "/" + copy); ++again) copy = fmt::format("{}-{}", stamp, again);
+    // Each copy is read back, since nothing else will look at it until the player needs it.
+    const auto copied = [&](const std::string& name) {
+        const std::string target = fmt::format("{}/{}/{}", parent, copy, name);
+        const std::optional<std::string> bytes = Files::Read(folder + "/" + name);
+        if (!bytes || !Files::Write(target, *bytes)) return false;
+        if (Files::Read(target) == bytes) return true;
+        throw SaveError(fmt::format("{}：另存的文件与原文件不同", name));
+    };
+    try {
+        for (const std::string& name : Files::List(folder)) {
+            if (!Files::IsFolder(folder + "/" + name)) Require(copied(name));
+        }
+    } catch (const SaveError&) {
+        Files::Remove(parent + "/" + copy);
+        throw;
+    }
+    return copy;
 }
 
 std::string KeepAside(const std::string& folder, const char* name) {

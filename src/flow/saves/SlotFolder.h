@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -57,5 +58,9 @@ bool IsMoved(const std::string& folder);
 
 // Copies a damaged file of the folder beside the save folders, where no save replaces it, and answers the copy's name.
 std::string KeepAside(const std::string& folder, const char* name);
+// Copies every file of a folder that holds a save into a new folder beside the save folders, where no save reaches,
+// and answers that folder's name; none when it holds no save (a deleted slot keeps at most its record). Nothing is
+// left of a copy that failed.
+std::optional<std::string> KeepFolderAside(const std::string& folder);
 
 }  // namespace SlotFolder

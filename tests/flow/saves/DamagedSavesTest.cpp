@@ -195,9 +195,9 @@ std::optional<std::string> Harmed(const std::string& bytes, Harm harm, std::mt19
     return broken;
 }
 
-// The copy of a damaged finished-book list that continuing kept.
-std::optional<std::string> KeptList(int slot) {
-    const std::string prefix = fmt::format("archives_{}-{}.damaged-", slot, finishedFile);
+// The copy of a damaged finished-book list that continuing or restoring kept, of a slot's folder or the backup's.
+std::optional<std::string> KeptList(const std::string& folder) {
+    const std::string prefix = fmt::format("{}-{}.damaged-", folder, finishedFile);
     for (const std::string& name : Files::List(PathConstant::GetArchiveParentFolderPath())) {
         if (name.starts_with(prefix)) return Files::Read(PathConstant::GetArchiveParentFolderPath() + "/" + name);
     }
@@ -225,8 +225,28 @@ struct GivenUp {
 // Continues the slot, or restores the backup into a free one and continues that, giving up a finished-book list that
 // cannot be read or a record that is not there, as the player may when asked. False when it was refused.
 bool Play(int slot, GivenUp* givenUp = nullptr) {
+    // The question names the backup, and its way back changes nothing; then the player goes on.
+    const auto answer = [givenUp](bool record, const std::function<void()>& askAgain) {
+        Player::Expect("墨小白，");
+        const Disk asked = ReadDisk();
+        Player::Tap("btn_cancel");
+        Player::Wait(0.5F);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
+        askAgain();
+        Player::Wait(0.5F);
+        if (givenUp) (record ? givenUp->record : givenUp->list) = true;
+        Player::Tap("btn_ok");
+    };
     if (slot == freeSlot) {
-        if (!ArchiveMgr::S->RestoreArchive(freeSlot + 1)) return false;
+        bool restored = false;
+        const auto restore = [&restored] {
+            ArchiveMgr::S->RestoreArchive(freeSlot + 1, [&restored] { restored = true; });
+        };
+        restore();
+        Player::Wait(0.5F);
+        if (!restored && Player::Sees("备用存档的已完结作品清单")) answer(false, restore);
+        if (!restored) return false;
         Player::Wait(4);
         CloseDialogs();
     }
@@ -236,17 +256,7 @@ bool Play(int slot, GivenUp* givenUp = nullptr) {
     Player::Wait(0.5F);
     const bool record = Player::Sees("没有角色记录");
     if (!record && !Player::Sees("已完结作品清单")) return false;
-    // The question names the backup, and its way back changes nothing.
-    Player::Expect("墨小白，");
-    const Disk asked = ReadDisk();
-    Player::Tap("btn_cancel");
-    Player::Wait(0.5F);
-    EXPECT_TRUE(OnTitle());
-    EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
-    EXPECT_FALSE(StartNew::S->EnterArchive(slot));
-    Player::Wait(0.5F);
-    if (givenUp) (record ? givenUp->record : givenUp->list) = true;
-    Player::Tap("btn_ok");
+    answer(record, [slot] { EXPECT_FALSE(StartNew::S->EnterArchive(slot)); });
     return RoleDataModel::Instance().InitOk;
 }
 
@@ -286,10 +296,10 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             if (Play(slot, &told)) {
                 const bool unreadable =
                     !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
-                EXPECT_EQ(told.list, path.ends_with(finishedFile) && !ofBackup && unreadable);
+                EXPECT_EQ(told.list, path.ends_with(finishedFile) && unreadable);
                 EXPECT_EQ(told.record, path.ends_with(recordFile) && !ofBackup && harm == Harm::Deleted);
                 if (told.list && !harmed[path].value_or("").empty()) {
-                    EXPECT_EQ(KeptList(slot), harmed[path]);
+                    EXPECT_EQ(KeptList(ofBackup ? "restoredArchives" : fmt::format("archives_{}", slot)), harmed[path]);
                 }
                 if (slot != freeSlot) {
                     EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());

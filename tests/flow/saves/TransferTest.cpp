@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/device/Desktop.h"
 #include "flow/clock/OldEvent.h"
+#include "flow/saves/DownloadArchivePanel.h"
 #include "platform/services/Settings.h"
 #include "records/RecordFile.h"
 #include "shell/startup/Game.h"
@@ -460,4 +461,29 @@ TEST(Backup, WaitsForTheResetOfADamagedAccount) {
     RoleData::PublicData account;
     EXPECT_EQ(RecordFile::Read(PathConstant::GetPublicDataPath(), account), RecordFile::ReadResult::Loaded);
     EXPECT_FALSE(account.timedata().lastrestorearchivedaytime().empty());
+}
+
+// A backup whose finished-book list is damaged is asked about on the page too: backing out uses up no restore, going on
+// does, and stores the day.
+TEST(Backup, ARestoreCountsOnlyOnceTheBackupIsInPlace) {
+    Setups::StartRole();
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    Files::Write(PathConstant::GetRestoredArchiveSavePath() + "/" + finishedFile, "[{");
+    const auto left = [] { return Prefs::GetInt(DownloadArchivePanel::restoreTimesKey, -1); };
+    Restore(3, "恢复到第3个存档的话，清单将从空开始记录");
+    Player::Tap("btn_cancel");
+    Player::Wait(0.5F);
+    EXPECT_EQ(left(), 3);
+    EXPECT_TRUE(SlotFiles(2).empty());
+    Player::Wait(3);
+    Player::Tap("trans_restorePanel/btn_restoreArchive");
+    Player::Until("恢复到第3个存档的话");
+    Player::Tap("btn_ok");
+    Player::Until("第3个存档恢复成功");
+    EXPECT_EQ(left(), 2);
+    RoleData::PublicData account;
+    ASSERT_EQ(RecordFile::Read(PathConstant::GetPublicDataPath(), account), RecordFile::ReadResult::Loaded);
+    EXPECT_FALSE(account.timedata().lastrestorearchivedaytime().empty());
+    EXPECT_EQ(SlotFiles(2).at(finishedFile), "[]\n");
 }

@@ -7,6 +7,7 @@
 #include "playtest/Gallery.h"
 #include "playtest/Player.h"
 #include "playtest/Setups.h"
+#include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
@@ -94,8 +95,19 @@ GALLERY_PAGE(damagedSaves) {
         Player::Wait(0.5F);
     };
     const std::string served = Files::DataDir() + "/LocalServer/Archives/moxiaobai";
+    const auto restoreInto = [](const char* shown) {
+        Player::Tap("btn_restoreArchive");
+        Player::Wait(3);
+        Player::Tap("input_restoreNum");
+        Player::Type(shown);
+        Player::Tap("trans_restorePanel/btn_restoreArchive");
+        Player::Wait(0.5F);
+    };
     for (const int gender : {0, 1}) {
         const std::string writer = gender == 0 ? "man-" : "woman-";
+        // Another writer's game in the third slot.
+        Setups::StartRole({.gender = 1 - gender, .name = gender == 0 ? "江南烟雨旧书生" : "墨大白", .slot = 2});
+        quit();
         Setups::StartRole({.gender = gender, .name = gender == 0 ? "墨小白" : Setups::longestPenName});
         Setups::StartSerial();
         Setups::WriteChapters(2);
@@ -128,15 +140,50 @@ GALLERY_PAGE(damagedSaves) {
         Player::Wait(0.5F);
         Gallery::Shot(writer + "slot");
         closeNotices();
-        Files::Remove(slotFile(personFile));
-        Files::Remove(PathConstant::GetRestoredArchiveSavePath() + "/" + recordFile);
-        Player::Tap("btn_restoreArchive");
-        Player::Wait(3);
-        Player::Tap("input_restoreNum");
-        Player::Type("1");
-        Player::Tap("trans_restorePanel/btn_restoreArchive");
+        // The backup holds another writer's game than the third slot.
+        Files::Remove(PathConstant::GetFileSavePathByIndex(2, personFile));
+        StartNew::S->EnterArchive(2);
         Player::Wait(0.5F);
+        Gallery::Shot(writer + "slot-other-writer");
+        closeNotices();
+        // Nothing tells whose game the slot held.
+        Files::Write(slotFile(summaryFile), "?");
+        Files::Write(slotFile(personFile), "?");
+        ArchiveMgr::S->RefreshTitle();
+        StartNew::S->EnterArchive(0);
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "slot-writer-unknown");
+        closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+        ArchiveMgr::S->RefreshTitle();
+
+        // Restoring over the damaged slot sets its files aside, and says where; on a full disk it restores nothing.
+        Files::Remove(slotFile(personFile));
+        Files::SetGate([](const std::string& path) { return path.find(".replaced-") == std::string::npos; });
+        restoreInto("1");
+        Files::SetGate({});
+        Gallery::Shot(writer + "aside-failed");
+        closeNotices();
+        restoreInto("1");
+        Player::Until("恢复成功");
+        Gallery::Shot(writer + "restored");
+        closeNotices();
+        // A backup whose finished-book list is damaged is asked about.
+        const std::string backupList = PathConstant::GetRestoredArchiveSavePath() + "/" + finishedFile;
+        const std::string list = Files::Read(backupList).value_or("");
+        Files::Write(backupList, "[{\"Name\":");
+        restoreInto("3");
+        Gallery::Shot(writer + "backup-list");
+        closeNotices();
+        Files::Write(backupList, list);
+
+        Files::Remove(slotFile(personFile));
+        const std::string backupRecord = PathConstant::GetRestoredArchiveSavePath() + "/" + recordFile;
+        const std::string record = Files::Read(backupRecord).value_or("");
+        Files::Remove(backupRecord);
+        restoreInto("1");
         Gallery::Shot(writer + "backup");
+        Files::Write(backupRecord, record);
         closeNotices();
         Replace(PathConstant::GetArchiveSavePath(0), sound);
 
@@ -182,6 +229,18 @@ GALLERY_PAGE(damagedSaves) {
         Gallery::Shot(writer + "download-disk-full");
         closeNotices();
     }
+    // A summary that cannot be read, at the start, beside a record that is damaged too.
+    const Contents sound = Read(PathConstant::GetArchiveSavePath(0));
+    Files::Write(slotFile(summaryFile), "?");
+    Files::Write(slotFile(recordFile), "");
+    RoleDataModel::Clear();
+    Scene::Load(Scene::Name());
+    Player::Wait(0.5F);
+    Gallery::Shot("start");
+    closeNotices();
+    Replace(PathConstant::GetArchiveSavePath(0), sound);
+    ArchiveMgr::S->RefreshTitle();
+
     // A slot that lost its summary is listed from its files.
     Files::Remove(PathConstant::GetFileSavePathByIndex(0, summaryFile));
     ArchiveMgr::S->RefreshTitle();
