@@ -171,6 +171,11 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     return aside;
 }
 
+// A download whose slot went in, and stayed in, while its account did not: changed, yet not whole.
+struct HalfInstalled : SaveError {
+    using SaveError::SaveError;
+};
+
 // Puts the slot back as it was, after the download's slot went in but its account could not.
 void PutBack(const std::string& slot, const Contents& files) {
     if (!files.empty()) return Replace(slot, files);
@@ -215,8 +220,10 @@ Aside Install(Contents files) {
         try {
             PutBack(slot, aside.slot);
         } catch (const SaveError& error) {
-            throw SaveError(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，原来的6号位存档在{}中：{}",
-                                        Said(failure), aside.name, error.what()));
+            const std::string before =
+                aside.keptSlot ? fmt::format("原来的6号位存档在{}中", aside.name) : std::string("6号位原来没有存档");
+            throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", Said(failure),
+                                            before, error.what()));
         }
         dropAside();
         throw failure;
@@ -245,6 +252,9 @@ Outcome Finish(const Arrivals& arrivals) {
         const Aside aside = Install(arrivals.files);
         ArchiveMgr::S->RefreshTitle();
         return {true, Downloaded(aside)};
+    } catch (const HalfInstalled& error) {
+        Log::Error("downloadfile {}", error.what());
+        return {false, fmt::format("存档下载失败：\n{}", error.what())};
     } catch (const SaveError& error) {
         Log::Error("downloadfile {}", error.what());
         return NotDownloaded(Said(error));

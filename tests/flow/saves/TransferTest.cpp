@@ -356,6 +356,42 @@ TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
     }
 }
 
+// The account cannot go in, and the slot that the download replaced cannot go back either: the notice says what slot 6
+// holds now and where what it held was kept, never that nothing changed.
+TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
+    SaveServer server;
+    Setups::StartRole({.money = 5000});
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    server.Answer("/Archives/a/PublicData", {200, otherAccount});
+    const Contents served = SlotFiles(0);
+    StartNew::S->GoaheadGame();
+    Main::SetMoney(77);
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    const std::string sixth = PathConstant::GetArchiveSavePath(5);
+    const Contents other = AllFiles(sixth);
+    const std::string account = Account();
+    for (const bool slotFilled : {true, false}) {
+        Replace(sixth, other);
+        if (!slotFilled) ArchiveMgr::S->DeltArchive(5);
+        // From the account's turn on, nothing more can be written.
+        bool full = false;
+        StartTransfer("download", "a", 1, [&full](const std::string& path) {
+            full = full || path == PathConstant::GetPublicDataPath();
+            return !full || path.ends_with(".incoming");
+        });
+        Player::Until("存档下载失败：");
+        Files::SetGate({});
+        Player::Expect("6号位已是下载的存档，但公共数据没能换上");
+        Player::Expect(slotFilled ? "原来的6号位存档在before-download-" : "6号位原来没有存档");
+        Player::ExpectAbsent("都没有改动");
+        CloseDialogs();
+        EXPECT_EQ(SlotFiles(5), served) << slotFilled;
+        EXPECT_EQ(Account(), account) << slotFilled;
+    }
+}
+
 // The serial that the record names must come with the slot, also where the server says it has none.
 TEST(Transfer, ADownloadWithoutItsSerialChangesNothing) {
     SaveServer server;
