@@ -40,6 +40,7 @@ public:
 private:
     LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
         if (request.method == "POST") {
+            if (const std::lock_guard lock(mutex); replies.contains(request.target)) return replies[request.target];
             Store(request.body);
             return {};
         }
@@ -196,6 +197,21 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
         EXPECT_EQ(server.Held(), copy) << told;
         Replace(first, sound);
         Files::Write(PathConstant::GetPublicDataPath(), account);
+    }
+}
+
+// An upload fetches no file, so its failure never speaks of a file that the server lacks or that came cut short.
+TEST(Transfer, AFailedUploadSaysWhatTheServerAnswered) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::vector<std::pair<LoopbackServer::Reply, const char*>> cases{
+        {{404, ""}, "存档上传失败：服务器答复出错（HTTP 404）"},
+        {{.body = "ok", .promised = 5000}, "存档上传失败：服务器答复到一半时连接断开了"},
+        {{.body = std::string(1 << 20, ' '), .repeat = 200}, "存档上传失败：服务器的答复过大"}};
+    for (const auto& [reply, told] : cases) {
+        server.Answer("/mobile.php/file/uploadNoExt", reply);
+        Transfer("upload", "a", 1, {told}, {"服务器上没有这个文件", "文件不完整", "停止下载"});
     }
 }
 
