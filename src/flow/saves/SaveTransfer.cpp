@@ -48,13 +48,15 @@ ServerPath SlotPath(const std::string& roleName, int archiveNum) {
     return Below(RolePath(roleName), fmt::format("archives_{}", archiveNum));
 }
 
-// What kept a request from coming through, in the player's words.
-std::string WhatWentWrong(const Response& reply) {
+// What kept a request from coming through, in the player's words. Only a download's reply is a file: an upload's
+// is the server's word on what it was sent.
+std::string WhatWentWrong(const Response& reply, bool download) {
     if (reply.error == FileService::redirectedElsewhere) return "服务器把请求转给了别的服务器，游戏没有跟过去";
-    if (reply.status == FileService::notFound) return "服务器上没有这个文件";
+    if (download && reply.status == FileService::notFound) return "服务器上没有这个文件";
     if (reply.status != 0 && reply.status / 100 != 2) return fmt::format("服务器答复出错（HTTP {}）", reply.status);
-    if (reply.error == FileService::cutShort) return "连接中途断开了，文件不完整";
-    if (reply.error == FileService::tooLarge) return "文件过大，已停止下载";
+    if (reply.error == FileService::cutShort)
+        return download ? "连接中途断开了，文件不完整" : "服务器答复到一半时连接断开了";
+    if (reply.error == FileService::tooLarge) return download ? "文件过大，已停止下载" : "服务器的答复过大";
     if (reply.error == FileService::timedOut) return "服务器答复超时";
     return "连不上服务器";
 }
@@ -171,6 +173,11 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     return aside;
 }
 
+// A download whose slot went in, and stayed in, while its account did not: changed, yet not whole.
+struct HalfInstalled : SaveError {
+    using SaveError::SaveError;
+};
+
 // Puts the slot back as it was, after the download's slot went in but its account could not.
 void PutBack(const std::string& slot, const Contents& files) {
     if (!files.empty()) return Replace(slot, files);
@@ -215,8 +222,10 @@ Aside Install(Contents files) {
         try {
             PutBack(slot, aside.slot);
         } catch (const SaveError& error) {
-            throw SaveError(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，原来的6号位存档在{}中：{}",
-                                        Said(failure), aside.name, error.what()));
+            const std::string before =
+                aside.keptSlot ? fmt::format("原来的6号位存档在{}中", aside.name) : std::string("6号位原来没有存档");
+            throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", Said(failure),
+                                            before, error.what()));
         }
         dropAside();
         throw failure;
@@ -245,6 +254,9 @@ Outcome Finish(const Arrivals& arrivals) {
         const Aside aside = Install(arrivals.files);
         ArchiveMgr::S->RefreshTitle();
         return {true, Downloaded(aside)};
+    } catch (const HalfInstalled& error) {
+        Log::Error("downloadfile {}", error.what());
+        return {false, fmt::format("存档下载失败：\n{}", error.what())};
     } catch (const SaveError& error) {
         Log::Error("downloadfile {}", error.what());
         return NotDownloaded(Said(error));
@@ -292,14 +304,14 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
         FileService::Upload(owner, server, {*account}, RolePath(roleName), [=](const Response& reply) {
             if (reply.ok) return onDone({true, Uploaded(roleName, archiveNum)});
             Log::Error("uploadfile {}", reply.error);
-            onDone(
-                {false, fmt::format("第{}个存档已上传，但公共数据上传失败：{}", archiveNum + 1, WhatWentWrong(reply))});
+            onDone({false, fmt::format("第{}个存档已上传，但公共数据上传失败：{}", archiveNum + 1,
+                                       WhatWentWrong(reply, false))});
         });
     };
     FileService::Upload(owner, server, paths, SlotPath(roleName, archiveNum), [=](const Response& reply) {
         if (reply.ok) return sendAccount();
         Log::Error("uploadfile {}", reply.error);
-        onDone({false, "存档上传失败：" + WhatWentWrong(reply)});
+        onDone({false, "存档上传失败：" + WhatWentWrong(reply, false)});
     });
 }
 
@@ -320,7 +332,7 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
                                       arrivals->files[name] = reply.body;
                                   } else if (!mayLack || reply.status != FileService::notFound) {
                                       Log::Error("downloadfile {} {}", name, reply.error);
-                                      arrivals->faults[index] = fmt::format("{}：{}", name, WhatWentWrong(reply));
+                                      arrivals->faults[index] = fmt::format("{}：{}", name, WhatWentWrong(reply, true));
                                   }
                                   if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
                               });

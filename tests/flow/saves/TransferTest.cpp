@@ -41,6 +41,7 @@ public:
 private:
     LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
         if (request.method == "POST") {
+            if (const std::lock_guard lock(mutex); replies.contains(request.target)) return replies[request.target];
             Store(request.body);
             return {};
         }
@@ -200,6 +201,21 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
     }
 }
 
+// An upload fetches no file, so its failure never speaks of a file that the server lacks or that came cut short.
+TEST(Transfer, AFailedUploadSaysWhatTheServerAnswered) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::vector<std::pair<LoopbackServer::Reply, const char*>> cases{
+        {{404, ""}, "存档上传失败：服务器答复出错（HTTP 404）"},
+        {{.body = "ok", .promised = 5000}, "存档上传失败：服务器答复到一半时连接断开了"},
+        {{.body = std::string(1 << 20, ' '), .repeat = 200}, "存档上传失败：服务器的答复过大"}};
+    for (const auto& [reply, told] : cases) {
+        server.Answer("/mobile.php/file/uploadNoExt", reply);
+        Transfer("upload", "a", 1, {told}, {"服务器上没有这个文件", "文件不完整", "停止下载"});
+    }
+}
+
 // A download replaces slot 6 and the account together or not at all, and says what kept it back.
 TEST(Transfer, ADownloadThatIsNotWholeChangesNothingAndSaysWhy) {
     SaveServer server;
@@ -354,6 +370,42 @@ TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
         } else {
             unchanged(fmt::format("write {} failed", failing));
         }
+    }
+}
+
+// The account cannot go in, and the slot that the download replaced cannot go back either: the notice says what slot 6
+// holds now and where what it held was kept, never that nothing changed.
+TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
+    SaveServer server;
+    Setups::StartRole({.money = 5000});
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    server.Answer("/Archives/a/PublicData", {200, otherAccount});
+    const Contents served = SlotFiles(0);
+    StartNew::S->GoaheadGame();
+    Main::SetMoney(77);
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    const std::string sixth = PathConstant::GetArchiveSavePath(5);
+    const Contents other = AllFiles(sixth);
+    const std::string account = Account();
+    for (const bool slotFilled : {true, false}) {
+        Replace(sixth, other);
+        if (!slotFilled) ArchiveMgr::S->DeltArchive(5);
+        // From the account's turn on, nothing more can be written.
+        bool full = false;
+        StartTransfer("download", "a", 1, [&full](const std::string& path) {
+            full = full || path == PathConstant::GetPublicDataPath();
+            return !full || path.ends_with(".incoming");
+        });
+        Player::Until("存档下载失败：");
+        Files::SetGate({});
+        Player::Expect("6号位已是下载的存档，但公共数据没能换上");
+        Player::Expect(slotFilled ? "原来的6号位存档在before-download-" : "6号位原来没有存档");
+        Player::ExpectAbsent("都没有改动");
+        CloseDialogs();
+        EXPECT_EQ(SlotFiles(5), served) << slotFilled;
+        EXPECT_EQ(Account(), account) << slotFilled;
     }
 }
 
