@@ -74,8 +74,8 @@ void Install(Contents files) {
     std::erase_if(files, [](const auto& file) { return file.second.empty(); });
     const auto arrived = [&files](const char* name) { return files.contains(name); };
     if (!std::ranges::all_of(requiredFiles, arrived)) throw SaveError("存档不完整");
-    StateJson::ReadSummary(files.at(summaryFile));
-    SavedGame::ParseSlot(files, false);
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
+    if (verdict) verdict->RequireSummary();
 
     Stage(files);
     if (account && !account.mapped().empty() && RoleData::PublicData().ParseFromString(account.mapped())) {

@@ -88,7 +88,8 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     Setups::StartDraft();
     ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
     const Contents old = SlotFiles(0);
-    TheCreating::Drafting = false;
+    TheCreating::Drafting = false;  // Given up, which also clears the plan.
+    Record().mutable_bookdata()->clear_gousidata();
     Main::SetMoney(77);
     for (int allowed = 0;; ++allowed) {
         Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
