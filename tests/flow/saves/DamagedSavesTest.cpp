@@ -1,7 +1,10 @@
+#include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "../FlowTest.h"
 #include "career/finished/FinshBook.h"
+#include "engine/core/WallClock.h"
 #include "flow/saves/SavedGame.h"
 #include "home/state/HouseManage.h"
 #include "rewards/items/ItemManager.h"
@@ -298,4 +301,104 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             RemoveKeptLists();
         }
     }
+}
+
+namespace {
+
+// Gives every file of a slot the time at which its summary says it was saved, as on a device, where a save writes
+// them all at that moment; the virtual clock of the tests runs far from the real one.
+void DateFiles(int slot, std::int64_t savedAt) {
+    namespace fs = std::filesystem;
+    const auto when = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(savedAt)));
+    for (const std::string& name : Files::List(PathConstant::GetArchiveSavePath(slot))) {
+        fs::last_write_time(SlotFile(slot, name.c_str()), when);
+    }
+}
+
+}  // namespace
+
+// A summary that is lost or cannot be read, beside files that load whole, is rebuilt from them, with the time they were
+// written, so that the list shows the game and 继续游戏 takes the slot saved last. Nothing is written meanwhile. Beside
+// files that are not whole the slot stays damaged, and the notice names the file at fault.
+TEST(Saves, ASummaryThatCannotBeReadIsRebuiltWithTheTimeItsGameWasSaved) {
+    Setups::StartRole({.name = "先存的", .slot = 0});
+    SaveAndQuit();
+    engine::WallClock::Advance(600);
+    Setups::StartRole({.name = "后存的", .slot = 1});
+    SaveAndQuit();
+    const Disk sound = ReadDisk();
+    std::array<ArchiveMsg, 2> summaries{*ArchiveMgr::S->archiveMsgs[0], *ArchiveMgr::S->archiveMsgs[1]};
+    std::mt19937 dice(2);
+    for (const int slot : {0, 1}) {
+        for (const Harm harm : {Harm::Emptied, Harm::Deleted, Harm::CutInHalf, Harm::Garbage}) {
+            for (const bool whole : {true, false}) {
+                SCOPED_TRACE(fmt::format("slot {}, harm {}, {}", slot, static_cast<int>(harm), whole ? "whole" : ""));
+                Disk harmed = sound;
+                const std::string summary = SlotFile(slot, summaryFile);
+                harmed[summary] = Harmed(*sound.at(summary), harm, dice);
+                if (!whole) harmed[SlotFile(slot, recordFile)] = std::nullopt;
+                WriteDisk(harmed);
+                for (const int dated : {0, 1}) DateFiles(dated, std::stoll(summaries[dated].saveTime));
+                Scene::Load(Scene::Name());
+                Player::Wait(0.5F);
+                EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
+                EXPECT_EQ(ArchiveMgr::S->damaged[slot], !whole);
+                if (!whole) {
+                    Player::Until(fmt::format("第{}个存档已损坏，无法读取。\nRoleDataModel：文件缺失", slot + 1));
+                    EXPECT_NE(ArchiveMgr::S->FirstFreeSlot(), slot);
+                    CloseNotices();
+                    continue;
+                }
+                Player::ExpectAbsent("已损坏");
+                ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[slot]);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[slot]->roleName, summaries[slot].roleName);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[slot]->saveTime, summaries[slot].saveTime);
+                Player::Tap("继续游戏");
+                EXPECT_EQ(Role::Name, "后存的");
+                SaveAndQuit();
+            }
+        }
+    }
+}
+
+// A save is judged as continuing will judge it. One that would be refused, or that cannot be written, is not: every
+// file stays as it was, and the player is told why, naming the file, however the save was made.
+TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
+    Setups::StartRole();
+    ArchiveMgr::S->SaveRestoredArchive();
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    const Disk sound = ReadDisk();
+    struct Fault {
+        const char* what;
+        std::function<void()> make;
+        std::string told;
+    };
+    RoleData::BookData& books = *Record().mutable_bookdata();
+    const Fault faults[] = {
+        {"a serial's site without its serial", [&] { books.set_curnetsettingid(10002); }, "UpdateFile.json：文件缺失"},
+        {"a draft's plan without its draft", [&] { books.mutable_gousidata(); }, "DraftFile.json：文件缺失"},
+        {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); }, "磁盘空间不足：/"},
+    };
+    enum class Way { Manual, Automatic, Backup };
+    for (const Fault& fault : faults) {
+        for (const Way way : {Way::Manual, Way::Automatic, Way::Backup}) {
+            SCOPED_TRACE(fmt::format("{}, saved in the way {}", fault.what, static_cast<int>(way)));
+            fault.make();
+            if (way == Way::Manual) {
+                EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "测试后", false));
+            }
+            if (way == Way::Automatic) ArchiveMgr::S->AutoSave("测试后");
+            if (way == Way::Backup) ArchiveMgr::S->SaveRestoredArchive();
+            Player::Wait(0.1F);
+            Files::SetGate({});
+            Player::Until(way == Way::Backup ? "存档自动备份失败，原因：" + fault.told
+                                             : fmt::format("测试后{}存档失败，原因：{}",
+                                                           way == Way::Manual ? "手动" : "自动", fault.told));
+            EXPECT_THAT(Changed(sound, ReadDisk()), testing::IsEmpty());
+            CloseNotices();
+            books.set_curnetsettingid(0);
+            books.clear_gousidata();
+        }
+    }
+    EXPECT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
 }
