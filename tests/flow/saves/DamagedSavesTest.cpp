@@ -402,3 +402,109 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
     }
     EXPECT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
 }
+
+namespace {
+
+// Every file below the data folder, whatever its size, by path.
+std::map<std::string, std::string> AllFiles() {
+    std::map<std::string, std::string> files;
+    const std::function<void(const std::string&)> walk = [&](const std::string& folder) {
+        for (const std::string& name : Files::List(folder)) {
+            const std::string path = folder + "/" + name;
+            Files::IsFolder(path) ? walk(path) : void(files[path] = Files::Read(path).value_or(""));
+        }
+    };
+    walk(PathConstant::GetArchiveParentFolderPath());
+    return files;
+}
+
+}  // namespace
+
+// A file too large to be a save is named. Of a game's files only the finished-book list may be that and still be
+// given up, as a damaged one may: its bytes are kept aside, and until the player chooses nothing changes.
+TEST(Saves, AnOverLargeFileIsNamedAndAnOverLargeListMayBeGivenUp) {
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+    SaveAndQuit();
+    const Contents sound = SlotFiles(0);
+    const std::string huge(largestFile + 1, ' ');
+    for (const char* file : {personFile, houseFile, recordFile, finishedFile}) {
+        SCOPED_TRACE(file);
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+        Files::Write(SlotFile(0, file), huge);
+        ArchiveMgr::S->RefreshTitle();
+        const auto before = AllFiles();
+        Player::Tap("继续游戏");
+        if (file != std::string_view(finishedFile)) {
+            Player::Until(fmt::format("第1个存档已损坏，无法读取。\n{}：文件过大", file));
+            EXPECT_TRUE(OnTitle());
+            EXPECT_TRUE(AllFiles() == before);
+            CloseNotices();
+            continue;
+        }
+        Player::Until("第1个存档的已完结作品清单过大，无法读取。");
+        Player::Expect("原来的文件会另存一份");
+        Player::Tap("btn_cancel");
+        EXPECT_TRUE(AllFiles() == before);
+        Player::Tap("继续游戏");
+        Player::Wait(0.5F);
+        Player::Tap("btn_ok");
+        ASSERT_FALSE(OnTitle());
+        EXPECT_TRUE(FinshBook::S->F_books.empty());
+        EXPECT_TRUE(KeptList(0) == huge);
+        SaveAndQuit();
+        EXPECT_THAT(FinshBook::ReadList(SlotFiles(0).at(finishedFile)), testing::Optional(testing::IsEmpty()));
+        RemoveKeptLists();
+    }
+}
+
+// Deleting a slot is one step: stopped at any file operation it leaves the slot whole or free, never damaged. What a
+// deletion of an older version cut short left, a folder with neither a summary nor a person, is a free slot and is
+// cleared quietly; with its person it is a game, listed from its files.
+TEST(Saves, ASlotIsDeletedWhollyOrNotAtAllAndWhatADeletionLeftIsCleared) {
+    Setups::StartSerial().NowZiShu = 0;
+    SaveAndQuit();
+    const Contents sound = SlotFiles(0);
+    const std::string folder = PathConstant::GetArchiveSavePath(0);
+    const auto reload = [] {
+        Scene::Load(Scene::Name());
+        Player::Wait(0.5F);
+    };
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        Replace(folder, sound);
+        Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
+        ArchiveMgr::S->DeltArchive(0);
+        Files::SetGate({});
+        reload();
+        Player::ExpectAbsent("已损坏");
+        const Contents now = SlotFiles(0);
+        if (now == sound) {
+            EXPECT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+            continue;
+        }
+        EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 0);
+        // Only a deletion stopped before the record was back loses it, which a deleted slot no longer needs.
+        if (now == Contents{*sound.find(recordFile)}) break;
+        EXPECT_THAT(now, testing::IsEmpty());
+    }
+
+    using Names = std::vector<const char*>;
+    for (const Names& lost :
+         {Names{summaryFile}, Names{summaryFile, personFile}, Names{summaryFile, personFile, houseFile}}) {
+        SCOPED_TRACE(lost.size());
+        Replace(folder, sound);
+        for (const char* name : lost) Files::Remove(SlotFile(0, name));
+        const Contents left = SlotFiles(0);
+        reload();
+        Player::ExpectAbsent("已损坏");
+        if (lost.size() == 1) {
+            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0].value().roleName, "墨小白");
+            EXPECT_EQ(SlotFiles(0), left);
+        } else {
+            EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 0);
+            EXPECT_EQ(SlotFiles(0), (Contents{*sound.find(recordFile)}));
+        }
+    }
+}
