@@ -49,7 +49,7 @@ std::string Fault(State state) {
     if (state != State::Missing) return "公共数据（成就、金手指等）已损坏。";
     // Such as after a reset that could neither finish nor step back.
     const std::optional<std::string> kept = KeptCopy();
-    if (kept) return fmt::format("公共数据（成就、金手指等）的文件不见了，上次重置时原来的文件已另存为{}。", *kept);
+    if (kept) return fmt::format("公共数据（成就、金手指等）的文件不见了，\n上次重置时原来的文件已另存为{}。", *kept);
     return "公共数据（成就、金手指等）的文件不见了。";
 }
 
