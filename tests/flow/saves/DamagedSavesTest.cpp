@@ -325,6 +325,7 @@ TEST(Saves, ASummaryThatCannotBeReadIsRebuiltWithTheTimeItsGameWasSaved) {
     SaveAndQuit();
     engine::WallClock::Advance(600);
     Setups::StartRole({.name = "后存的", .slot = 1});
+    ArchiveMgr::S->SaveRestoredArchive();
     SaveAndQuit();
     const Disk sound = ReadDisk();
     std::array<ArchiveMsg, 2> summaries{*ArchiveMgr::S->archiveMsgs[0], *ArchiveMgr::S->archiveMsgs[1]};
@@ -359,6 +360,13 @@ TEST(Saves, ASummaryThatCannotBeReadIsRebuiltWithTheTimeItsGameWasSaved) {
             }
         }
     }
+    // The backup's summary says whose game a restore brings, so one that cannot be read is refused, by its name.
+    Disk harmed = sound;
+    harmed[PathConstant::GetRestoredArchiveSavePath() + "/" + summaryFile] = "{";
+    WriteDisk(harmed);
+    EXPECT_FALSE(ArchiveMgr::S->RestoreArchive(3));
+    Player::Until("备用存档已损坏，无法恢复。\n第3个存档保持原样。\nArchiveMsg.json：");
+    EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
 }
 
 // A save is judged as continuing will judge it. One that would be refused, or that cannot be written, is not: every
