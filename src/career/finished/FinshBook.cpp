@@ -113,9 +113,13 @@ std::optional<std::vector<FinshedBooks>> FinshBook::ReadList(const std::string& 
 }
 
 void FinshBook::LoadFinshList(const std::string& folder) {
-    const std::optional<std::string> text = Files::Read(folder + "/" + SlotFolder::finishedFile);
-    std::optional<std::vector<FinshedBooks>> rows = text ? ReadList(*text) : std::nullopt;
-    if (text && !rows) Log::Error("无法读取{}，已完结作品清单从空开始", SlotFolder::finishedFile);
+    const std::string path = folder + "/" + SlotFolder::finishedFile;
+    std::optional<std::vector<FinshedBooks>> rows;
+    try {
+        if (Files::Exists(path)) rows = ReadList(SlotFolder::ReadFile(path));
+    } catch (const SaveError&) {
+    }
+    if (!rows && Files::Exists(path)) Log::Error("无法读取{}，已完结作品清单从空开始", SlotFolder::finishedFile);
     F_books = rows ? std::move(*rows) : std::vector<FinshedBooks>{};
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -23,11 +24,13 @@ namespace fs = std::filesystem;
 std::string dataDir;
 std::string assetDir;
 thread_local std::string lastError;
+thread_local bool lastErrorIsDiskFull = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 
 bool Fail(const std::string& path, const std::string& reason) {
     lastError = path + ": " + reason;
+    lastErrorIsDiskFull = reason == std::strerror(ENOSPC);
     return false;
 }
 
@@ -203,6 +206,15 @@ std::int64_t Size(const std::string& path) {
     return total;
 }
 
+std::optional<std::int64_t> ModifiedSeconds(const std::string& path) {
+    background.Before(path);
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(path, error);
+    if (error) return std::nullopt;
+    const auto since1970 = std::chrono::file_clock::to_sys(time).time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since1970).count();
+}
+
 bool Write(const std::string& path, std::string_view bytes, bool flush) {
     background.Before(path);
     const std::string folder = fs::path(path).parent_path();
@@ -263,6 +275,10 @@ bool Remove(const std::string& path) {
 
 const std::string& LastError() {
     return lastError;
+}
+
+bool LastErrorIsDiskFull() {
+    return lastErrorIsDiskFull;
 }
 
 bool IsPlainName(std::string_view name) {

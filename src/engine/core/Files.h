@@ -19,6 +19,8 @@ void SetAssetDir(std::string path);
 
 // Reading.
 bool Exists(const std::string& path);
+// When the file was last written, in Unix seconds; none for a missing one.
+std::optional<std::int64_t> ModifiedSeconds(const std::string& path);
 bool IsFolder(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 std::vector<std::string> List(const std::string& folder);  // Entry names, sorted.
@@ -36,6 +38,8 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target);
 bool Remove(const std::string& path);
 
 const std::string& LastError();
+// Whether that failure was a full disk.
+bool LastErrorIsDiskFull();
 
 // Whether a name from outside is safe as one path segment: not empty, "." or "..", no separator or control character.
 bool IsPlainName(std::string_view name);

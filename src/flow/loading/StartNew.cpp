@@ -34,13 +34,11 @@ void WarnOfDamage(int archiveNum, const std::string& reason) {
 }
 
 // None, with the reason shown, when the slot cannot be played.
-std::optional<SavedGame> ReadSlot(int archiveNum) {
-    const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
+std::optional<SlotVerdict> ReadSlot(int archiveNum) {
     try {
-        std::optional<SavedGame> game =
-            SavedGame::ParseSlot(SlotFolder::Read(folder), SlotFolder::IsMoved(folder), true);
-        if (!game) Tongzhi::S->CreatTongzhi("没有存档");
-        return game;
+        std::optional<SlotVerdict> verdict = JudgeSlotFolder(PathConstant::GetArchiveSavePath(archiveNum), true);
+        if (!verdict) Tongzhi::S->CreatTongzhi("没有存档");
+        return verdict;
     } catch (const SaveError& error) {
         Log::Error("无法读取存档{}：{}", archiveNum, error.what());
         WarnOfDamage(archiveNum, error.what());
@@ -63,32 +61,21 @@ std::string FreshRecordQuestion(int archiveNum) {
         archiveNum + 1, SlotFolder::recordFile, ArchiveMgr::BackupHint(archiveNum, "也可以取消，"));
 }
 
-// What keeps a slot's finished-book list from being read; none when it can be, or when a slot moved from the
-// first-generation layout simply has none.
-std::optional<std::string> FinishedListFault(int archiveNum) {
-    const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
-    const SlotFolder::Contents files = SlotFolder::Read(folder);
-    const std::string fault = SavedGame::FinishedListFault(files);
-    if (fault.empty() || (!files.contains(SlotFolder::finishedFile) && SlotFolder::IsMoved(folder)))
-        return std::nullopt;
-    return fault;
-}
-
 std::string FinishedListQuestion(int archiveNum) {
-    const std::optional<std::string> bytes =
-        Files::Read(PathConstant::GetFileSavePathByIndex(archiveNum, SlotFolder::finishedFile));
-    const bool kept = bytes && !bytes->empty();
-    return fmt::format("第{}个存档的已完结作品清单{}。\n继续游戏的话，清单将从空开始记录{}。{}", archiveNum + 1,
-                       bytes ? "已损坏" : "不见了", kept ? "，\n损坏的文件会另存一份" : "",
-                       ArchiveMgr::BackupHint(archiveNum, "也可以取消，"));
+    const std::string path = PathConstant::GetFileSavePathByIndex(archiveNum, SlotFolder::finishedFile);
+    const std::int64_t size = Files::Size(path);
+    const bool tooLarge = size > SlotFolder::largestFile;
+    const char* state = !Files::Exists(path) ? "不见了" : tooLarge ? "过大，无法读取" : "已损坏";
+    const char* kept = size == 0 ? "" : tooLarge ? "，\n原来的文件会另存一份" : "，\n损坏的文件会另存一份";
+    return fmt::format("第{}个存档的已完结作品清单{}。\n继续游戏的话，清单将从空开始记录{}。{}", archiveNum + 1, state,
+                       kept, ArchiveMgr::BackupHint(archiveNum, "也可以取消，"));
 }
 
 // Before the next save writes the list anew, a damaged one is copied where no save reaches. False, with the reason
 // shown, when that failed.
 bool KeepDamagedList(int archiveNum) {
     const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
-    const std::optional<std::string> bytes = Files::Read(folder + "/" + SlotFolder::finishedFile);
-    if (!bytes || bytes->empty()) return true;
+    if (Files::Size(folder + "/" + SlotFolder::finishedFile) == 0) return true;
     try {
         Log::Info("已完结作品清单已另存为{}", SlotFolder::KeepAside(folder, SlotFolder::finishedFile));
         return true;
@@ -131,21 +118,24 @@ void StartNew::CreatNew(int archiveNum) {
 }
 
 bool StartNew::EnterArchive(int archiveNum) {
-    if (!ArchiveMgr::IsSlot(archiveNum) || !ReadSlot(archiveNum) || !CheckAccount()) return false;
+    if (!ArchiveMgr::IsSlot(archiveNum)) return false;
+    const std::optional<SlotVerdict> verdict = ReadSlot(archiveNum);
+    if (!verdict || !CheckAccount()) return false;
     if (LacksRecord(archiveNum)) {
         Log::Error("第{}个存档没有{}", archiveNum + 1, SlotFolder::recordFile);
         const auto goOn = [archiveNum] {
-            if (S) S->EnterWithList(archiveNum);
+            if (!S) return;
+            if (const std::optional<SlotVerdict> again = ReadSlot(archiveNum)) S->EnterWithList(archiveNum, *again);
         };
         PanelMgr::Instance().OpenCommonHint(FreshRecordQuestion(archiveNum), "提示", goOn, {}, "继续游戏");
         return false;
     }
-    return EnterWithList(archiveNum);
+    return EnterWithList(archiveNum, *verdict);
 }
 
-bool StartNew::EnterWithList(int archiveNum) {
-    if (const std::optional<std::string> fault = FinishedListFault(archiveNum)) {
-        Log::Error("第{}个存档的{}", archiveNum + 1, *fault);
+bool StartNew::EnterWithList(int archiveNum, const SlotVerdict& verdict) {
+    if (const std::string& fault = verdict.finishedListFault; !fault.empty()) {
+        Log::Error("第{}个存档的{}", archiveNum + 1, fault);
         const auto goOn = [archiveNum] {
             if (S && KeepDamagedList(archiveNum)) S->Enter(archiveNum);
         };
@@ -166,6 +156,6 @@ void StartNew::Enter(int archiveNum) {
 
 void StartNew::LoadSaves() {
     Scene::Find("Events").DestroyChildren();
-    if (const std::optional<SavedGame> game = ReadSlot(ArchiveMgr::S->OpenArchiveNum)) game->Restore();
+    if (const std::optional<SlotVerdict> verdict = ReadSlot(ArchiveMgr::S->OpenArchiveNum)) verdict->game.Restore();
     FinshBook::S->LoadFinshList(PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+struct SlotVerdict;
+
 // What the title's buttons do: begin a new game, or continue a saved one.
 class StartNew : public Component {
 public:
@@ -27,6 +29,6 @@ public:
 
 private:
     // The last steps of continuing, once the slot has been checked: the finished-book list, and the rest.
-    bool EnterWithList(int archiveNum);
+    bool EnterWithList(int archiveNum, const SlotVerdict& verdict);
     void Enter(int archiveNum);
 };

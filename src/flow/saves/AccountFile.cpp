@@ -12,8 +12,21 @@
 namespace AccountFile {
 namespace {
 
+constexpr const char* keptMark = ".damaged-";
+
 bool GamesAreSaved() {
     return ArchiveMgr::S && ArchiveMgr::S->HoldsSavedGames();
+}
+
+// The name of the account file that the last reset set aside, if any.
+std::optional<std::string> KeptCopy() {
+    const std::string path = PathConstant::GetPublicDataPath();
+    const std::string name = path.substr(path.find_last_of('/') + 1) + keptMark;
+    std::optional<std::string> kept;
+    for (const std::string& entry : Files::List(PathConstant::GetArchiveParentFolderPath())) {
+        if (entry.starts_with(name)) kept = entry;
+    }
+    return kept;
 }
 
 }  // namespace
@@ -33,18 +46,25 @@ State Check() {
 }
 
 std::string Fault(State state) {
-    return fmt::format("公共数据（成就、金手指等）{}。", state == State::Missing ? "的文件不见了" : "已损坏");
+    if (state != State::Missing) return "公共数据（成就、金手指等）已损坏。";
+    // Such as after a reset that could neither finish nor step back.
+    const std::optional<std::string> kept = KeptCopy();
+    if (kept) return fmt::format("公共数据（成就、金手指等）的文件不见了，\n上次重置时原来的文件已另存为{}。", *kept);
+    return "公共数据（成就、金手指等）的文件不见了。";
 }
 
-// The blank account carries the running version, so that it loads as a missing one would, and is never empty.
+// The blank account carries the running version, so that it loads as a missing one would, and is never empty. A
+// damaged file steps aside first, which needs no room on the disk, and back again when the blank one cannot be written.
 bool Reset() {
     const std::string path = PathConstant::GetPublicDataPath();
-    if (Files::Exists(path) && !Files::Rename(path, fmt::format("{}.damaged-{}", path, CGameTime::GetTimeStamp()))) {
-        return false;
-    }
+    const std::string aside = path + keptMark + std::to_string(CGameTime::GetTimeStamp());
+    const bool there = Files::Exists(path);
+    if (there && !Files::Rename(path, aside)) return false;
     RoleData::PublicData blank;
     blank.set_lastupgratedversiondata(AppVersion());
-    return RecordFile::Write(path, blank);
+    if (RecordFile::Write(path, blank)) return true;
+    if (there) Files::Rename(aside, path);
+    return false;
 }
 
 bool Refuse(const std::string& then, engine::Action reset) {
@@ -52,7 +72,10 @@ bool Refuse(const std::string& then, engine::Action reset) {
     if (state == State::Whole) return false;
     const auto onReset = [reset = std::move(reset)] {
         const bool done = Reset();
-        PanelMgr::Instance().OpenFloatWindow(done ? "公共数据已重置，可以进入游戏了" : "公共数据重置失败！");
+        const bool full = !done && Files::LastErrorIsDiskFull();
+        PanelMgr::Instance().OpenFloatWindow(done   ? "公共数据已重置，可以进入游戏了"
+                                             : full ? "公共数据重置失败：磁盘空间不足！"
+                                                    : "公共数据重置失败！");
         if (done && reset) reset();
     };
     PanelMgr::Instance().OpenCommonHint(Fault(state) + "\n" + then, "警告", onReset, {}, "重置");

@@ -61,21 +61,34 @@ ArchiveMsg MakeSummary(int archiveNum) {
             .version = AppVersion()};
 }
 
-// A slot that lost its summary but none of its game, rebuilt from its files, which the next save writes anew. A
-// deleted slot keeps only its record, and stays free.
+// A slot that lost its summary, or holds one that cannot be read, but none of its game, rebuilt from its files, which
+// the next save writes anew. It was saved when its files were last written. A deleted slot keeps only its record, and
+// stays free.
 bool HoldsStateFiles(const std::string& folder) {
     return std::ranges::any_of(SlotFolder::stateFiles,
                                [&folder](const char* name) { return Files::Exists(folder + "/" + name); });
 }
 
+// With neither a summary nor a person a folder holds no game, only what a deletion cut short left.
+void ClearLeftovers(const std::string& folder) {
+    if (!HoldsStateFiles(folder) && !SlotFolder::IsMoved(folder)) return;
+    try {
+        SlotFolder::Delete(folder);
+        Log::Info("已清除{}中残留的存档文件", folder);
+    } catch (const SaveError& error) {
+        Log::Error("无法清除{}：{}", folder, error.what());
+    }
+}
+
 ArchiveMsg RebuildSummary(int archiveNum) {
     const std::string folder = GetArchiveSavePath(archiveNum);
-    const std::optional<SavedGame> game = SavedGame::ParseSlot(SlotFolder::Read(folder), SlotFolder::IsMoved(folder));
-    if (!game) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
-    const RoleSaves& person = game->person;
-    Log::Info("第{}个存档没有概要，已按存档文件补上", archiveNum + 1);
+    const std::optional<SlotVerdict> verdict = JudgeSlotFolder(folder);
+    if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
+    const RoleSaves& person = verdict->game.person;
+    const std::optional<std::int64_t> written = SlotFolder::LastWritten(folder);
+    Log::Info("第{}个存档的概要无法读取，已按存档文件补上", archiveNum + 1);
     return {.roleName = person.Name,
-            .saveTime = "",
+            .saveTime = written ? std::to_string(*written) : "",
             .isAutomatic = archiveNum,
             .archiveNum = archiveNum,
             .roleMoney = person.Money,
@@ -87,11 +100,10 @@ ArchiveMsg RebuildSummary(int archiveNum) {
 // The backup replaces a slot only when continuing would take it whole. Answers its summary, and the fault of its
 // finished-book list, which the player may give up as when continuing; empty when there is none.
 std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backup) {
-    using SlotFolder::summaryFile;
-    if (!backup.contains(summaryFile)) throw SaveError(fmt::format("{}：文件缺失", summaryFile));
-    ArchiveMsg summary = StateJson::ReadSummary(backup.at(summaryFile));
-    SavedGame::ParseSlot(backup, false);
-    return {std::move(summary), SavedGame::FinishedListFault(backup)};
+    const std::optional<SlotVerdict> verdict = JudgeSlot(backup, false);
+    if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
+    verdict->RequireSummary();
+    return {*verdict->summary, verdict->finishedListFault};
 }
 
 // The pen name of a slot's game, from its summary or else its person; none when neither can be read.
@@ -142,10 +154,12 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
 // in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
 void Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
-    std::string& record = files[SlotFolder::recordFile] = save.record.Encode();
-    if (!RoleData::RoleInfo().ParseFromString(record)) {
-        throw SaveError(fmt::format("{}：内容有误", SlotFolder::recordFile));
-    }
+    files[SlotFolder::recordFile] = save.record.Encode();
+    // Nothing is put in place that continuing would not take whole, or that would not read back.
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
+    if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
+    verdict->RequireSummary();
+    verdict->RequireList();
     SlotFolder::Stage(files);
     SlotFolder::Require(Files::Write(PathConstant::GetPublicDataPath(), save.account));
     SlotFolder::Commit(save.folder);
@@ -231,16 +245,25 @@ void ArchiveMgr::UpdateArchiveMsg() {
         const std::string path = folder + "/" + SlotFolder::summaryFile;
         archiveMsgs[i].reset();
         damaged[i] = false;
+        const bool summarised = Files::Exists(path);
+        if (!summarised && !Files::Exists(folder + "/" + SlotFolder::personFile)) ClearLeftovers(folder);
         moved[i] = SlotFolder::IsMoved(folder);
-        try {
-            if (Files::Exists(path)) {
+        if (summarised) {
+            try {
                 archiveMsgs[i] = StateJson::ReadSummary(SlotFolder::ReadFile(path));
-            } else if (HoldsStateFiles(folder)) {
-                archiveMsgs[i] = RebuildSummary(i);
+                continue;
+            } catch (const SaveError& error) {
+                Log::Error("无法读取{}：{}", path, error.what());
             }
+        } else if (!Files::Exists(folder + "/" + SlotFolder::personFile)) {
+            continue;
+        }
+        try {
+            archiveMsgs[i] = RebuildSummary(i);
         } catch (const SaveError& error) {
-            Log::Error("无法读取{}：{}", path, error.what());
+            Log::Error("无法读取{}：{}", folder, error.what());
             damaged[i] = true;
+            damage[i] = error.what();
         }
     }
 }
@@ -253,15 +276,20 @@ void ArchiveMgr::RefreshTitle() {
 
 void ArchiveMgr::WarnOfDamage() const {
     std::vector<std::string> numbers;
+    std::vector<std::string> reasons;
     std::optional<int> slot;
     for (int i = 0; i < slotCount; ++i) {
-        if (damaged[i]) numbers.push_back(std::to_string(i + 1));
-        if (damaged[i]) slot = i;
+        if (!damaged[i]) continue;
+        numbers.push_back(std::to_string(i + 1));
+        reasons.push_back(fmt::format("第{}个存档：{}", i + 1, damage[i]));
+        slot = i;
     }
+    // One slot needs no number before its reason, and the backup's hint can name it.
+    if (reasons.size() == 1) reasons[0] = damage[*slot];
     if (numbers.size() > 1) slot.reset();
     if (!numbers.empty())
-        Warn(fmt::format("第{}个存档已损坏，无法读取。\n其他存档不受影响。{}", Utf8::Join(numbers, "、"),
-                         BackupHint(slot, "可以")));
+        Warn(fmt::format("第{}个存档已损坏，无法读取。\n{}\n其他存档不受影响。{}", Utf8::Join(numbers, "、"),
+                         Text::Escape(Utf8::Join(reasons, "\n")), BackupHint(slot, "可以")));
 }
 
 std::string ArchiveMgr::BackupHint(std::optional<int> archiveNum, const std::string& lead) {
@@ -372,7 +400,7 @@ bool ArchiveMgr::QuitAndSave() {
 void ArchiveMgr::DeltArchive(int archiveNum) {
     if (!IsSlot(archiveNum)) return Log::Error("不能删除的存档");
     try {
-        SlotFolder::Empty(GetArchiveSavePath(archiveNum));
+        SlotFolder::Delete(GetArchiveSavePath(archiveNum));
     } catch (const SaveError& error) {
         ReportFailure("删除存档失败，原因：", error);
     }

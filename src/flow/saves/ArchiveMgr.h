@@ -53,10 +53,12 @@ public:
 
     int OpenArchiveNum = 0;                                        // The slot in play.
     std::array<std::optional<ArchiveMsg>, slotCount> archiveMsgs;  // None for an empty or damaged slot.
-    std::array<bool, slotCount> damaged{};                         // Its summary cannot be read.
+    std::array<bool, slotCount> damaged{};                         // Neither its summary nor its game can be read.
     std::array<bool, slotCount> moved{};                           // SlotFolder::IsMoved.
 
 private:
+    std::array<std::string, slotCount> damage;  // Why a damaged slot is, naming the file.
+
     void SaveLater(const std::string& folder, int archiveNum, const std::string& failed, std::string saved);
     // Tells how the saves in the background went, those that are written; `wait` waits for them all.
     void SettleSaves(bool wait);

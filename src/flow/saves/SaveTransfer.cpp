@@ -64,24 +64,19 @@ std::string WhatWentWrong(const Response& reply, bool download) {
 // A failure of the file system, a full disk said first.
 std::string Said(const SaveError& error) {
     const std::string what = error.what();
-    return what.find(std::strerror(ENOSPC)) == std::string::npos ? what : "磁盘空间不足：" + what;
+    constexpr std::string_view diskFull = "磁盘空间不足";
+    const bool told = what.find(diskFull) != std::string::npos;
+    return told || what.find(std::strerror(ENOSPC)) == std::string::npos ? what : fmt::format("{}：{}", diskFull, what);
 }
 
 // Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
 // SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list.
 // The summary must be there too, since the server's copy is listed by it.
 bool HoldsWholeGame(const Contents& files, bool moved) {
-    if (!SavedGame::ParseSlot(files, moved)) return false;
-    if (!files.contains(summaryFile)) throw SaveError(fmt::format("{}：文件缺失", summaryFile));
-    try {
-        StateJson::ReadSummary(files.at(summaryFile));
-    } catch (const SaveError& error) {
-        throw SaveError(fmt::format("{}：{}", summaryFile, error.what()));
-    }
-    const bool listMayLack = moved && !files.contains(finishedFile);
-    if (const std::string fault = SavedGame::FinishedListFault(files); !fault.empty() && !listMayLack) {
-        throw SaveError(fault);
-    }
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, moved);
+    if (!verdict) return false;
+    verdict->RequireSummary();
+    verdict->RequireList();
     return true;
 }
 

@@ -131,23 +131,61 @@ std::optional<SavedGame> SavedGame::Parse(const SlotFolder::Contents& files) {
     return game;
 }
 
+std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
+    std::optional<SlotVerdict> verdict = JudgeSlot(files, moved, withoutRecord);
+    if (!verdict) return std::nullopt;
+    return std::move(verdict->game);
+}
+
+void SlotVerdict::RequireSummary() const {
+    if (!summaryFault.empty()) throw SaveError(summaryFault);
+    if (!summary) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
+}
+
+void SlotVerdict::RequireList() const {
+    if (!finishedListFault.empty()) throw SaveError(finishedListFault);
+}
+
 // The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
 // it drafts has its plan (which starting the serial or giving up the draft clears).
-std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
+std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
     using namespace SlotFolder;
     if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
-    // The move takes a slot only with its person, which is all that such a slot needs.
-    if (moved) RequireWritten(files, personFile);
-    if (moved) return Parse(files);
-    for (const char* name : {personFile, houseFile}) RequireWritten(files, name);
-    if (withoutRecord && !files.contains(recordFile)) return ParseStates(files);
-    RequireWritten(files, recordFile);
-    RoleData::RoleInfo record;
-    Check(record.ParseFromString(files.at(recordFile)), recordFile);
-    const RoleData::BookData& books = record.bookdata();
-    if (books.curnetsettingid() != 0 || files.contains(serialFile)) RequireWritten(files, serialFile);
-    if (books.has_gousidata() || files.contains(draftFile)) RequireWritten(files, draftFile);
-    return ParseStates(files);
+    std::optional<SavedGame> game;
+    if (moved) {
+        // The move takes a slot only with its person, which is all that such a slot needs.
+        RequireWritten(files, personFile);
+        game = SavedGame::Parse(files);
+    } else {
+        for (const char* name : {personFile, houseFile}) RequireWritten(files, name);
+        if (!withoutRecord || files.contains(recordFile)) {
+            RequireWritten(files, recordFile);
+            RoleData::RoleInfo record;
+            Check(record.ParseFromString(files.at(recordFile)), recordFile);
+            const RoleData::BookData& books = record.bookdata();
+            if (books.curnetsettingid() != 0 || files.contains(serialFile)) RequireWritten(files, serialFile);
+            if (books.has_gousidata() || files.contains(draftFile)) RequireWritten(files, draftFile);
+        }
+        game = ParseStates(files);
+    }
+    SlotVerdict verdict{std::move(game.value()), {}, {}, {}};
+    if (files.contains(summaryFile)) {
+        try {
+            verdict.summary = StateJson::ReadSummary(files.at(summaryFile));
+        } catch (const SaveError& error) {
+            verdict.summaryFault = fmt::format("{}：{}", summaryFile, error.what());
+        }
+    }
+    if (!moved || files.contains(finishedFile)) verdict.finishedListFault = SavedGame::FinishedListFault(files);
+    return verdict;
+}
+
+std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord) {
+    bool listTooLarge = false;
+    std::optional<SlotVerdict> verdict =
+        JudgeSlot(SlotFolder::Read(folder, &listTooLarge), SlotFolder::IsMoved(folder), withoutRecord);
+    if (verdict && listTooLarge) verdict->finishedListFault = fmt::format("{}：文件过大", SlotFolder::finishedFile);
+    return verdict;
 }
 
 std::string SavedGame::FinishedListFault(const SlotFolder::Contents& files) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/saves/ArchiveMsg.h"
 #include "flow/saves/SlotFolder.h"
 #include "flow/saves/StateFiles.h"
 #include "writing/serial/TheUpdateingBookItem.h"
@@ -11,11 +12,7 @@ struct SavedGame {
     // From a slot's files, touching nothing live. None when they hold no person; SaveError when any of them, the record
     // included, is damaged.
     static std::optional<SavedGame> Parse(const SlotFolder::Contents& files);
-    // From the files of a slot or of the backup, as continuing or restoring takes them: a game is taken whole or not
-    // at all. None when the folder holds no game; SaveError, naming the file, also when a file that the last save
-    // wrote is empty or missing. A slot `moved` from the first-generation layout needs only its person, and is
-    // otherwise read as Parse reads it. `withoutRecord` lets a slot that has no record at all pass, as one that an
-    // earlier version moved without the mark stands until its first save; its record then starts afresh.
+    // The game that JudgeSlot finds in the files, for a road that needs nothing else of them.
     static std::optional<SavedGame> ParseSlot(const SlotFolder::Contents& files, bool moved,
                                               bool withoutRecord = false);
     // Why the files' finished-book list cannot be read, such as "FinshLits.json：文件缺失"; empty when it can.
@@ -31,3 +28,26 @@ struct SavedGame {
     std::optional<CaogaoSaves> draft;
     std::optional<TheUpdateingBookItem> serial;
 };
+
+// What the one check of a slot's files found. Every road that takes or writes a game asks it: continuing and the slot
+// list, the restore, the download, the upload, and each save before it is put in place.
+struct SlotVerdict {
+    SavedGame game;
+    std::optional<ArchiveMsg> summary;  // None when it is missing or cannot be read; the list rebuilds it then.
+    std::string summaryFault;           // Why it cannot be read, naming it; empty when it can or is missing.
+    std::string finishedListFault;      // Why the finished-book list cannot be read; empty when it can.
+
+    // Throw, naming the file, unless the summary, or the list, can be read: a road that writes the files where a
+    // slot lives needs the one, and a save also the other.
+    void RequireSummary() const;
+    void RequireList() const;
+};
+
+// A game is taken whole or not at all. None when the files hold no game (neither a summary nor a person); SaveError,
+// naming the file, when a file that the last save wrote is empty, missing or damaged. A slot `moved` from the
+// first-generation layout needs only its person, and may lack the finished-book list too. `withoutRecord` lets a slot
+// that has no record at all pass, as one that an earlier version moved without the mark stands until its first save;
+// its record then starts afresh, on the player's word.
+std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false);
+// The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be.
+std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord = false);

@@ -16,21 +16,29 @@ std::string StagingFolder() {
 }  // namespace
 
 void Require(bool succeeded) {
-    if (!succeeded) throw SaveError(Files::LastError());
+    if (succeeded) return;
+    if (Files::LastErrorIsDiskFull()) throw SaveError("磁盘空间不足：" + Files::LastError());
+    throw SaveError(Files::LastError());
 }
 
 std::string ReadFile(const std::string& path) {
-    if (Files::Size(path) > largestFile) throw SaveError("文件过大");
+    if (Files::Size(path) > largestFile) throw SaveError(path.substr(path.find_last_of('/') + 1) + "：文件过大");
     std::optional<std::string> bytes = Files::Read(path);
     Require(bytes.has_value());
     return std::move(*bytes);
 }
 
-Contents Read(const std::string& folder) {
+Contents Read(const std::string& folder, bool* listTooLarge) {
     Contents contents;
+    if (listTooLarge) *listTooLarge = false;
     const auto take = [&](const char* name) {
         const std::string path = folder + "/" + name;
-        if (Files::Exists(path)) contents[name] = ReadFile(path);
+        if (!Files::Exists(path)) return;
+        if (listTooLarge && name == std::string_view(finishedFile) && Files::Size(path) > largestFile) {
+            *listTooLarge = true;
+            return;
+        }
+        contents[name] = ReadFile(path);
     };
     for (const char* name : stateFiles) take(name);
     take(summaryFile);
@@ -59,6 +67,31 @@ void Empty(const std::string& folder) {
     Require(Files::Remove(folder + "/" + summaryFile));
     for (const char* name : stateFiles) Require(Files::Remove(folder + "/" + name));
     Require(Files::Remove(folder + "/" + movedMark));
+}
+
+void Delete(const std::string& folder) {
+    // The folder steps aside whole, and only its record comes back; renaming needs no room on the disk.
+    const std::string aside = folder + ".deleted";
+    Require(Files::Remove(aside));
+    if (!Files::Exists(folder)) return Require(Files::MakeFolder(folder));
+    Require(Files::Rename(folder, aside));
+    Require(Files::MakeFolder(folder));
+    if (Files::Exists(aside + "/" + recordFile)) {
+        Require(Files::Rename(aside + "/" + recordFile, folder + "/" + recordFile));
+    }
+    Require(Files::Remove(aside));
+}
+
+std::optional<std::int64_t> LastWritten(const std::string& folder) {
+    std::optional<std::int64_t> last;
+    const auto see = [&](const char* name) {
+        if (const std::optional<std::int64_t> time = Files::ModifiedSeconds(folder + "/" + name)) {
+            last = std::max(last.value_or(*time), *time);
+        }
+    };
+    for (const char* name : stateFiles) see(name);
+    see(recordFile);
+    return last;
 }
 
 bool IsMoved(const std::string& folder) {

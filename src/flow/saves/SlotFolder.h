@@ -36,13 +36,14 @@ inline constexpr std::array stateFiles{personFile, houseFile,    themeFile, draf
 // File contents by name.
 using Contents = std::map<std::string, std::string>;
 
-// A file past this size is no save's, and is refused unread.
+// No file of a save is larger.
 inline constexpr std::int64_t largestFile = 64 << 20;
 
-// Those of the files above that the folder holds.
-Contents Read(const std::string& folder);
+// Those of the files above that the folder holds. A file too large to be a save throws, naming it; only a finished-book
+// list, which a game can go on without, is left out instead when `listTooLarge` is given, which then says so.
+Contents Read(const std::string& folder, bool* listTooLarge = nullptr);
 std::string ReadFile(const std::string& path);
-// Throws the file system's last error unless the operation succeeded.
+// Throws the file system's last error unless the operation succeeded, led by "磁盘空间不足" when the disk is full.
 void Require(bool succeeded);
 
 // Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`.
@@ -52,6 +53,11 @@ void Replace(const std::string& folder, const Contents& contents);
 
 // Deletes the summary and the state files. The record stays until the slot is written again.
 void Empty(const std::string& folder);
+// The same for a slot's own folder, in one step, so that a kill leaves the slot whole or empty.
+void Delete(const std::string& folder);
+
+// The last time that a file of the game in the folder, the summary aside, was written; none when it holds none.
+std::optional<std::int64_t> LastWritten(const std::string& folder);
 
 // Whether the folder holds a first-generation save that has not been saved since its move.
 bool IsMoved(const std::string& folder);

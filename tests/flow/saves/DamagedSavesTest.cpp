@@ -1,7 +1,10 @@
+#include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "../FlowTest.h"
 #include "career/finished/FinshBook.h"
+#include "engine/core/WallClock.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "home/state/HouseManage.h"
@@ -354,6 +357,16 @@ Disk MovedByAnEarlierVersion() {
     return ReadDisk();
 }
 
+// Gives every file of a slot the time at which its summary says it was saved, as on a device, where a save writes
+// them all at that moment; the virtual clock of the tests runs far from the real one.
+void DateFiles(int slot, std::int64_t savedAt) {
+    namespace fs = std::filesystem;
+    const auto when = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(savedAt)));
+    for (const std::string& name : Files::List(PathConstant::GetArchiveSavePath(slot))) {
+        fs::last_write_time(SlotFile(slot, name.c_str()), when);
+    }
+}
+
 }  // namespace
 
 // Such a slot is not damaged, nor does it need an account file: the player is asked whether its record may start
@@ -428,4 +441,206 @@ TEST(Saves, ASlotMovedByAnEarlierVersionGoesOnAfreshOnlyWhenThePlayerSaysSo) {
     EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 0);
     SaveAndQuit();
     EXPECT_EQ(SlotFiles(1), kept);
+}
+
+// A summary that is lost or cannot be read, beside files that load whole, is rebuilt from them, with the time they were
+// written, so that the list shows the game and 继续游戏 takes the slot saved last. Nothing is written meanwhile. Beside
+// files that are not whole the slot stays damaged, and the notice names the file at fault.
+TEST(Saves, ASummaryThatCannotBeReadIsRebuiltWithTheTimeItsGameWasSaved) {
+    Setups::StartRole({.name = "先存的", .slot = 0});
+    SaveAndQuit();
+    engine::WallClock::Advance(600);
+    Setups::StartRole({.name = "后存的", .slot = 1});
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    const Disk sound = ReadDisk();
+    std::array<ArchiveMsg, 2> summaries{*ArchiveMgr::S->archiveMsgs[0], *ArchiveMgr::S->archiveMsgs[1]};
+    std::mt19937 dice(2);
+    for (const int slot : {0, 1}) {
+        for (const Harm harm : {Harm::Emptied, Harm::Deleted, Harm::CutInHalf, Harm::Garbage}) {
+            for (const bool whole : {true, false}) {
+                SCOPED_TRACE(fmt::format("slot {}, harm {}, {}", slot, static_cast<int>(harm), whole ? "whole" : ""));
+                Disk harmed = sound;
+                const std::string summary = SlotFile(slot, summaryFile);
+                harmed[summary] = Harmed(*sound.at(summary), harm, dice);
+                if (!whole) harmed[SlotFile(slot, recordFile)] = std::nullopt;
+                WriteDisk(harmed);
+                for (const int dated : {0, 1}) DateFiles(dated, std::stoll(summaries[dated].saveTime));
+                Scene::Load(Scene::Name());
+                Player::Wait(0.5F);
+                EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
+                EXPECT_EQ(ArchiveMgr::S->damaged[slot], !whole);
+                if (!whole) {
+                    Player::Until(fmt::format("第{}个存档已损坏，无法读取。\nRoleDataModel：文件缺失", slot + 1));
+                    EXPECT_NE(ArchiveMgr::S->FirstFreeSlot(), slot);
+                    CloseNotices();
+                    continue;
+                }
+                Player::ExpectAbsent("已损坏");
+                ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[slot]);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[slot]->roleName, summaries[slot].roleName);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[slot]->saveTime, summaries[slot].saveTime);
+                Player::Tap("继续游戏");
+                EXPECT_EQ(Role::Name, "后存的");
+                SaveAndQuit();
+            }
+        }
+    }
+    // The backup's summary says whose game a restore brings, so one that cannot be read is refused, by its name.
+    Disk harmed = sound;
+    harmed[PathConstant::GetRestoredArchiveSavePath() + "/" + summaryFile] = "{";
+    WriteDisk(harmed);
+    bool restored = false;
+    ArchiveMgr::S->RestoreArchive(3, [&restored] { restored = true; });
+    EXPECT_FALSE(restored);
+    Player::Until("备用存档已损坏，无法恢复。\n第3个存档保持原样。\nArchiveMsg.json：");
+    EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
+}
+
+// A save is judged as continuing will judge it. One that would be refused, or that cannot be written, is not: every
+// file stays as it was, and the player is told why, naming the file, however the save was made.
+TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
+    Setups::StartRole();
+    ArchiveMgr::S->SaveRestoredArchive();
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    const Disk sound = ReadDisk();
+    struct Fault {
+        const char* what;
+        std::function<void()> make;
+        std::string told;
+    };
+    RoleData::BookData& books = *Record().mutable_bookdata();
+    const Fault faults[] = {
+        {"a serial's site without its serial", [&] { books.set_curnetsettingid(10002); }, "UpdateFile.json：文件缺失"},
+        {"a draft's plan without its draft", [&] { books.mutable_gousidata(); }, "DraftFile.json：文件缺失"},
+        {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); }, "磁盘空间不足：/"},
+    };
+    enum class Way { Manual, Automatic, Backup };
+    for (const Fault& fault : faults) {
+        for (const Way way : {Way::Manual, Way::Automatic, Way::Backup}) {
+            SCOPED_TRACE(fmt::format("{}, saved in the way {}", fault.what, static_cast<int>(way)));
+            fault.make();
+            if (way == Way::Manual) {
+                EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "测试后", false));
+            }
+            if (way == Way::Automatic) ArchiveMgr::S->AutoSave("测试后");
+            if (way == Way::Backup) ArchiveMgr::S->SaveRestoredArchive();
+            Player::Wait(0.1F);
+            Files::SetGate({});
+            Player::Until(way == Way::Backup ? "存档自动备份失败，原因：" + fault.told
+                                             : fmt::format("测试后{}存档失败，原因：{}",
+                                                           way == Way::Manual ? "手动" : "自动", fault.told));
+            EXPECT_THAT(Changed(sound, ReadDisk()), testing::IsEmpty());
+            CloseNotices();
+            books.set_curnetsettingid(0);
+            books.clear_gousidata();
+        }
+    }
+    EXPECT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+}
+
+namespace {
+
+// Every file below the data folder, whatever its size, by path.
+std::map<std::string, std::string> AllFiles() {
+    std::map<std::string, std::string> files;
+    const std::function<void(const std::string&)> walk = [&](const std::string& folder) {
+        for (const std::string& name : Files::List(folder)) {
+            const std::string path = folder + "/" + name;
+            Files::IsFolder(path) ? walk(path) : void(files[path] = Files::Read(path).value_or(""));
+        }
+    };
+    walk(PathConstant::GetArchiveParentFolderPath());
+    return files;
+}
+
+}  // namespace
+
+// A file too large to be a save is named. Of a game's files only the finished-book list may be that and still be
+// given up, as a damaged one may: its bytes are kept aside, and until the player chooses nothing changes.
+TEST(Saves, AnOverLargeFileIsNamedAndAnOverLargeListMayBeGivenUp) {
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+    SaveAndQuit();
+    const Contents sound = SlotFiles(0);
+    const std::string huge(largestFile + 1, ' ');
+    for (const char* file : {personFile, houseFile, recordFile, finishedFile}) {
+        SCOPED_TRACE(file);
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+        Files::Write(SlotFile(0, file), huge);
+        ArchiveMgr::S->RefreshTitle();
+        const auto before = AllFiles();
+        Player::Tap("继续游戏");
+        if (file != std::string_view(finishedFile)) {
+            Player::Until(fmt::format("第1个存档已损坏，无法读取。\n{}：文件过大", file));
+            EXPECT_TRUE(OnTitle());
+            EXPECT_TRUE(AllFiles() == before);
+            CloseNotices();
+            continue;
+        }
+        Player::Until("第1个存档的已完结作品清单过大，无法读取。");
+        Player::Expect("原来的文件会另存一份");
+        Player::Tap("btn_cancel");
+        EXPECT_TRUE(AllFiles() == before);
+        Player::Tap("继续游戏");
+        Player::Wait(0.5F);
+        Player::Tap("btn_ok");
+        ASSERT_FALSE(OnTitle());
+        EXPECT_TRUE(FinshBook::S->F_books.empty());
+        EXPECT_TRUE(KeptList("archives_0") == huge);
+        SaveAndQuit();
+        EXPECT_THAT(FinshBook::ReadList(SlotFiles(0).at(finishedFile)), testing::Optional(testing::IsEmpty()));
+        RemoveKeptLists();
+    }
+}
+
+// Deleting a slot is one step: stopped at any file operation it leaves the slot whole or free, never damaged. What a
+// deletion of an older version cut short left, a folder with neither a summary nor a person, is a free slot and is
+// cleared quietly; with its person it is a game, listed from its files.
+TEST(Saves, ASlotIsDeletedWhollyOrNotAtAllAndWhatADeletionLeftIsCleared) {
+    Setups::StartSerial().NowZiShu = 0;
+    SaveAndQuit();
+    const Contents sound = SlotFiles(0);
+    const std::string folder = PathConstant::GetArchiveSavePath(0);
+    const auto reload = [] {
+        Scene::Load(Scene::Name());
+        Player::Wait(0.5F);
+    };
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        Replace(folder, sound);
+        Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
+        ArchiveMgr::S->DeltArchive(0);
+        Files::SetGate({});
+        reload();
+        Player::ExpectAbsent("已损坏");
+        const Contents now = SlotFiles(0);
+        if (now == sound) {
+            EXPECT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+            continue;
+        }
+        EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 0);
+        // Only a deletion stopped before the record was back loses it, which a deleted slot no longer needs.
+        if (now == Contents{*sound.find(recordFile)}) break;
+        EXPECT_THAT(now, testing::IsEmpty());
+    }
+
+    using Names = std::vector<const char*>;
+    for (const Names& lost :
+         {Names{summaryFile}, Names{summaryFile, personFile}, Names{summaryFile, personFile, houseFile}}) {
+        SCOPED_TRACE(lost.size());
+        Replace(folder, sound);
+        for (const char* name : lost) Files::Remove(SlotFile(0, name));
+        const Contents left = SlotFiles(0);
+        reload();
+        Player::ExpectAbsent("已损坏");
+        if (lost.size() == 1) {
+            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0].value().roleName, "墨小白");
+            EXPECT_EQ(SlotFiles(0), left);
+        } else {
+            EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 0);
+            EXPECT_EQ(SlotFiles(0), (Contents{*sound.find(recordFile)}));
+        }
+    }
 }

@@ -90,7 +90,8 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     Setups::StartDraft();
     ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
     const Contents old = SlotFiles(0);
-    TheCreating::Drafting = false;
+    TheCreating::Drafting = false;  // Given up, which also clears the plan.
+    Record().mutable_bookdata()->clear_gousidata();
     Main::SetMoney(77);
     for (int allowed = 0;; ++allowed) {
         Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
@@ -239,8 +240,14 @@ TEST(Saves, AFullDiskSetsNothingAsideAndLosesNothing) {
         Files::SetGate({});
         const std::optional<std::string> now = Files::Read(account);
         if (Player::Sees("公共数据重置失败")) {
-            // The damaged bytes are where they were, or set aside.
+            // The damaged bytes are where they were, or set aside, and the next attempt says which.
+            Player::Expect("磁盘空间不足");
             EXPECT_TRUE(now == "\xff\xff" || std::ranges::count(keptAside(), std::string("\xff\xff")) == 1);
+            Player::Wait(3);
+            Player::Tap("继续游戏");
+            Player::Until(now ? "公共数据（成就、金手指等）已损坏" : "上次重置时原来的文件已另存为PublicData.damaged-");
+            CloseDialogs();
+            PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
         } else {
             EXPECT_EQ(std::ranges::count(keptAside(), std::string("\xff\xff")), 1);
             EXPECT_TRUE(now && !now->empty());

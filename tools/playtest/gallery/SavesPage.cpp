@@ -12,6 +12,7 @@
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
 #include "shell/util/PathConstant.h"
+#include "writing/serial/TheUpdatingBook.h"
 
 namespace {
 
@@ -135,6 +136,37 @@ GALLERY_PAGE(damagedSaves) {
         closeNotices();
         Replace(PathConstant::GetArchiveSavePath(0), sound);
 
+        Files::Write(slotFile(finishedFile), std::string(largestFile + 1, ' '));
+        StartNew::S->GoaheadGame();
+        Player::Wait(1);
+        Gallery::Shot(writer + "finished-list-too-large");
+        closeNotices();
+        Files::Write(slotFile(houseFile), std::string(largestFile + 1, ' '));
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "file-too-large");
+        closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+
+        // Saves that are not written: one that would not load, and one on a full disk.
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.5F);
+        closeNotices();
+        TheUpdatingBook::Uploading = false;
+        ArchiveMgr::S->QuitAndSave();
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "save-refused");
+        closeNotices();
+        TheUpdatingBook::Uploading = true;
+        Files::SetGate([](const std::string&) { return false; });
+        ArchiveMgr::S->QuitAndSave();
+        Files::SetGate({});
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "disk-full");
+        closeNotices();
+        quit();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+
         Files::Remove(slotFile(personFile));
         StartNew::S->GoaheadGame();
         Player::Wait(0.5F);
@@ -241,10 +273,45 @@ GALLERY_PAGE(damagedSaves) {
     Replace(PathConstant::GetArchiveSavePath(0), sound);
     ArchiveMgr::S->RefreshTitle();
 
-    // A slot that lost its summary is listed from its files.
-    Files::Remove(PathConstant::GetFileSavePathByIndex(0, summaryFile));
+    // A slot that lost its summary, or holds one that cannot be read, is listed from its files, saved when they were.
+    const std::string summary = PathConstant::GetFileSavePathByIndex(0, summaryFile);
+    const std::string kept = Files::Read(summary).value_or("");
+    Files::Write(summary, "{\"roleName\":");
     ArchiveMgr::S->RefreshTitle();
     Player::Tap("btn_manageSave");
     Player::Wait(0.5F);
     Gallery::Shot("rebuilt-summary");
+    closeNotices();
+
+    // At the start: a damaged slot names its file.
+    const std::string record = PathConstant::GetFileSavePathByIndex(0, recordFile);
+    const std::string keptRecord = Files::Read(record).value_or("");
+    Files::Remove(record);
+    Scene::Load(Scene::Name());
+    Player::Wait(1);
+    Gallery::Shot("damaged-at-start");
+    closeNotices();
+    Files::Write(record, keptRecord);
+    Files::Write(summary, kept);
+
+    // A reset of the account that the full disk stopped, and what the next start says of it.
+    const std::string account = PathConstant::GetPublicDataPath();
+    const std::string keptAccount = Files::Read(account).value_or("");
+    Files::Write(account, "\xff");
+    ArchiveMgr::S->RefreshTitle();
+    StartNew::S->GoaheadGame();
+    Player::Wait(0.5F);
+    int allowed = 1;  // The damaged file steps aside, and neither the blank one nor the way back follows.
+    Files::SetGate([&allowed](const std::string&) { return allowed-- > 0; });
+    Player::Tap("btn_ok");
+    Files::SetGate({});
+    Player::Wait(0.2F);
+    Gallery::Shot("reset-disk-full");
+    Player::Wait(3);
+    closeNotices();
+    StartNew::S->GoaheadGame();
+    Player::Wait(0.5F);
+    Gallery::Shot("account-set-aside");
+    closeNotices();
+    Files::Write(account, keptAccount);
 }
