@@ -98,11 +98,13 @@ ArchiveMsg RebuildSummary(int archiveNum) {
 }
 
 // The backup replaces a slot only when continuing would take it whole. Answers its summary, and the fault of its
-// finished-book list, which the player may give up as when continuing; empty when there is none.
-std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backup) {
+// finished-book list, which the player may give up as when continuing; empty when there is none. A list too large
+// to read is left out of `backup`, as continuing leaves it out, and `listTooLarge` says so.
+std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backup, bool listTooLarge) {
     const std::optional<SlotVerdict> verdict = JudgeSlot(backup, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
     verdict->RequireSummary();
+    if (listTooLarge) return {*verdict->summary, fmt::format("{}：文件过大", SlotFolder::finishedFile)};
     return {*verdict->summary, verdict->finishedListFault};
 }
 
@@ -295,9 +297,10 @@ void ArchiveMgr::WarnOfDamage() const {
 std::string ArchiveMgr::BackupHint(std::optional<int> archiveNum, const std::string& lead) {
     ArchiveMsg backup;
     try {
-        const SlotFolder::Contents files = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
+        bool listTooLarge = false;
+        const SlotFolder::Contents files = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath(), &listTooLarge);
         if (files.empty()) return "";
-        backup = CheckBackup(files).first;
+        backup = CheckBackup(files, listTooLarge).first;
     } catch (const SaveError&) {
         return "";
     }
@@ -425,22 +428,26 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
     SlotFolder::Contents backup;
     ArchiveMsg summary;
     std::string listFault;
+    bool listTooLarge = false;
     try {
-        backup = SlotFolder::Read(folder);
-        if (backup.empty()) return refuse("目前还没有备用存档，恢复功能不可用！");
-        std::tie(summary, listFault) = CheckBackup(backup);
+        backup = SlotFolder::Read(folder, &listTooLarge);
+        if (backup.empty() && !listTooLarge) return refuse("目前还没有备用存档，恢复功能不可用！");
+        std::tie(summary, listFault) = CheckBackup(backup, listTooLarge);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
         return Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
                                 Text::Escape(error.what())));
     }
     if (!listFault.empty() && !listGivenUp) {
-        const bool listKept = backup.contains(finishedFile) && !backup.at(finishedFile).empty();
+        const bool listThere = backup.contains(finishedFile);
+        const char* state = listTooLarge ? "过大，无法读取" : listThere ? "已损坏" : "不见了";
+        std::string kept;
+        if (listTooLarge) kept = "，\n原来的文件会另存一份";
+        if (listThere && !backup.at(finishedFile).empty()) kept = "，\n损坏的文件会另存一份";
         Log::Error("备用存档的{}", listFault);
         const std::string question =
-            fmt::format("备用存档的已完结作品清单{}：\n{}，{}\n恢复到第{}个存档的话，清单将从空开始记录{}。",
-                        backup.contains(finishedFile) ? "已损坏" : "不见了", summary.roleName, summary.playTime,
-                        shownNumber, listKept ? "，\n损坏的文件会另存一份" : "");
+            fmt::format("备用存档的已完结作品清单{}：\n{}，{}\n恢复到第{}个存档的话，清单将从空开始记录{}。", state,
+                        summary.roleName, summary.playTime, shownNumber, kept);
         const auto goOn = [this, shownNumber, restored] { RestoreBackup(shownNumber, true, restored); };
         return PanelMgr::Instance().OpenCommonHint(Text::Escape(question), "提示", Lifetime(this).Guard(goOn), {},
                                                    "恢复存档");
@@ -465,7 +472,7 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
     try {
         slotKept = SlotFolder::KeepFolderAside(slot);
         setting = fmt::format("另存备用存档损坏的{}", finishedFile);
-        if (giveUpList && !backup[finishedFile].empty()) {
+        if (giveUpList && Files::Size(PathConstant::GetRestoredArchiveSavePath() + "/" + finishedFile) > 0) {
             listKept = SlotFolder::KeepAside(PathConstant::GetRestoredArchiveSavePath(), finishedFile);
             Log::Info("备用存档的已完结作品清单已另存为{}", *listKept);
         }

@@ -287,7 +287,9 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
     try {
         const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
         Contents files = Read(folder);
-        if (!HoldsWholeGame(files, IsMoved(folder))) return onDone({false, noGame});
+        // Judged as the download will judge it, which sees no moved mark: a moved slot not saved since has no record
+        // or house, and the server would keep those of the copy before beside this one's person.
+        if (!HoldsWholeGame(files, false)) return onDone({false, noGame});
         account = PackAccount(parcel->Path());
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {

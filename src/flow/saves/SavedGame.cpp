@@ -1,6 +1,7 @@
 #include "flow/saves/SavedGame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "career/finished/FinshBook.h"
 #include "config/DataTable.h"
@@ -151,6 +152,12 @@ void SlotVerdict::RequireList() const {
 std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
     using namespace SlotFolder;
     if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
+    // As continuing reads them: a file too large is refused, but for the finished-book list, which may be given up.
+    for (const auto& [name, bytes] : files) {
+        if (name != finishedFile && std::cmp_greater(bytes.size(), largestFile)) {
+            throw SaveError(fmt::format("{}：文件过大", name));
+        }
+    }
     std::optional<SavedGame> game;
     if (moved) {
         // The move takes a slot only with its person, which is all that such a slot needs.
@@ -192,6 +199,9 @@ std::string SavedGame::FinishedListFault(const SlotFolder::Contents& files) {
     using SlotFolder::finishedFile;
     try {
         RequireWritten(files, finishedFile);
+        if (std::cmp_greater(files.at(finishedFile).size(), SlotFolder::largestFile)) {
+            return fmt::format("{}：文件过大", finishedFile);
+        }
         Check(FinshBook::ReadList(files.at(finishedFile)).has_value(), finishedFile);
     } catch (const SaveError& error) {
         return error.what();

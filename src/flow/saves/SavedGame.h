@@ -44,10 +44,10 @@ struct SlotVerdict {
 };
 
 // A game is taken whole or not at all. None when the files hold no game (neither a summary nor a person); SaveError,
-// naming the file, when a file that the last save wrote is empty, missing or damaged. A slot `moved` from the
-// first-generation layout needs only its person, and may lack the finished-book list too. `withoutRecord` lets a slot
-// that has no record at all pass, as one that an earlier version moved without the mark stands until its first save;
-// its record then starts afresh, on the player's word.
+// naming the file, when a file that the last save wrote is empty, missing, damaged or too large. A slot `moved` from
+// the first-generation layout needs only its person, and may lack the finished-book list too. `withoutRecord` lets a
+// slot that has no record at all pass, as one that an earlier version moved without the mark stands until its first
+// save; its record then starts afresh, on the player's word.
 std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false);
 // The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be.
 std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord = false);

@@ -513,6 +513,8 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
     const Fault faults[] = {
         {"a serial's site without its serial", [&] { books.set_curnetsettingid(10002); }, "UpdateFile.json：文件缺失"},
         {"a draft's plan without its draft", [&] { books.mutable_gousidata(); }, "DraftFile.json：文件缺失"},
+        {"a finished-book list too large to read",
+         [] { FinshBook::S->F_books.push_back({.Name = std::string(largestFile, 'x')}); }, "FinshLits.json：文件过大"},
         {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); }, "磁盘空间不足：/"},
     };
     enum class Way { Manual, Automatic, Backup };
@@ -534,6 +536,7 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
             CloseNotices();
             books.set_curnetsettingid(0);
             books.clear_gousidata();
+            FinshBook::S->F_books.clear();
         }
     }
     EXPECT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));

@@ -122,6 +122,7 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
         };
     };
     const std::string cutList = "[{\"Name\":";
+    const std::string hugeList = "[" + std::string(largestFile, ' ') + "]";
     // Each file set aside is written and then renamed into place.
     const int secondSlotSetAside = 2 * static_cast<int>(FolderOf(sound, "archives_1").size());
     const std::vector<Case> cases{
@@ -170,6 +171,15 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
          true,
          true,
          true},
+        {"of a backup with a list too large to read, gone on with an empty one",
+         2,
+         ofBackup(finishedFile, hugeList),
+         {},
+         Answer::GoOn,
+         "原来的第2个存档已另存为",
+         true,
+         true,
+         true},
         {"of a backup with a lost list, gone on",
          1,
          ofBackup(finishedFile, std::nullopt),
@@ -193,8 +203,11 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
         Files::SetGate({});
         if (row.answer != Answer::None) {
             Player::Until(fmt::format("恢复到第{}个存档的话，清单将从空开始记录", row.shown));
-            Player::Expect(before.contains("restoredArchives/FinshLits.json") ? "备用存档的已完结作品清单已损坏："
-                                                                              : "备用存档的已完结作品清单不见了：");
+            const auto list = before.find("restoredArchives/FinshLits.json");
+            Player::Expect(list == before.end() ? "备用存档的已完结作品清单不见了："
+                           : std::cmp_greater(list->second.size(), largestFile)
+                               ? "备用存档的已完结作品清单过大，无法读取："
+                               : "备用存档的已完结作品清单已损坏：");
             Player::Expect("墨小白，1年1月1日");
             EXPECT_FALSE(restored);
             EXPECT_THAT(Differences(ReadDisk(), before), testing::IsEmpty());
@@ -271,6 +284,12 @@ TEST(Backup, TheDamageNoticePointsToTheBackupOnlyWhenItWouldBeRestored) {
          {"找回"}},
         {"a backup whose only fault is its list",
          harm({{"archives_0/HouseFile.json", ""}, {"restoredArchives/FinshLits.json", "[{"}}),
+         0,
+         {pointer + "找回备用存档："},
+         {}},
+        {"a backup whose only fault is a list too large to read",
+         harm({{"archives_0/HouseFile.json", ""},
+               {"restoredArchives/FinshLits.json", std::string(largestFile + 1, ' ')}}),
          0,
          {pointer + "找回备用存档："},
          {}},

@@ -199,6 +199,17 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
         Replace(first, sound);
         Files::Write(PathConstant::GetPublicDataPath(), account);
     }
+    // A slot moved from the first-generation layout and not saved since has no record or house. The server would
+    // keep those of the copy before, and a download would bring them back beside this slot's person.
+    Replace(first, {{summaryFile, sound.at(summaryFile)},
+                    {personFile, sound.at(personFile)},
+                    {finishedFile, sound.at(finishedFile)},
+                    {movedMark, ""}});
+    ArchiveMgr::S->RefreshTitle();
+    Transfer("upload", "a", 1,
+             {"第1个存档不能上传", "HouseFile.json：文件缺失", "没有发送任何文件，服务器上的存档没有改动。"});
+    EXPECT_EQ(server.Posts(), posts);
+    EXPECT_EQ(server.Held(), copy);
 }
 
 // An upload fetches no file, so its failure never speaks of a file that the server lacks or that came cut short.

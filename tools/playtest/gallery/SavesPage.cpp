@@ -207,6 +207,10 @@ GALLERY_PAGE(damagedSaves) {
         restoreInto("3");
         Gallery::Shot(writer + "backup-list");
         closeNotices();
+        Files::Write(backupList, std::string(largestFile + 1, ' '));
+        restoreInto("3");
+        Gallery::Shot(writer + "backup-list-too-large");
+        closeNotices();
         Files::Write(backupList, list);
 
         Files::Remove(slotFile(personFile));
