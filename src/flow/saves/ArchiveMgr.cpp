@@ -295,7 +295,8 @@ void ArchiveMgr::WarnOfDamage() const {
 std::string ArchiveMgr::BackupHint(std::optional<int> archiveNum, const std::string& lead) {
     ArchiveMsg backup;
     try {
-        const SlotFolder::Contents files = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath());
+        bool listTooLarge = false;
+        const SlotFolder::Contents files = SlotFolder::Read(PathConstant::GetRestoredArchiveSavePath(), &listTooLarge);
         if (files.empty()) return "";
         backup = CheckBackup(files).first;
     } catch (const SaveError&) {
@@ -426,21 +427,28 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
     ArchiveMsg summary;
     std::string listFault;
     try {
-        backup = SlotFolder::Read(folder);
+        // A list too large to read is one that cannot be read, which continuing offers to give up too.
+        bool listTooLarge = false;
+        backup = SlotFolder::Read(folder, &listTooLarge);
         if (backup.empty()) return refuse("目前还没有备用存档，恢复功能不可用！");
         std::tie(summary, listFault) = CheckBackup(backup);
+        if (listTooLarge) listFault = fmt::format("{}：文件过大", finishedFile);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
         return Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
                                 Text::Escape(error.what())));
     }
     if (!listFault.empty() && !listGivenUp) {
-        const bool listKept = backup.contains(finishedFile) && !backup.at(finishedFile).empty();
+        const std::string list = folder + "/" + finishedFile;
+        const bool tooLarge = Files::Size(list) > SlotFolder::largestFile;
+        const char* state = !Files::Exists(list) ? "不见了" : tooLarge ? "过大，无法读取" : "已损坏";
+        const char* kept = Files::Size(list) == 0 ? ""
+                           : tooLarge             ? "，\n原来的文件会另存一份"
+                                                  : "，\n损坏的文件会另存一份";
         Log::Error("备用存档的{}", listFault);
         const std::string question =
-            fmt::format("备用存档的已完结作品清单{}：\n{}，{}\n恢复到第{}个存档的话，清单将从空开始记录{}。",
-                        backup.contains(finishedFile) ? "已损坏" : "不见了", summary.roleName, summary.playTime,
-                        shownNumber, listKept ? "，\n损坏的文件会另存一份" : "");
+            fmt::format("备用存档的已完结作品清单{}：\n{}，{}\n恢复到第{}个存档的话，清单将从空开始记录{}。", state,
+                        summary.roleName, summary.playTime, shownNumber, kept);
         const auto goOn = [this, shownNumber, restored] { RestoreBackup(shownNumber, true, restored); };
         return PanelMgr::Instance().OpenCommonHint(Text::Escape(question), "提示", Lifetime(this).Guard(goOn), {},
                                                    "恢复存档");
@@ -465,8 +473,9 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
     try {
         slotKept = SlotFolder::KeepFolderAside(slot);
         setting = fmt::format("另存备用存档损坏的{}", finishedFile);
-        if (giveUpList && !backup[finishedFile].empty()) {
-            listKept = SlotFolder::KeepAside(PathConstant::GetRestoredArchiveSavePath(), finishedFile);
+        const std::string backupFolder = PathConstant::GetRestoredArchiveSavePath();
+        if (giveUpList && Files::Size(backupFolder + "/" + finishedFile) > 0) {
+            listKept = SlotFolder::KeepAside(backupFolder, finishedFile);
             Log::Info("备用存档的已完结作品清单已另存为{}", *listKept);
         }
     } catch (const SaveError& error) {

@@ -66,6 +66,7 @@ std::string OnlyOne(const Disk& disk, const std::string& start) {
 }
 
 const std::string emptyList = StateJson::Write(std::vector<FinshedBooks>{});
+const std::string hugeList(largestFile + 1, ' ');
 
 // 墨小白, with a finished book and a serial, in slot 1 and the backup; 墨大白 in slot 2; slot 3 free.
 Disk TwoWriters() {
@@ -170,6 +171,15 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
          true,
          true,
          true},
+        {"of a backup with a list too large to read, gone on",
+         1,
+         ofBackup(finishedFile, hugeList),
+         {},
+         Answer::GoOn,
+         "原来的第1个存档已另存为",
+         true,
+         true,
+         true},
         {"of a backup with a lost list, gone on",
          1,
          ofBackup(finishedFile, std::nullopt),
@@ -193,8 +203,11 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
         Files::SetGate({});
         if (row.answer != Answer::None) {
             Player::Until(fmt::format("恢复到第{}个存档的话，清单将从空开始记录", row.shown));
-            Player::Expect(before.contains("restoredArchives/FinshLits.json") ? "备用存档的已完结作品清单已损坏："
-                                                                              : "备用存档的已完结作品清单不见了：");
+            const auto list = before.find("restoredArchives/FinshLits.json");
+            const char* state = list == before.end()                ? "不见了"
+                                : list->second.size() > largestFile ? "过大，无法读取"
+                                                                    : "已损坏";
+            Player::Expect(fmt::format("备用存档的已完结作品清单{}：", state));
             Player::Expect("墨小白，1年1月1日");
             EXPECT_FALSE(restored);
             EXPECT_THAT(Differences(ReadDisk(), before), testing::IsEmpty());
@@ -271,6 +284,11 @@ TEST(Backup, TheDamageNoticePointsToTheBackupOnlyWhenItWouldBeRestored) {
          {"找回"}},
         {"a backup whose only fault is its list",
          harm({{"archives_0/HouseFile.json", ""}, {"restoredArchives/FinshLits.json", "[{"}}),
+         0,
+         {pointer + "找回备用存档："},
+         {}},
+        {"a backup whose only fault is its list, too large to read",
+         harm({{"archives_0/HouseFile.json", ""}, {"restoredArchives/FinshLits.json", hugeList}}),
          0,
          {pointer + "找回备用存档："},
          {}},
