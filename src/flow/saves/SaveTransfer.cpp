@@ -290,7 +290,7 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
         // A slot that the move filled has no record until it is saved. The server would keep an earlier upload's record
         // beside its person, and a download would take the two for one game.
         if (IsMoved(folder) && !files.contains(recordFile)) {
-            throw SaveError(fmt::format("{}：文件缺失，继续游戏并保存一次后才能上传", recordFile));
+            throw SaveError(fmt::format("{}：文件缺失\n继续游戏并保存一次后才能上传", recordFile));
         }
         if (!HoldsWholeGame(files)) return onDone({false, noGame});
         account = PackAccount(parcel->Path());

@@ -217,7 +217,7 @@ TEST(Transfer, ASlotNotSavedSinceItsMoveIsNotUploadedOverAnotherGame) {
     ArchiveMgr::S->RefreshTitle();
     const Contents moved = AllFiles(second);
     Transfer("upload", "a", 2,
-             {"第2个存档不能上传", "RoleDataModel：文件缺失，继续游戏并保存一次后才能上传",
+             {"第2个存档不能上传", "RoleDataModel：文件缺失\n继续游戏并保存一次后才能上传",
               "没有发送任何文件，服务器上的存档没有改动。"});
     EXPECT_EQ(server.Held(), copy);
     EXPECT_EQ(AllFiles(second), moved);
