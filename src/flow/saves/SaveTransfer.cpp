@@ -72,8 +72,8 @@ std::string Said(const SaveError& error) {
 // Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
 // SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list.
 // The summary must be there too, since the server's copy is listed by it.
-bool HoldsWholeGame(const Contents& files, bool moved) {
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, moved);
+bool HoldsWholeGame(const Contents& files) {
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) return false;
     verdict->RequireSummary();
     verdict->RequireList();
@@ -193,7 +193,7 @@ Aside Install(Contents files) {
     if (account && !RoleData::PublicData().ParseFromString(*account)) {
         throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
     }
-    if (!HoldsWholeGame(files, false)) throw SaveError(fmt::format("{}：文件缺失", personFile));
+    if (!HoldsWholeGame(files)) throw SaveError(fmt::format("{}：文件缺失", personFile));
 
     const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
     const std::string accountPath = PathConstant::GetPublicDataPath();
@@ -287,9 +287,12 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
     try {
         const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
         Contents files = Read(folder);
-        // Judged as the download will judge it, which sees no moved mark: a moved slot not saved since has no record
-        // or house, and the server would keep those of the copy before beside this one's person.
-        if (!HoldsWholeGame(files, false)) return onDone({false, noGame});
+        // A slot that the move filled has no record until it is saved. The server would keep an earlier upload's record
+        // beside its person, and a download would take the two for one game.
+        if (IsMoved(folder) && !files.contains(recordFile)) {
+            throw SaveError(fmt::format("{}：文件缺失\n继续游戏并保存一次后才能上传", recordFile));
+        }
+        if (!HoldsWholeGame(files)) return onDone({false, noGame});
         account = PackAccount(parcel->Path());
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {

@@ -207,9 +207,39 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
                     {movedMark, ""}});
     ArchiveMgr::S->RefreshTitle();
     Transfer("upload", "a", 1,
-             {"第1个存档不能上传", "HouseFile.json：文件缺失", "没有发送任何文件，服务器上的存档没有改动。"});
+             {"第1个存档不能上传", "RoleDataModel：文件缺失\n继续游戏并保存一次后才能上传",
+              "没有发送任何文件，服务器上的存档没有改动。"});
     EXPECT_EQ(server.Posts(), posts);
     EXPECT_EQ(server.Held(), copy);
+}
+
+// A slot that the move filled and that has not been saved since has no record, and the server would keep that of an
+// earlier upload beside its person: another writer's game would come back as this one's.
+TEST(Transfer, ASlotNotSavedSinceItsMoveIsNotUploadedOverAnotherGame) {
+    SaveServer server;
+    Setups::StartRole({.name = "先上传的", .slot = 1});
+    SaveAndQuit();
+    Transfer("upload", "a", 2, "存档上传成功");
+    const std::map<std::string, std::string> copy = server.Held();
+    Setups::StartRole({.name = "前辈", .slot = 1});
+    SaveAndQuit();
+    const std::string second = PathConstant::GetArchiveSavePath(1);
+    Files::Remove(second + "/" + recordFile);
+    Files::Write(second + "/" + movedMark, "");
+    ArchiveMgr::S->RefreshTitle();
+    const Contents moved = AllFiles(second);
+    Transfer("upload", "a", 2,
+             {"第2个存档不能上传", "RoleDataModel：文件缺失\n继续游戏并保存一次后才能上传",
+              "没有发送任何文件，服务器上的存档没有改动。"});
+    EXPECT_EQ(server.Held(), copy);
+    EXPECT_EQ(AllFiles(second), moved);
+
+    // Once saved it is a save as any other.
+    ASSERT_TRUE(StartNew::S->EnterArchive(1));
+    SaveAndQuit();
+    Transfer("upload", "a", 2, "存档上传成功");
+    Transfer("download", "a", 2, "存档下载成功");
+    EXPECT_EQ(SlotFiles(5), SlotFiles(1));
 }
 
 // An upload fetches no file, so its failure never speaks of a file that the server lacks or that came cut short.

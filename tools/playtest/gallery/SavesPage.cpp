@@ -242,6 +242,13 @@ GALLERY_PAGE(damagedSaves) {
         Gallery::Shot(writer + "upload-refused");
         closeNotices();
         Replace(PathConstant::GetArchiveSavePath(0), sound);
+        // A slot not saved since its move has no record yet.
+        Files::Remove(slotFile(recordFile));
+        Files::Write(slotFile(movedMark), "");
+        transfer("upload");
+        Gallery::Shot(writer + "upload-moved");
+        closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
         transfer("upload");
         closeNotices();
         transfer("download");
