@@ -158,9 +158,9 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     const std::string slotName = slot.substr(slot.find_last_of('/') + 1);
     try {
         for (const auto& [name, bytes] : aside.keptSlot ? aside.slot : Contents{}) {
-            Require(Files::Write(fmt::format("{}/{}/{}", folder, slotName, name), bytes));
+            WriteKept(fmt::format("{}/{}/{}", folder, slotName, name), bytes);
         }
-        if (aside.keptAccount) Require(Files::Copy(account, fmt::format("{}/{}", folder, accountFile)));
+        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", folder, accountFile), ReadFile(account));
     } catch (const SaveError& error) {
         Files::Remove(folder);
         throw SaveError(fmt::format("另存原有的文件失败：{}", error.what()));

@@ -125,10 +125,28 @@ std::optional<std::string> KeepFolderAside(const std::string& folder) {
     return copy;
 }
 
+void WriteKept(const std::string& path, const std::string& bytes) {
+    Require(Files::Write(path, bytes));
+    if (Files::Read(path) != bytes) {
+        throw SaveError(fmt::format("{}：另存的文件与原文件不同", path.substr(path.find_last_of('/') + 1)));
+    }
+}
+
 std::string KeepAside(const std::string& folder, const char* name) {
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
     const std::string slot = folder.substr(folder.find_last_of('/') + 1);
-    const std::string copy = fmt::format("{}-{}.damaged-{}", slot, name, CGameTime::GetTimeStamp());
-    Require(Files::Copy(folder + "/" + name, PathConstant::GetArchiveParentFolderPath() + "/" + copy));
+    const std::string stamp = fmt::format("{}-{}.damaged-{}", slot, name, CGameTime::GetTimeStamp());
+    // An earlier copy of the same second is the player's too.
+    std::string copy = stamp;
+    for (int again = 2; Files::Exists(parent + "/" + copy); ++again) copy = fmt::format("{}-{}", stamp, again);
+    const std::optional<std::string> bytes = Files::Read(folder + "/" + name);
+    Require(bytes.has_value());
+    try {
+        WriteKept(parent + "/" + copy, *bytes);
+    } catch (const SaveError&) {
+        Files::Remove(parent + "/" + copy);
+        throw;
+    }
     return copy;
 }
 

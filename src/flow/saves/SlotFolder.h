@@ -62,6 +62,9 @@ std::optional<std::int64_t> LastWritten(const std::string& folder);
 // Whether the folder holds a first-generation save that has not been saved since its move.
 bool IsMoved(const std::string& folder);
 
+// Writes a file that is kept for the player, and reads it back: a copy that the disk did not keep throws, naming it.
+void WriteKept(const std::string& path, const std::string& bytes);
+
 // Copies a damaged file of the folder beside the save folders, where no save replaces it, and answers the copy's name.
 std::string KeepAside(const std::string& folder, const char* name);
 // Copies every file of a folder that holds a save into a new folder beside the save folders, where no save reaches,

@@ -383,3 +383,23 @@ TEST(Saves, TheListDeletesEntersAndBegins) {
     Player::WaitUntil([] { return static_cast<bool>(Scene::Find("RoleCreat(Clone)")); }, "character creation");
     EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 1);
 }
+
+// What is kept for the player is never replaced: two damaged lists kept within one second are both there, each as it
+// was, and a copy that cannot be written is no copy at all.
+TEST(Saves, AFileKeptAsideNeverReplacesOneKeptBefore) {
+    const std::string folder = PathConstant::GetArchiveSavePath(0);
+    std::vector<std::string> copies;
+    for (const char* bytes : {"[first", "[second"}) {
+        ASSERT_TRUE(Files::Write(folder + "/" + finishedFile, bytes));
+        copies.push_back(KeepAside(folder, finishedFile));
+    }
+    ASSERT_NE(copies[0], copies[1]);
+    const std::string parent = PathConstant::GetArchiveParentFolderPath() + "/";
+    EXPECT_EQ(Files::Read(parent + copies[0]), "[first");
+    EXPECT_EQ(Files::Read(parent + copies[1]), "[second");
+
+    Files::SetGate([](const std::string& path) { return !path.ends_with("-3"); });
+    EXPECT_THROW(KeepAside(folder, finishedFile), SaveError);
+    Files::SetGate({});
+    EXPECT_FALSE(Files::Exists(parent + copies[0] + "-3"));
+}
