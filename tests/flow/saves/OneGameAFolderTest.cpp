@@ -30,11 +30,15 @@ std::map<std::string, std::string> FolderBytes() {
     return files;
 }
 
-// A game in a process of its own: it starts a writer, saves her, says so on `ready`, and then `holds`.
+// A game in a process of its own: it starts a writer, saves her, says so on `ready`, and then `holds`. The test keeps
+// no end of `ready` to write to, so that a game that ends first is seen rather than waited for.
 pid_t LaunchAGame(int ready, const std::function<void()>& holds) {
     std::fflush(nullptr);
     const pid_t game = ::fork();
-    if (game != 0) return game;
+    if (game != 0) {
+        ::close(ready);
+        return game;
+    }
     const bool played = Process::Run([&] {
         Setups::StartRole({.money = 5000});
         ArchiveMgr::S->AutoSave("测试");
@@ -70,6 +74,8 @@ TEST(OneGameAFolder, ASecondLaunchIsToldAndGoneAndTheFirstPlaysOn) {
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(go), 0);
     const pid_t first = LaunchAGame(ready[1], [&] {
+        // The game keeps no end to write to either, so that it is not left waiting when the test stops early.
+        ::close(go[1]);
         char word = 0;
         if (::read(go[0], &word, 1) != 1) throw Player::Failure("the test gave no word");
         Setups::PassHours(1);
@@ -113,7 +119,7 @@ TEST(OneGameAFolder, ASecondLaunchIsToldAndGoneAndTheFirstPlaysOn) {
     ASSERT_EQ(::waitpid(first, &status, 0), first);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first game did not play on";
     EXPECT_FALSE(Files::Exists(LockFile())) << "the first game kept the folder after it ended";
-    for (const int end : {ready[0], ready[1], go[0], go[1]}) ::close(end);
+    for (const int end : {ready[0], go[0], go[1]}) ::close(end);
     ExpectTheGameContinues();
 }
 
@@ -128,7 +134,6 @@ TEST(OneGameAFolder, AGameKilledLeavesNoLockThatKeepsTheNextLaunchOut) {
     int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
     ::close(ready[0]);
-    ::close(ready[1]);
     ASSERT_TRUE(Files::Exists(LockFile())) << "the killed game left no lock to test with";
 
     ExpectTheGameContinues();
