@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <filesystem>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,6 +73,7 @@ TEST(FolderLock, ALockLeftBehindIsTakenOverAndOneFromAnotherMachineIsNot) {
         const char* what;
         std::string lock;
         Outcome outcome;
+        bool justWritten = false;
     } leftOvers[] = {
         {"by a launch that was killed", dead, Outcome::taken},
         {"by a launch killed as it began to write it", "", Outcome::taken},
@@ -76,10 +82,15 @@ TEST(FolderLock, ALockLeftBehindIsTakenOverAndOneFromAnotherMachineIsNot) {
          Outcome::taken},
         {"on another machine that shares the folder",
          WithLine(WithLine(dead, 2, "another-desk"), 3, "0123456789abcdef"), Outcome::heldElsewhere},
+        {"by a launch beside this one that is writing it now", "", Outcome::heldElsewhere, true},
     };
     for (const auto& leftOver : leftOvers) {
         SCOPED_TRACE(leftOver.what);
         ASSERT_TRUE(Files::Write(LockIn(Files::DataDir()), leftOver.lock));
+        if (!leftOver.justWritten) {
+            std::filesystem::last_write_time(LockIn(Files::DataDir()),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10));
+        }
         EXPECT_EQ(FolderLock::Take(Files::DataDir()).outcome, leftOver.outcome);
         if (leftOver.outcome == Outcome::taken) {
             EXPECT_EQ(Lock().value_or("").substr(0, ThisProcess().size() + 1), ThisProcess() + "\n");

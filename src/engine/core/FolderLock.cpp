@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <memory>
@@ -48,16 +50,24 @@ private:
 
 Holding holding;
 
+// A launch creates its lock file a moment before it holds the file's native lock and writes it; a file that cannot be
+// read and is younger than this may be one that a launch beside this one is writing now.
+constexpr qint64 writingMilliseconds = 2000;
+
 // Qt takes over a lock whose process is gone. One whose process number has since gone to another running copy of the
 // program, or one cut short while it was being written, is free as well when no process holds the file's native lock,
 // which its taker keeps for as long as it lives. A lock from another machine is left alone, since that machine's
 // native locks may not be seen from here.
-bool ClearLeftOver(QLockFile& lock) {
+bool ClearLeftOver(QLockFile& lock, const std::string& path) {
     qint64 process = 0;
     QString host;
     QString program;
     const bool readable = lock.getLockInfo(&process, &host, &program);
     if (readable && !host.isEmpty() && host != QSysInfo::machineHostName()) return false;
+    if (!readable) {
+        const QDateTime written = QFileInfo(QString::fromStdString(path)).lastModified();
+        if (written.msecsTo(QDateTime::currentDateTime()) < writingMilliseconds) return false;
+    }
     return lock.removeStaleLockFile();
 }
 
@@ -81,7 +91,7 @@ Result Take(const std::string& folder) {
     // A game may run for days: only the lock's process tells whether it still stands, never its age.
     lock->setStaleLockTime(0);
     const auto tried = [&lock] { return lock->tryLock(0); };
-    if (tried() || (lock->error() == QLockFile::LockFailedError && ClearLeftOver(*lock) && tried())) {
+    if (tried() || (lock->error() == QLockFile::LockFailedError && ClearLeftOver(*lock, path) && tried())) {
         holding.Keep(std::move(lock), folder);
         return {.outcome = Outcome::taken, .reason = ""};
     }
