@@ -43,6 +43,18 @@ inline void SaveAndQuit() {
     Player::Wait(0.1F);
 }
 
+// Begins a new game from the title by taps, past the comic and character creation, up to the game itself.
+inline void BeginNewGame(const std::string& name) {
+    StartNew::S->CheckSaves();
+    Player::Tap("btn_skip");
+    Player::Until("创建角色");
+    Player::Tap("Pname");
+    Player::Type(name);
+    Player::Tap("btn_create");
+    Player::Wait(0.5F);
+    Setups::DismissNotices();
+}
+
 // Passes the midnight that ends that day.
 inline void EndDay(int day) {
     Main::Day = day;

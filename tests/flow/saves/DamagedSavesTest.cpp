@@ -430,14 +430,7 @@ TEST(Saves, ASlotMovedByAnEarlierVersionGoesOnAfreshOnlyWhenThePlayerSaysSo) {
     // A new game beside it alone starts with a blank account, and leaves it byte for byte.
     WriteDisk(moved);
     const Contents kept = SlotFiles(1);
-    StartNew::S->CheckSaves();
-    Player::Tap("btn_skip");
-    Player::Until("创建角色");
-    Player::Tap("Pname");
-    Player::Type("新人");
-    Player::Tap("btn_create");
-    Player::Wait(0.5F);
-    Setups::DismissNotices();
+    BeginNewGame("新人");
     EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 0);
     SaveAndQuit();
     EXPECT_EQ(SlotFiles(1), kept);

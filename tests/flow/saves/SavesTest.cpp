@@ -345,14 +345,7 @@ TEST(Saves, ANewGameLeavesASlotWithoutItsSummaryAlone) {
             EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleName, "墨小白");
         }
         CloseDialogs();
-        StartNew::S->CheckSaves();
-        Player::Tap("btn_skip");
-        Player::Until("创建角色");
-        Player::Tap("Pname");
-        Player::Type("新人");
-        Player::Tap("btn_create");
-        Player::Wait(0.5F);
-        Setups::DismissNotices();
+        BeginNewGame("新人");
         EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, whole ? 1 : 2);
         SaveAndQuit();
         EXPECT_EQ(SlotFiles(0), kept);
