@@ -448,6 +448,10 @@ TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
         CloseDialogs();
         EXPECT_EQ(SlotFiles(5), served) << slotFilled;
         EXPECT_EQ(Account(), account) << slotFilled;
+        // The slot list shows the game that slot 6 holds now.
+        ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[5]) << slotFilled;
+        EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->roleMoney, StateJson::ReadSummary(served.at(summaryFile)).roleMoney)
+            << slotFilled;
     }
 }
 
