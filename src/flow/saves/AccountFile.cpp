@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/SlotFolder.h"
 #include "records/PublicData.pb.h"
 #include "records/RecordFile.h"
 #include "shell/panels/PanelMgr.h"
@@ -72,10 +73,8 @@ bool Refuse(const std::string& then, engine::Action reset) {
     if (state == State::Whole) return false;
     const auto onReset = [reset = std::move(reset)] {
         const bool done = Reset();
-        const bool full = !done && Files::LastErrorIsDiskFull();
-        PanelMgr::Instance().OpenFloatWindow(done   ? "公共数据已重置，可以进入游戏了"
-                                             : full ? "公共数据重置失败：磁盘空间不足！"
-                                                    : "公共数据重置失败！");
+        PanelMgr::Instance().OpenFloatWindow(done ? "公共数据已重置，可以进入游戏了"
+                                                  : "公共数据重置失败：" + Text::Escape(SlotFolder::LastFailure()));
         if (done && reset) reset();
     };
     PanelMgr::Instance().OpenCommonHint(Fault(state) + "\n" + then, "警告", onReset, {}, "重置");

@@ -3,6 +3,7 @@
 #include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/SaveTransfer.h"
+#include "flow/saves/SlotFolder.h"
 #include "records/RecordFile.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
@@ -142,14 +143,22 @@ void DownloadArchivePanel::OnArchiveRestored() {
 
 void DownloadArchivePanel::RestoreOn(const std::string& day, int shownNumber) {
     if (day.empty()) return Toast(noNetwork);
+    // The restores left count for the day that the account file names. A new day is therefore written there before
+    // the count starts afresh and before anything is restored: were it not, the next visit would find the old day and
+    // start the count afresh once more. When it cannot be written, nothing is restored or counted.
     if (day != publicData->timedata().lastrestorearchivedaytime()) {
+        RoleData::PublicData account = *publicData;
+        account.mutable_timedata()->set_lastrestorearchivedaytime(day);
+        if (!RecordFile::Write(PathConstant::GetPublicDataPath(), account)) {
+            return PanelMgr::Instance().OpenTipsHint(
+                "警告", "今日的恢复次数没能记入公共数据（PublicData），\n备用存档没有恢复，各存档保持原样。\n" +
+                            Text::Escape(SlotFolder::LastFailure()));
+        }
+        publicData = std::move(account);
         Prefs::SetInt(restoreTimesKey, restoresPerDay);
-        publicData->mutable_timedata()->set_lastrestorearchivedaytime(day);
     }
     if (RestoresAreUsedUp()) return Toast("今日已无恢复次数，请明日再来！");
     // Only a restore that took place counts, also one that waited for the player's answer.
-    ArchiveMgr::S->RestoreArchive(shownNumber, WhileOpen().Guard([this] {
-        Prefs::SetInt(restoreTimesKey, std::max(RestoresLeft(), 1) - 1);
-        if (RecordFile::Write(PathConstant::GetPublicDataPath(), *publicData)) Log::Info("保存publicData成功");
-    }));
+    ArchiveMgr::S->RestoreArchive(
+        shownNumber, WhileOpen().Guard([] { Prefs::SetInt(restoreTimesKey, std::max(RestoresLeft(), 1) - 1); }));
 }

@@ -250,6 +250,8 @@ Outcome Finish(const Arrivals& arrivals) {
         ArchiveMgr::S->RefreshTitle();
         return {true, Downloaded(aside)};
     } catch (const HalfInstalled& error) {
+        // Slot 6 holds the download now, and the title must list it so.
+        ArchiveMgr::S->RefreshTitle();
         Log::Error("downloadfile {}", error.what());
         return {false, fmt::format("存档下载失败：\n{}", error.what())};
     } catch (const SaveError& error) {

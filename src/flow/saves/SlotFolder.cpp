@@ -15,10 +15,12 @@ std::string StagingFolder() {
 
 }  // namespace
 
+std::string LastFailure() {
+    return Files::LastErrorIsDiskFull() ? "磁盘空间不足：" + Files::LastError() : Files::LastError();
+}
+
 void Require(bool succeeded) {
-    if (succeeded) return;
-    if (Files::LastErrorIsDiskFull()) throw SaveError("磁盘空间不足：" + Files::LastError());
-    throw SaveError(Files::LastError());
+    if (!succeeded) throw SaveError(LastFailure());
 }
 
 std::string ReadFile(const std::string& path) {

@@ -43,7 +43,9 @@ inline constexpr std::int64_t largestFile = 64 << 20;
 // list, which a game can go on without, is left out instead when `listTooLarge` is given, which then says so.
 Contents Read(const std::string& folder, bool* listTooLarge = nullptr);
 std::string ReadFile(const std::string& path);
-// Throws the file system's last error unless the operation succeeded, led by "磁盘空间不足" when the disk is full.
+// The file system's last error for the player, led by "磁盘空间不足" when the disk is full.
+std::string LastFailure();
+// Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
 
 // Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`.

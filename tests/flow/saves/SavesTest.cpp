@@ -259,6 +259,41 @@ TEST(Saves, AFullDiskSetsNothingAsideAndLosesNothing) {
     Player::Until("已完结作品清单已损坏");
 }
 
+// A reset that fails says why, in the file system's words after the Chinese, and leaves the damaged file as it was.
+TEST(Saves, AFailedAccountResetSaysWhy) {
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string account = PathConstant::GetPublicDataPath();
+    Files::Write(account, "\xff\xff");
+    struct Failure {
+        const char* what;
+        std::function<void()> make;
+        std::string told;
+    };
+    const std::vector<Failure> failures{
+        {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); },
+         "公共数据重置失败：磁盘空间不足：" + account + ".damaged-"},
+        // The blank file is written beside the old one first, where a folder stands in the way.
+        {"a folder in the way", [&account] { Files::MakeFolder(account + ".part/in-the-way"); },
+         fmt::format("公共数据重置失败：{}.part: {}", account, std::strerror(EISDIR))},
+    };
+    for (const auto& [what, make, told] : failures) {
+        SCOPED_TRACE(what);
+        Player::Tap("继续游戏");
+        Player::Until("公共数据（成就、金手指等）已损坏");
+        make();
+        Player::Tap("btn_ok");
+        Player::Until("公共数据重置失败");
+        Files::SetGate({});
+        Files::Remove(account + ".part");
+        Player::Expect(told);
+        EXPECT_EQ(Files::Read(account), "\xff\xff");
+        Player::Wait(3);
+        CloseDialogs();
+        PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
+    }
+}
+
 TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
     Setups::StartSerial().NowZiShu = 0;
     SaveAndQuit();

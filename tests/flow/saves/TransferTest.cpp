@@ -5,6 +5,7 @@
 #include "engine/device/Desktop.h"
 #include "flow/clock/OldEvent.h"
 #include "flow/saves/DownloadArchivePanel.h"
+#include "flow/saves/StateJson.h"
 #include "platform/services/Settings.h"
 #include "records/RecordFile.h"
 #include "shell/startup/Game.h"
@@ -447,6 +448,10 @@ TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
         CloseDialogs();
         EXPECT_EQ(SlotFiles(5), served) << slotFilled;
         EXPECT_EQ(Account(), account) << slotFilled;
+        // The slot list shows the game that slot 6 holds now.
+        ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[5]) << slotFilled;
+        EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->roleMoney, StateJson::ReadSummary(served.at(summaryFile)).roleMoney)
+            << slotFilled;
     }
 }
 
@@ -554,6 +559,37 @@ TEST(Backup, WaitsForTheResetOfADamagedAccount) {
     RoleData::PublicData account;
     EXPECT_EQ(RecordFile::Read(PathConstant::GetPublicDataPath(), account), RecordFile::ReadResult::Loaded);
     EXPECT_FALSE(account.timedata().lastrestorearchivedaytime().empty());
+}
+
+// The restores left count for the day that the account file names. A day that cannot be written there restores and
+// counts nothing, and once it is written the count goes on from that day, at the next visit too.
+TEST(Backup, ARestoreWhoseDayCannotBeStoredChangesNothing) {
+    Setups::StartRole();
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    const std::string path = PathConstant::GetPublicDataPath();
+    const std::optional<std::string> account = Files::Read(path);
+    const auto left = [] { return Prefs::GetInt(DownloadArchivePanel::restoreTimesKey, -1); };
+    Prefs::SetInt(DownloadArchivePanel::restoreTimesKey, 0);  // An earlier day's, all used.
+    Player::Tap("MainMenu/btn_restoreArchive");
+    Player::Wait(3);
+    Fill("input_restoreNum", "3");
+    Files::SetGate([&path](const std::string& written) { return written != path; });
+    Player::Tap("trans_restorePanel/btn_restoreArchive");
+    Player::Until("今日的恢复次数没能记入公共数据（PublicData）");
+    Files::SetGate({});
+    Player::Expect("备用存档没有恢复，各存档保持原样。\n磁盘空间不足：" + path + ": ");
+    EXPECT_EQ(Files::Read(path), account);
+    EXPECT_EQ(left(), 0);
+    EXPECT_TRUE(SlotFiles(2).empty());
+
+    Restore(3, "第3个存档恢复成功");
+    EXPECT_EQ(left(), 2);
+    RoleData::PublicData stored;
+    ASSERT_EQ(RecordFile::Read(path, stored), RecordFile::ReadResult::Loaded);
+    EXPECT_FALSE(stored.timedata().lastrestorearchivedaytime().empty());
+    Restore(3, "第3个存档恢复成功");
+    EXPECT_EQ(left(), 1);
 }
 
 // A backup whose finished-book list is damaged is asked about on the page too: backing out uses up no restore, going on
