@@ -1,8 +1,6 @@
 #include "flow/saves/SaveTransfer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -59,14 +57,6 @@ std::string WhatWentWrong(const Response& reply, bool download) {
     if (reply.error == FileService::tooLarge) return download ? "文件过大，已停止下载" : "服务器的答复过大";
     if (reply.error == FileService::timedOut) return "服务器答复超时";
     return "连不上服务器";
-}
-
-// A failure of the file system, a full disk said first.
-std::string Said(const SaveError& error) {
-    const std::string what = error.what();
-    constexpr std::string_view diskFull = "磁盘空间不足";
-    const bool told = what.find(diskFull) != std::string::npos;
-    return told || what.find(std::strerror(ENOSPC)) == std::string::npos ? what : fmt::format("{}：{}", diskFull, what);
 }
 
 // Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
@@ -212,14 +202,14 @@ Aside Install(Contents files) {
         throw;
     }
     if (account && !Files::Rename(incoming, accountPath)) {
-        const SaveError failure(Files::LastError());
+        const SaveError failure(LastFailure());
         Files::Remove(incoming);
         try {
             PutBack(slot, aside.slot);
         } catch (const SaveError& error) {
             const std::string before =
                 aside.keptSlot ? fmt::format("原来的6号位存档在{}中", aside.name) : std::string("6号位原来没有存档");
-            throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", Said(failure),
+            throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", failure.what(),
                                             before, error.what()));
         }
         dropAside();
@@ -256,7 +246,7 @@ Outcome Finish(const Arrivals& arrivals) {
         return {false, fmt::format("存档下载失败：\n{}", error.what())};
     } catch (const SaveError& error) {
         Log::Error("downloadfile {}", error.what());
-        return NotDownloaded(Said(error));
+        return NotDownloaded(error.what());
     }
 }
 
@@ -299,7 +289,7 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {
         Log::Error("uploadfile {}", error.what());
-        return onDone({false, fmt::format("第{}个存档不能上传：\n{}\n{}", archiveNum + 1, Said(error), nothingSent)});
+        return onDone({false, fmt::format("第{}个存档不能上传：\n{}\n{}", archiveNum + 1, error.what(), nothingSent)});
     }
     const auto sendAccount = [owner, roleName, archiveNum, onDone, parcel, account] {
         if (!account) return onDone({true, Uploaded(roleName, archiveNum)});

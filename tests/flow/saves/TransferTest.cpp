@@ -132,6 +132,25 @@ std::vector<std::string> KeptAside() {
 constexpr const char* nothingChanged = "6号位存档和公共数据都没有改动。";
 constexpr const char* otherAccount = "\x48\x01";  // Another account, which parses.
 
+// Slot 6 as a download finds it: the writer's game of slot 1 saved again there with 77 where slot 1 holds 5000, beside
+// the account as the game left it.
+struct FilledSixth {
+    std::string folder = PathConstant::GetArchiveSavePath(5);
+    Contents files;
+    std::string account;
+};
+
+FilledSixth FillTheSixth() {
+    StartNew::S->GoaheadGame();
+    Main::SetMoney(77);
+    ArchiveMgr::S->SaveArchive(5, "", true);
+    SaveAndQuit();
+    FilledSixth sixth;
+    sixth.files = AllFiles(sixth.folder);
+    sixth.account = Account();
+    return sixth;
+}
+
 void Restore(int number, const std::string& outcome) {
     CloseDialogs();
     Player::Tap("MainMenu/btn_restoreArchive");
@@ -323,13 +342,10 @@ TEST(Transfer, ADownloadKeepsWhatItReplacesAside) {
     SaveServer server;
     Setups::StartRole({.money = 5000});
     SaveAndQuit();
-    StartNew::S->GoaheadGame();
-    Main::SetMoney(77);
-    ArchiveMgr::S->SaveArchive(5, "", true);
-    SaveAndQuit();
-    const std::string sixth = PathConstant::GetArchiveSavePath(5);
-    const Contents other = AllFiles(sixth);
-    const std::string account = Account();
+    const FilledSixth filled = FillTheSixth();
+    const std::string& sixth = filled.folder;
+    const Contents& other = filled.files;
+    const std::string& account = filled.account;
     struct Case {
         bool slotFilled;
         bool accountArrives;
@@ -370,13 +386,10 @@ TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
     Transfer("upload", "a", 1, "存档上传成功");
     server.Answer("/Archives/a/PublicData", {200, otherAccount});
     const Contents served = SlotFiles(0);
-    StartNew::S->GoaheadGame();
-    Main::SetMoney(77);
-    ArchiveMgr::S->SaveArchive(5, "", true);
-    SaveAndQuit();
-    const std::string sixth = PathConstant::GetArchiveSavePath(5);
-    const Contents other = AllFiles(sixth);
-    const std::string account = Account();
+    const FilledSixth filled = FillTheSixth();
+    const std::string& sixth = filled.folder;
+    const Contents& other = filled.files;
+    const std::string& account = filled.account;
     const std::vector<std::string> beside = BesideTheSlots();
     bool diskFullTold = false;
     const auto download = [&diskFullTold](std::function<bool(const std::string&)> gate) {
@@ -424,13 +437,10 @@ TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
     Transfer("upload", "a", 1, "存档上传成功");
     server.Answer("/Archives/a/PublicData", {200, otherAccount});
     const Contents served = SlotFiles(0);
-    StartNew::S->GoaheadGame();
-    Main::SetMoney(77);
-    ArchiveMgr::S->SaveArchive(5, "", true);
-    SaveAndQuit();
-    const std::string sixth = PathConstant::GetArchiveSavePath(5);
-    const Contents other = AllFiles(sixth);
-    const std::string account = Account();
+    const FilledSixth filled = FillTheSixth();
+    const std::string& sixth = filled.folder;
+    const Contents& other = filled.files;
+    const std::string& account = filled.account;
     for (const bool slotFilled : {true, false}) {
         Replace(sixth, other);
         if (!slotFilled) ArchiveMgr::S->DeltArchive(5);
