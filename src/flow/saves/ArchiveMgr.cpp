@@ -11,6 +11,7 @@
 #include "flow/saves/ArchiveOpPanel.h"
 #include "flow/saves/ArchivePanel.h"
 #include "flow/saves/RecordSnapshot.h"
+#include "flow/saves/SaveTransfer.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "flow/title/MainMenuPanel.h"
@@ -163,7 +164,11 @@ void Write(const Snapshot& save) {
     verdict->RequireSummary();
     verdict->RequireList();
     SlotFolder::Stage(files);
-    SlotFolder::Require(Files::Write(PathConstant::GetPublicDataPath(), save.account));
+    if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
+        const SaveError failure(SlotFolder::LastFailure());
+        SlotFolder::Unstage();
+        throw failure;
+    }
     SlotFolder::Commit(save.folder);
 }
 
@@ -234,11 +239,53 @@ void ArchiveMgr::Start() {
         if (ArchiveOpPanel::Instance) ArchiveOpPanel::Instance->Closed();
         RefreshTitle();
     });
+    const std::vector<std::string> mended = MendInterrupted();
     for (int i = 0; i < slotCount; ++i) Files::MakeFolder(GetArchiveSavePath(i));
     UpdateArchiveMsg();
     CheckOldArchive();
     RefreshTitle();
+    if (!mended.empty()) PanelMgr::Instance().OpenTipsHint("提示", Text::Escape(Utf8::Join(mended, "\n")));
     WarnOfDamage();
+}
+
+// A save cut short between its steps is put right before anything reads the slots, and so is a download; then what
+// either left unfinished is cleared.
+std::vector<std::string> ArchiveMgr::MendInterrupted() {
+    std::vector<std::string> told;
+    for (int i = backupNum; i < slotCount; ++i) {
+        const std::string folder = i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
+        const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
+        try {
+            const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder);
+            switch (mend.what) {
+                case SlotFolder::Mended::Nothing:
+                    continue;
+                case SlotFolder::Mended::Saved:
+                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。", slot));
+                    break;
+                case SlotFolder::Mended::PutBack:
+                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，已找回保存前的游戏。", slot));
+                    break;
+                case SlotFolder::Mended::KeptAside:
+                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，保存前的游戏已另存为：\nNewArchives/{}",
+                                               slot, mend.keptAs));
+                    break;
+            }
+            Log::Info("{}", told.back());
+        } catch (const SaveError& error) {
+            Log::Error("无法整理{}：{}", folder, error.what());
+            told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，整理{}失败：{}", slot,
+                                       folder.substr(folder.find_last_of('/') + 1), error.what()));
+        }
+    }
+    if (std::optional<std::string> download = SaveTransfer::FinishInterrupted()) {
+        Log::Info("{}", *download);
+        told.push_back(std::move(*download));
+    }
+    std::vector<std::string> folders{PathConstant::GetRestoredArchiveSavePath()};
+    for (int i = 0; i < slotCount; ++i) folders.push_back(GetArchiveSavePath(i));
+    SlotFolder::ClearUnfinished(folders);
+    return told;
 }
 
 void ArchiveMgr::UpdateArchiveMsg() {

@@ -32,6 +32,13 @@ constexpr std::array optionalFiles{draftFile, serialFile, themeFile};
 constexpr float serverDayTimeout = 3;
 constexpr const char* noGame = "存档下载上传失败，请检查对应编号位置是否有存档";
 constexpr const char* nothingSent = "没有发送任何文件，服务器上的存档没有改动。";
+// A download under way is written down beside the slots before it changes anything, and its slot carries the same
+// note in, so that a start after a kill knows whether the slot went in: with the note in slot 6 the download is
+// finished, without it undone.
+constexpr const char* journalFile = "download.journal";
+constexpr const char* arrivedMark = "DownloadArrived";
+constexpr const char* asidePrefix = "before-download-";
+constexpr const char* interrupted = "上次下载存档时游戏被关闭了，";
 
 ServerPath RolePath(const std::string& roleName) {
     return {"Archives", roleName};
@@ -118,12 +125,46 @@ struct Aside {
     bool keptAccount = false;
 };
 
-std::string FreeAsideName() {
-    const std::string parent = PathConstant::GetArchiveParentFolderPath();
-    const std::string base = fmt::format("before-download-{}", CGameTime::GetTimeStamp());
-    std::string name = base;
-    for (int copy = 2; Files::Exists(parent + "/" + name); ++copy) name = fmt::format("{}-{}", base, copy);
-    return name;
+// What the journal and the slot's note hold: the aside's name, whether it kept the slot and the account, and
+// whether an account comes with the download; one a line.
+std::string NoteOf(const Aside& aside, bool accountComes) {
+    return fmt::format("{}\n{:d}\n{:d}\n{:d}\n", aside.name, aside.keptSlot, aside.keptAccount, accountComes);
+}
+
+// None for a note that is not one, as a damaged file is.
+std::optional<std::pair<Aside, bool>> ReadNote(const std::string& path) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes || bytes->size() > largestFile) return std::nullopt;
+    const std::vector<std::string> lines = Utf8::Split(*bytes, '\n');
+    const auto flag = [&lines](size_t line) { return lines.size() > line && lines[line] == "1"; };
+    if (lines.size() < 4 || std::ranges::any_of(lines.begin() + 1, lines.begin() + 4,
+                                                [](const std::string& line) { return line != "0" && line != "1"; })) {
+        return std::nullopt;
+    }
+    Aside aside{.name = lines[0], .slot = {}, .keptSlot = flag(1), .keptAccount = flag(2)};
+    if (!aside.name.empty() && (!Files::IsPlainName(aside.name) || !aside.name.starts_with(asidePrefix))) {
+        return std::nullopt;
+    }
+    return std::pair{aside, flag(3)};
+}
+
+std::string JournalPath() {
+    return PathConstant::GetArchiveParentFolderPath() + "/" + journalFile;
+}
+
+std::string IncomingPath() {
+    return PathConstant::GetPublicDataPath() + ".incoming";
+}
+
+std::string MarkPath() {
+    return PathConstant::GetFileSavePathByIndex(downloadSlot, arrivedMark);
+}
+
+// Where what the download replaced was kept, for a notice; empty when nothing was.
+std::string KeptWhere(const Aside& aside) {
+    if (aside.name.empty()) return "";
+    const char* what = !aside.keptAccount ? "6号位存档" : aside.keptSlot ? "6号位存档和公共数据" : "公共数据";
+    return fmt::format("\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
 }
 
 // A deleted slot keeps only its record, and an empty account file holds nothing either; neither is kept.
@@ -143,16 +184,20 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     aside.keptAccount = accountReplaced && Files::Exists(account) && Files::Size(account) > 0;
     if (!aside.keptSlot && !aside.keptAccount) return aside;
 
-    aside.name = FreeAsideName();
+    // Written under an unfinished name, so that only a whole copy ever bears its own.
+    aside.name = FreeName(fmt::format("{}{}", asidePrefix, CGameTime::GetTimeStamp()));
     const std::string folder = PathConstant::GetArchiveParentFolderPath() + "/" + aside.name;
+    const std::string unfinished = folder + ".part";
     const std::string slotName = slot.substr(slot.find_last_of('/') + 1);
     try {
+        Require(Files::Remove(unfinished));
         for (const auto& [name, bytes] : aside.keptSlot ? aside.slot : Contents{}) {
-            WriteKept(fmt::format("{}/{}/{}", folder, slotName, name), bytes);
+            WriteKept(fmt::format("{}/{}/{}", unfinished, slotName, name), bytes);
         }
-        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", folder, accountFile), ReadFile(account));
+        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", unfinished, accountFile), ReadFile(account));
+        Require(Files::Rename(unfinished, folder));
     } catch (const SaveError& error) {
-        Files::Remove(folder);
+        Files::Remove(unfinished);
         throw SaveError(fmt::format("另存原有的文件失败：{}", error.what()));
     }
     return aside;
@@ -187,42 +232,50 @@ Aside Install(Contents files) {
 
     const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
     const std::string accountPath = PathConstant::GetPublicDataPath();
-    const std::string incoming = accountPath + ".incoming";
+    const std::string incoming = IncomingPath();
     const Aside aside = SetAside(slot, account.has_value());
     const auto dropAside = [&aside] {
         if (!aside.name.empty()) Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + aside.name);
     };
+    const std::string note = NoteOf(aside, account.has_value());
+    files[arrivedMark] = note;
     try {
+        Require(Files::Write(JournalPath(), note));
         Stage(files);
         if (account) Require(Files::Write(incoming, *account));
         Commit(slot);
     } catch (const SaveError&) {
+        Unstage();
         Files::Remove(incoming);
+        Files::Remove(JournalPath());
         dropAside();
         throw;
     }
     if (account && !Files::Rename(incoming, accountPath)) {
         const SaveError failure(LastFailure());
-        Files::Remove(incoming);
         try {
             PutBack(slot, aside.slot);
         } catch (const SaveError& error) {
+            // The journal and the slot's note stay, and so does the account that came: the next start puts it in.
             const std::string before =
                 aside.keptSlot ? fmt::format("原来的6号位存档在{}中", aside.name) : std::string("6号位原来没有存档");
-            throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", failure.what(),
-                                            before, error.what()));
+            throw HalfInstalled(
+                fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}\n下次启动游戏时会再换一次公共数据。",
+                            failure.what(), before, error.what()));
         }
+        Files::Remove(incoming);
+        Files::Remove(JournalPath());
         dropAside();
         throw failure;
     }
+    // The note in the slot goes last: while it is there, the download counts as in.
+    if (Files::Remove(JournalPath())) Files::Remove(MarkPath());
     return aside;
 }
 
 std::string Downloaded(const Aside& aside) {
-    std::string notice = "存档下载成功，请重新进入游戏查看6号位存档";
-    if (aside.name.empty()) return notice;
-    const char* what = !aside.keptAccount ? "6号位存档" : aside.keptSlot ? "6号位存档和公共数据" : "公共数据";
-    return notice + fmt::format("。\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
+    const std::string notice = "存档下载成功，请重新进入游戏查看6号位存档";
+    return aside.name.empty() ? notice : notice + "。" + KeptWhere(aside);
 }
 
 Outcome NotDownloaded(const std::string& reason) {
@@ -329,6 +382,29 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
                                   if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
                               });
     }
+}
+
+std::optional<std::string> FinishInterrupted() {
+    const bool arrived = Files::Exists(MarkPath());
+    if (!arrived && !Files::Exists(JournalPath())) return std::nullopt;
+    const std::optional<std::pair<Aside, bool>> note = ReadNote(arrived ? MarkPath() : JournalPath());
+    if (arrived) {
+        if (Files::Exists(IncomingPath()) && !Files::Rename(IncomingPath(), PathConstant::GetPublicDataPath())) {
+            return fmt::format("{}6号位已是下载的存档，但公共数据还是没能换上：\n{}\n下次启动游戏时会再换一次。",
+                               interrupted, LastFailure());
+        }
+        if (Files::Remove(JournalPath())) Files::Remove(MarkPath());
+        const bool withAccount = !note || note->second;
+        return fmt::format("{}现已下载完成：\n6号位是下载的存档{}。{}", interrupted,
+                           withAccount ? "，公共数据也已换上" : "", note ? KeptWhere(note->first) : "");
+    }
+    // The slot did not go in, or went back: nothing changed, and the copy of what was there is no longer needed.
+    if (!Files::Remove(IncomingPath())) Log::Error("无法清除{}", Files::LastError());
+    if (note && !note->first.name.empty()) {
+        Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + note->first.name);
+    }
+    if (!Files::Remove(JournalPath())) Log::Error("无法清除{}", Files::LastError());
+    return fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
 }
 
 void AskServerDay(Lifetime owner, std::function<void(const std::string& day)> onAnswer) {
