@@ -1,0 +1,115 @@
+#include "../FlowTest.h"
+#include "flow/saves/StateJson.h"
+#include "playtest/Process.h"
+
+using namespace FlowTest;
+using namespace SlotFolder;
+
+namespace {
+
+std::string Parent() {
+    return PathConstant::GetArchiveParentFolderPath();
+}
+
+// The entries beside the slots whose names hold `part`.
+std::vector<std::string> Beside(const std::string& part) {
+    std::vector<std::string> names = Files::List(Parent());
+    std::erase_if(names, [&part](const std::string& name) { return name.find(part) == std::string::npos; });
+    return names;
+}
+
+std::int64_t MoneyIn(const std::string& folder) {
+    return StateJson::ReadPerson(Files::Read(folder + "/" + personFile).value_or("{}")).Money;
+}
+
+// 墨小白 with 5000 in slot 1, saved and quit.
+void SaveAGame() {
+    Files::Remove(Parent());
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole({.money = 5000});
+        SaveAndQuit();
+    }));
+}
+
+// The game of slot 1 continued, with 777 now.
+void ContinueWith777() {
+    Setups::Launch();
+    StartNew::S->GoaheadGame();
+    Player::Step();
+    Main::SetMoney(777);
+}
+
+}  // namespace
+
+// On a file system that cannot exchange two folders a save steps the slot aside while the new set moves in. Killed at
+// each step, and whatever else befell the files then, the next start finds a whole game in the slot, and says so when
+// it had to put one there; what stood aside is gone, or kept under a name of its own.
+TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
+    const std::string staging = Parent() + "/staging";
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    const std::string saved = "上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。";
+    const std::string putBack = "第1个存档上次保存到一半时游戏被关闭了，已找回保存前的游戏。";
+    struct Case {
+        const char* when;
+        int slot;            // Saved into.
+        const char* folder;  // Where the kill comes: "" at the slot's folder, ".old" at the one stepped aside.
+        int call;            // At this changing operation on it.
+        std::function<void()> then;
+        std::int64_t money;  // In the slot at the next start; 0 where it holds no whole game.
+        std::string told;
+    };
+    const std::vector<Case> cases{
+        {"before the slot steps aside", 0, ".old", 1, {}, 5000, ""},
+        {"between the two steps", 0, "", 2, {}, 777, "第1个存档" + saved},
+        {"between the two steps of a first save into a slot", 1, "", 2, {}, 777, "第2个存档" + saved},
+        {"between the two steps, the staged set lost", 0, "", 2, [&] { Files::Remove(staging); }, 5000, putBack},
+        {"between the two steps, the staged set cut", 0, "", 2,
+         [&] { Files::Write(staging + "/" + personFile, "{\"Na"); }, 5000, putBack},
+        // As an earlier version's start left it: the staged set is not taken for a folder that is there.
+        {"between the two steps, the slot folder made again", 0, "", 2, [&] { Files::MakeFolder(slot); }, 5000,
+         putBack},
+        {"before the slot stepped aside is cleared", 0, ".old", 2, {}, 777, ""},
+        // The new game is whole, but something damaged it since: the one aside is kept, never deleted.
+        {"before the slot stepped aside is cleared, the new game damaged", 0, ".old", 2,
+         [&] { Files::Write(slot + "/" + houseFile, "{\"Ho"); }, 0,
+         "第1个存档上次保存到一半时游戏被关闭了，保存前的游戏已另存为：\nNewArchives/archives_0.replaced-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        SaveAGame();
+        const std::string target = PathConstant::GetArchiveSavePath(c.slot) + c.folder;
+        ASSERT_TRUE(EndsInAKill([&] {
+            ContinueWith777();
+            Files::PretendExchangeUnsupported(true);
+            KillWhen([&target, calls = 0, &c](const std::string& path) mutable {
+                return path == target && ++calls == c.call;
+            });
+            ArchiveMgr::S->SaveArchive(c.slot, "测试", false);
+        }));
+        if (c.then) c.then();
+        EXPECT_TRUE(Process::RunApart([&] {
+            Setups::Launch();
+            if (c.told.empty()) {
+                Player::ExpectAbsent("保存到一半");
+            } else {
+                Player::Expect(c.told);
+            }
+            EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
+            EXPECT_FALSE(Files::Exists(staging));
+            if (c.money == 0) {
+                const std::vector<std::string> kept = Beside(".replaced-");
+                ASSERT_EQ(kept.size(), 1U);
+                EXPECT_EQ(MoneyIn(Parent() + "/" + kept[0]), 5000);
+                return;
+            }
+            EXPECT_EQ(Beside(".replaced-"), std::vector<std::string>{});
+            ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[c.slot]);
+            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[c.slot]->roleMoney, c.money);
+            CloseDialogs();
+            StartNew::S->EnterArchive(c.slot);
+            Player::Step();
+            EXPECT_TRUE(RoleDataModel::Instance().InitOk);
+            EXPECT_EQ(Main::Money(), c.money);
+        }));
+    }
+}
