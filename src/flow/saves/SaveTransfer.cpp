@@ -167,7 +167,8 @@ std::string KeptWhere(const Aside& aside) {
     return fmt::format("\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
 }
 
-// A deleted slot keeps only its record, and an empty account file holds nothing either; neither is kept.
+// What a download into `slot` replaces, and the name of the folder to copy it to. A deleted slot keeps only its record,
+// and an empty account file holds nothing either; neither is kept.
 Aside SetAside(const std::string& slot, bool accountReplaced) {
     Aside aside;
     for (const std::string& name : Files::List(slot)) {
@@ -182,10 +183,15 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     aside.keptSlot = std::ranges::any_of(aside.slot, [](const auto& file) { return file.first != recordFile; });
     const std::string account = PathConstant::GetPublicDataPath();
     aside.keptAccount = accountReplaced && Files::Exists(account) && Files::Size(account) > 0;
-    if (!aside.keptSlot && !aside.keptAccount) return aside;
+    if (aside.keptSlot || aside.keptAccount)
+        aside.name = FreeName(fmt::format("{}{}", asidePrefix, CGameTime::GetTimeStamp()));
+    return aside;
+}
 
-    // Written under an unfinished name, so that only a whole copy ever bears its own.
-    aside.name = FreeName(fmt::format("{}{}", asidePrefix, CGameTime::GetTimeStamp()));
+// Copies what the download replaces into the folder named for it, under an unfinished name until the copy is whole.
+void CopyAside(const Aside& aside, const std::string& slot) {
+    if (aside.name.empty()) return;
+    const std::string account = PathConstant::GetPublicDataPath();
     const std::string folder = PathConstant::GetArchiveParentFolderPath() + "/" + aside.name;
     const std::string unfinished = folder + ".part";
     const std::string slotName = slot.substr(slot.find_last_of('/') + 1);
@@ -200,7 +206,6 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
         Files::Remove(unfinished);
         throw SaveError(fmt::format("另存原有的文件失败：{}", error.what()));
     }
-    return aside;
 }
 
 // A download whose slot went in, and stayed in, while its account did not: changed, yet not whole.
@@ -241,6 +246,7 @@ Aside Install(Contents files) {
     files[arrivedMark] = note;
     try {
         Require(Files::Write(JournalPath(), note));
+        CopyAside(aside, slot);
         Stage(files);
         if (account) Require(Files::Write(incoming, *account));
         Commit(slot);
