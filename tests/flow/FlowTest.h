@@ -37,6 +37,20 @@ inline SlotFolder::Contents SlotFiles(int slot) {
     return SlotFolder::Read(PathConstant::GetArchiveSavePath(slot));
 }
 
+// Every file under a folder, by its path there.
+inline SlotFolder::Contents Tree(const std::string& folder, const std::string& prefix = "") {
+    SlotFolder::Contents files;
+    for (const std::string& name : Files::List(folder)) {
+        const std::string path = folder + "/" + name;
+        if (Files::IsFolder(path)) {
+            files.merge(Tree(path, prefix + name + "/"));
+        } else {
+            files[prefix + name] = Files::Read(path).value();
+        }
+    }
+    return files;
+}
+
 inline bool OnTitle() {
     return MainMenuPanel::S && !RoleDataModel::Instance().InitOk;
 }

@@ -118,6 +118,8 @@ void Commit(const std::string& folder) {
         Unstage();
         throw;
     }
+    // What the exchange left there is the old set, which the new one replaced.
+    if (Files::Exists(StagingFolder())) Unstage();
 }
 
 void Unstage() {

@@ -113,3 +113,85 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
         }));
     }
 }
+
+// A restore copies what the slot held aside before it replaces it. Killed during that copy it leaves no copy at all,
+// or a whole one, and the slot as it was.
+TEST(Backup, ARestoreKilledWhileItCopiesTheSlotAsideLeavesNoPartialCopy) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole({.money = 5000});
+        ArchiveMgr::S->SaveRestoredArchive();
+        Main::SetMoney(777);
+        SaveAndQuit();
+    }));
+    const Contents disk = Tree(Parent());
+    const Contents slot = Tree(PathConstant::GetArchiveSavePath(0));
+    struct Case {
+        const char* when;
+        std::function<bool(const std::string& path)> at;
+        int call;
+        bool kept;  // A whole copy stays.
+    };
+    const auto unfinished = [](const std::string& path) {
+        return path.find(".replaced-") != std::string::npos && path.find(".part/") != std::string::npos;
+    };
+    const std::vector<Case> cases{
+        {"at its first file", unfinished, 1, false},
+        {"half way", unfinished, 6, false},
+        {"as it takes its name",
+         [](const std::string& path) {
+             return path.find(".replaced-") != std::string::npos && !path.ends_with(".part");
+         },
+         1, false},
+        {"once it is whole", [](const std::string& path) { return path.ends_with("/staging"); }, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Files::Remove(Parent());
+        for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
+        ASSERT_TRUE(EndsInAKill([&c] {
+            Setups::Launch();
+            KillWhen([&c, calls = 0](const std::string& path) mutable { return c.at(path) && ++calls == c.call; });
+            ArchiveMgr::S->RestoreArchive(1);
+        }));
+        EXPECT_TRUE(Process::RunApart([&] {
+            Setups::Launch();
+            Contents after = Tree(Parent());
+            const std::vector<std::string> kept = Beside(".replaced-");
+            ASSERT_EQ(kept.size(), c.kept ? 1U : 0U);
+            if (c.kept) {
+                EXPECT_EQ(Tree(Parent() + "/" + kept[0]), slot);
+                std::erase_if(after, [&kept](const auto& file) { return file.first.starts_with(kept[0] + "/"); });
+            }
+            EXPECT_EQ(after, disk);
+        }));
+    }
+}
+
+// What a failed save or a kill left unfinished is cleared at the next start, and nothing that is the player's.
+TEST(Saves, WhatASaveLeftUnfinishedIsClearedAtTheNextStart) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        ArchiveMgr::S->SaveRestoredArchive();
+        SaveAndQuit();
+    }));
+    // Kept for the player, if under names alike.
+    for (const char* kept : {"archives_0.replaced-1772416800/JsonPerson.json", "PublicData.damaged-1772416800",
+                             "before-download-1772416800/PublicData", "archives_0-FinshLits.json.damaged-1"}) {
+        ASSERT_TRUE(Files::Write(Parent() + "/" + kept, "{}"));
+    }
+    const Contents disk = Tree(Parent());
+    for (const char* left :
+         {"staging/JsonPerson.json", "PublicData.part", "archives_0/JsonPerson.json.part",
+          "restoredArchives/RoleDataModel.part", "archives_0.replaced-1772416801.part/HouseFile.json",
+          "before-download-1772416801.part/archives_5/JsonPerson.json", "download.journal.part"}) {
+        ASSERT_TRUE(Files::Write(Parent() + "/" + left, "{\"Na"));
+    }
+    EXPECT_TRUE(Process::RunApart([&disk] {
+        Setups::Launch();
+        EXPECT_EQ(Tree(Parent()), disk);
+        Player::ExpectAbsent("警告");
+        StartNew::S->GoaheadGame();
+        Player::Step();
+        EXPECT_TRUE(RoleDataModel::Instance().InitOk);
+    }));
+}

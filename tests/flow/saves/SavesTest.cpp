@@ -3,10 +3,12 @@
 #include <thread>
 
 #include "../FlowTest.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/saves/SavedGame.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Process.h"
 #include "shell/helpers/RuleHelpers.h"
+#include "shell/util/CGameTime.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -111,6 +113,24 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     SaveAndQuit();
     Files::SetGate({});
     EXPECT_FALSE(OnTitle());
+}
+
+// A save that one failing file operation stops, wherever it comes, leaves nothing unfinished beside the slots.
+TEST(Saves, ASaveThatFailsLeavesNothingUnfinished) {
+    Setups::StartRole();
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    const std::vector<std::string> beside = Files::List(PathConstant::GetArchiveParentFolderPath());
+    int operations = 0;
+    Files::SetGate([&operations](const std::string&) { return ++operations > 0; });
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    for (int failing = 0; failing < operations; ++failing) {
+        Files::SetGate([left = failing](const std::string&) mutable { return left-- != 0; });
+        const bool saved = ArchiveMgr::S->SaveArchive(0, "测试后", false);
+        Files::SetGate({});
+        EXPECT_EQ(Files::List(PathConstant::GetArchiveParentFolderPath()), beside) << failing;
+        EXPECT_EQ(Files::List(PathConstant::GetArchiveSavePath(0)).size(), SlotFiles(0).size()) << failing;
+        if (!saved) CloseDialogs();
+    }
 }
 
 // An autosave is written in the background: quitting at once still leaves it on disk, a read of the slot waits for
@@ -257,6 +277,29 @@ TEST(Saves, AFullDiskSetsNothingAsideAndLosesNothing) {
     }
     Player::Tap("继续游戏");
     Player::Until("已完结作品清单已损坏");
+}
+
+// Each reset keeps the file it replaced, however many come within one second, and a missing account names the copy
+// of the last one.
+TEST(Saves, AccountResetsWithinOneSecondEachKeepTheirCopy) {
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string account = PathConstant::GetPublicDataPath();
+    constexpr int resets = 11;
+    std::map<std::string, std::string> kept;
+    for (int reset = 1; reset <= resets; ++reset) {
+        const std::string damaged = "\xff" + std::to_string(reset);
+        Files::Write(account, damaged);
+        ASSERT_TRUE(AccountFile::Reset());
+        const std::string copy = reset == 1 ? "" : fmt::format("-{}", reset);
+        kept[copy] = damaged;
+    }
+    const std::string base = fmt::format("PublicData.damaged-{}", CGameTime::GetTimeStamp());
+    for (const auto& [copy, bytes] : kept) {
+        EXPECT_EQ(Files::Read(PathConstant::GetArchiveParentFolderPath() + "/" + base + copy), bytes) << copy;
+    }
+    Files::Remove(account);
+    EXPECT_THAT(AccountFile::Fault(AccountFile::Check()), HasSubstr(fmt::format("另存为{}-{}。", base, resets)));
 }
 
 // A reset that fails says why, in the file system's words after the Chinese, and leaves the damaged file as it was.

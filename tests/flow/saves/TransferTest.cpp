@@ -466,20 +466,6 @@ TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
     }
 }
 
-// Every file under a folder, by its path there.
-Contents Tree(const std::string& folder, const std::string& prefix = "") {
-    Contents files;
-    for (const std::string& name : Files::List(folder)) {
-        const std::string path = folder + "/" + name;
-        if (Files::IsFolder(path)) {
-            files.merge(Tree(path, prefix + name + "/"));
-        } else {
-            files[prefix + name] = Files::Read(path).value();
-        }
-    }
-    return files;
-}
-
 // A download killed at any of its steps is, at the next start, finished when its slot had gone in and undone when it
 // had not, and the start says which; nothing of it is left beside the slots but the copy of what a finished one
 // replaced, and that copy is whole.
