@@ -125,27 +125,38 @@ struct Aside {
     bool keptAccount = false;
 };
 
-// What the journal and the slot's note hold: the aside's name, whether it kept the slot and the account, and
-// whether an account comes with the download; one a line.
-std::string NoteOf(const Aside& aside, bool accountComes) {
-    return fmt::format("{}\n{:d}\n{:d}\n{:d}\n", aside.name, aside.keptSlot, aside.keptAccount, accountComes);
+// Tells one account file from another, the same on every run.
+std::string Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
+}
+
+// What the journal and the slot's note hold, one a line: the aside's name, whether it kept the slot and the account,
+// and the fingerprint of the account that comes with the download, or "-" for none.
+struct Note {
+    Aside aside;
+    std::string account;
+};
+
+std::string NoteOf(const Aside& aside, const std::optional<std::string>& account) {
+    return fmt::format("{}\n{:d}\n{:d}\n{}\n", aside.name, aside.keptSlot, aside.keptAccount,
+                       account ? Fingerprint(*account) : "-");
 }
 
 // None for a note that is not one, as a damaged file is.
-std::optional<std::pair<Aside, bool>> ReadNote(const std::string& path) {
+std::optional<Note> ReadNote(const std::string& path) {
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes || bytes->size() > largestFile) return std::nullopt;
     const std::vector<std::string> lines = Utf8::Split(*bytes, '\n');
-    const auto flag = [&lines](size_t line) { return lines.size() > line && lines[line] == "1"; };
-    if (lines.size() < 4 || std::ranges::any_of(lines.begin() + 1, lines.begin() + 4,
-                                                [](const std::string& line) { return line != "0" && line != "1"; })) {
-        return std::nullopt;
-    }
-    Aside aside{.name = lines[0], .slot = {}, .keptSlot = flag(1), .keptAccount = flag(2)};
-    if (!aside.name.empty() && (!Files::IsPlainName(aside.name) || !aside.name.starts_with(asidePrefix))) {
-        return std::nullopt;
-    }
-    return std::pair{aside, flag(3)};
+    const auto flag = [&lines](size_t line) { return lines[line] == "1"; };
+    const auto isFlag = [](const std::string& line) { return line == "0" || line == "1"; };
+    if (lines.size() < 4 || !isFlag(lines[1]) || !isFlag(lines[2])) return std::nullopt;
+    Note note{.aside = {.name = lines[0], .slot = {}, .keptSlot = flag(1), .keptAccount = flag(2)},
+              .account = lines[3] == "-" ? "" : lines[3]};
+    const std::string& name = note.aside.name;
+    if (!name.empty() && (!Files::IsPlainName(name) || !name.starts_with(asidePrefix))) return std::nullopt;
+    return note;
 }
 
 std::string JournalPath() {
@@ -242,7 +253,7 @@ Aside Install(Contents files) {
     const auto dropAside = [&aside] {
         if (!aside.name.empty()) Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + aside.name);
     };
-    const std::string note = NoteOf(aside, account.has_value());
+    const std::string note = NoteOf(aside, account);
     files[arrivedMark] = note;
     try {
         Require(Files::Write(JournalPath(), note));
@@ -262,12 +273,14 @@ Aside Install(Contents files) {
         try {
             PutBack(slot, aside.slot);
         } catch (const SaveError& error) {
-            // The journal and the slot's note stay, and so does the account that came: the next start puts it in.
+            // Slot 6 stays the download beside the old account, as the notice says, and no later start changes that.
+            Files::Remove(incoming);
+            Files::Remove(MarkPath());
+            Files::Remove(JournalPath());
             const std::string before =
                 aside.keptSlot ? fmt::format("原来的6号位存档在{}中", aside.name) : std::string("6号位原来没有存档");
-            throw HalfInstalled(
-                fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}\n下次启动游戏时会再换一次公共数据。",
-                            failure.what(), before, error.what()));
+            throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", failure.what(),
+                                            before, error.what()));
         }
         Files::Remove(incoming);
         Files::Remove(JournalPath());
@@ -393,23 +406,32 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
 std::optional<std::string> FinishInterrupted() {
     const bool arrived = Files::Exists(MarkPath());
     if (!arrived && !Files::Exists(JournalPath())) return std::nullopt;
-    const std::optional<std::pair<Aside, bool>> note = ReadNote(arrived ? MarkPath() : JournalPath());
+    const std::optional<Note> note = ReadNote(arrived ? MarkPath() : JournalPath());
+    const std::string kept = note ? KeptWhere(note->aside) : "";
+    const auto clear = [](const std::string& path) {
+        if (!Files::Remove(path)) Log::Error("无法清除{}", Files::LastError());
+    };
     if (arrived) {
-        if (Files::Exists(IncomingPath()) && !Files::Rename(IncomingPath(), PathConstant::GetPublicDataPath())) {
-            return fmt::format("{}6号位已是下载的存档，但公共数据还是没能换上：\n{}\n下次启动游戏时会再换一次。",
-                               interrupted, LastFailure());
+        const std::string accountPath = PathConstant::GetPublicDataPath();
+        std::string account;
+        if (Files::Exists(IncomingPath()) && !Files::Rename(IncomingPath(), accountPath)) {
+            // Tried once only: the player may play on with the old account, which a later try would replace.
+            const std::string reason = LastFailure();
+            clear(IncomingPath());
+            account = fmt::format("，但公共数据没能换上：\n{}\n", reason);
+        } else if (note && !note->account.empty()) {
+            const bool in = Fingerprint(Files::Read(accountPath).value_or("")) == note->account;
+            account = in ? "，公共数据也已换上。" : "，公共数据还是下载前的。";
+        } else {
+            account = "。";
         }
-        if (Files::Remove(JournalPath())) Files::Remove(MarkPath());
-        const bool withAccount = !note || note->second;
-        return fmt::format("{}现已下载完成：\n6号位是下载的存档{}。{}", interrupted,
-                           withAccount ? "，公共数据也已换上" : "", note ? KeptWhere(note->first) : "");
+        if (Files::Remove(JournalPath())) clear(MarkPath());
+        return fmt::format("{}6号位现在是下载的存档{}{}", interrupted, account, kept);
     }
     // The slot did not go in, or went back: nothing changed, and the copy of what was there is no longer needed.
-    if (!Files::Remove(IncomingPath())) Log::Error("无法清除{}", Files::LastError());
-    if (note && !note->first.name.empty()) {
-        Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + note->first.name);
-    }
-    if (!Files::Remove(JournalPath())) Log::Error("无法清除{}", Files::LastError());
+    clear(IncomingPath());
+    if (note && !note->aside.name.empty()) clear(PathConstant::GetArchiveParentFolderPath() + "/" + note->aside.name);
+    clear(JournalPath());
     return fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
 }
 

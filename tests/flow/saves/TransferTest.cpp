@@ -5,6 +5,7 @@
 #include "engine/device/Desktop.h"
 #include "flow/clock/OldEvent.h"
 #include "flow/saves/DownloadArchivePanel.h"
+#include "flow/saves/SaveTransfer.h"
 #include "flow/saves/StateJson.h"
 #include "platform/services/Settings.h"
 #include "playtest/Process.h"
@@ -463,6 +464,10 @@ TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
         ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[5]) << slotFilled;
         EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->roleMoney, StateJson::ReadSummary(served.at(summaryFile)).roleMoney)
             << slotFilled;
+        // A later start leaves it so, and says nothing untrue of the account.
+        EXPECT_THAT(SaveTransfer::FinishInterrupted().value_or(""), testing::Not(testing::HasSubstr("也已换上")));
+        EXPECT_EQ(SlotFiles(5), served) << slotFilled;
+        EXPECT_EQ(Account(), account) << slotFilled;
     }
 }
 
@@ -544,7 +549,7 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
             Setups::Launch();
             std::vector<std::string> left = BesideTheSlots();
             if (c.outcome == Outcome::Finished) {
-                Player::Expect("上次下载存档时游戏被关闭了，现已下载完成：\n6号位是下载的存档，公共数据也已换上。");
+                Player::Expect("上次下载存档时游戏被关闭了，6号位现在是下载的存档，公共数据也已换上。");
                 EXPECT_EQ(SlotFiles(5), served);
                 EXPECT_EQ(Account(), otherAccount);
                 const std::vector<std::string> kept = KeptAside();
