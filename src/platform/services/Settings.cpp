@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "shell/util/JsonText.h"
 
 namespace {
 
@@ -227,7 +228,10 @@ std::optional<std::string> Settings::Load(const std::string& path) {
     if (!text) return "cannot read the settings file: " + engine::Files::LastError();
 
     // The parser's own messages quote the file, which holds keys.
-    const Json json = Json::parse(*text, nullptr, false);
+    if (!JsonText::WithinDepth(*text)) {
+        return "the settings file " + path + " nests deeper than " + std::to_string(JsonText::maxDepth) + " levels";
+    }
+    const Json json = JsonText::Parse(*text);
     if (!json.is_object()) return "the settings file " + path + " is not a JSON object";
 
     Settings loaded;

@@ -5,6 +5,7 @@
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/JsonText.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ bool IsPlausible(std::int64_t milliseconds) {
 
 // The member may be a number or a text.
 std::int64_t ReadMember(const std::string& json, const char* name) {
-    const nlohmann::json member = nlohmann::json::parse(json).at(name);
+    const nlohmann::json document = JsonText::Parse(json);
+    if (!document.is_object()) throw std::runtime_error("答复格式有误");
+    const nlohmann::json& member = document.at(name);
     return CommonUtil::ToInt64(member.is_string() ? member.get<std::string>() : member.dump());
 }
 
