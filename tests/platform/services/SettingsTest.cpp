@@ -48,6 +48,14 @@ TEST(Settings, ABadFileChangesNothingAndQuotesNoValue) {
     }
 }
 
+TEST(Settings, AnUnknownKeyIsNamedInALineOfSaneLength) {
+    const std::string name(5'000'000, 'k');
+    const std::optional<std::string> error = LoadText(R"({")" + name + R"(": 1})");
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, testing::HasSubstr('"' + name.substr(0, 64) + "...\" is no setting"));
+    EXPECT_LT(error->size(), 200U) << error->substr(0, 200);
+}
+
 TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
     const std::string digest = "9f86d081884c7d659a2feaa0c55ad015A3BF4F1B2B0B822CD15D6C15B0F00A08";
     for (int value = 0; value <= static_cast<int>(GameChannel::_AppStore); ++value) {
@@ -61,17 +69,39 @@ TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
     EXPECT_EQ(Settings::Current().updateSha256, digest);
     EXPECT_EQ(Settings::Current().chatGroup.link, "HTTPS://chat.example/j");
     ASSERT_EQ(LoadText(R"({"updateSha256": "", "chatGroup": {"link": ""}, "store": {"appLink": ""}})"), std::nullopt);
+    ASSERT_EQ(LoadText(R"({"hosts": {"web": "https://[::1]:65535/", "api": "http://time-2.example_net", "cloud":
+                           "http://127.0.0.1:1"}, "chatGroup": {"link": "http://chat.example:8080?j=1"}})"),
+              std::nullopt);
+    EXPECT_EQ(Settings::Current().hosts.web, "https://[::1]:65535");
 
     Settings::Current().hosts.web = "http://kept";
-    const std::vector<std::pair<std::string, std::string>> refused{{"channel", "Steam"},
-                                                                   {"channel", "appstore"},
-                                                                   {"updateSha256", "secret"},
-                                                                   {"updateSha256", digest.substr(1) + "g"},
-                                                                   {"updateSha256", digest + "0"},
-                                                                   {"chatGroup.link", "javascript:alert(1)"},
-                                                                   {"chatGroup.link", "httpx://chat.example"},
-                                                                   {"store.appLink", "file:///home/secret"},
-                                                                   {"store.appLink", "store.example/app"}};
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"channel", "Steam"},
+        {"channel", "appstore"},
+        {"updateSha256", "secret"},
+        {"updateSha256", digest.substr(1) + "g"},
+        {"updateSha256", digest + "0"},
+        {"chatGroup.link", "javascript:alert(1)"},
+        {"chatGroup.link", "httpx://chat.example"},
+        {"store.appLink", "file:///home/secret"},
+        {"store.appLink", "store.example/app"},
+        {"store.clientToken", "t\r\nX-Other: 1"},
+        {"identity.appCode", "code\x7F"},
+        {"cloudObjects.Info.Note", "tab\t"},
+        {"hosts.web", "http://127.0.0.1:0"},
+        {"hosts.web", "http://127.0.0.1:-1"},
+        {"hosts.cloud", "http://127.0.0.1:99999"},
+        {"hosts.api", "http://127.0.0.1:"},
+        {"hosts.api", "http://"},
+        {"hosts.api", "https:///"},
+        {"hosts.cloud", "http://127.0.0.1:18001@127.0.0.2:18003"},
+        {"hosts.cloud", "http://user@127.0.0.2"},
+        {"hosts.web", "http://127.0.0.1/time"},
+        {"hosts.web", "http://[::1"},
+        {"store.communityHost", "http://a b"},
+        {"chatGroup.link", "http://"},
+        {"chatGroup.link", "https://?join"},
+        {"store.appLink", "http://me@store.example/app"}};
     for (const auto& [key, value] : refused) {
         nlohmann::json file;
         file[nlohmann::json::json_pointer("/" + Utf8::ReplaceAll(key, ".", "/"))] = value;
