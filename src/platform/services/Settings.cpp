@@ -47,9 +47,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// "name[:port]" with a port from 1 to 65535 and no user part. A name is letters, digits, dots, dashes and underscores,
-// or an IPv6 address in brackets.
+// "name[:port]" with a port from 1 to 65535 and no user part, no longer than a host's name may be. A name is letters,
+// digits, dots, dashes and underscores, or an IPv6 address in brackets.
 bool IsAuthority(std::string_view authority) {
+    constexpr size_t longestAuthority = 253 + std::string_view("[]:65535").size();  // The longest name a host has.
+    if (authority.size() > longestAuthority) return false;
     const size_t bracket = authority.starts_with('[') ? authority.find(']') : 0;
     if (bracket == std::string_view::npos) return false;
     const size_t colon = authority.find(':', bracket);

@@ -98,6 +98,7 @@ TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
         {"hosts.cloud", "http://user@127.0.0.2"},
         {"hosts.web", "http://127.0.0.1/time"},
         {"hosts.web", "http://[::1"},
+        {"hosts.timeConfig", "http://" + std::string(50'000'000, 'h')},
         {"store.communityHost", "http://a b"},
         {"chatGroup.link", "http://"},
         {"chatGroup.link", "https://?join"},
