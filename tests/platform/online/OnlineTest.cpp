@@ -177,7 +177,9 @@ TEST_F(Online, APosterIsCachedOnlyUnderAPlainName) {
 
     EXPECT_THAT(linkOfPosterAt("/broken/p1.png"), HasSubstr("promoted")) << "from the cache";
     EXPECT_THAT(linkOfPosterAt("/broken/p2.png"), testing::Not(HasSubstr("promoted")));
-    Player::Expect("请求失败:HTTP 500");
+    Player::Expect("海报图片加载失败：服务器答复出错（HTTP 500）");
+    Player::ExpectAbsent("127.0.0.1");
+    Player::ExpectAbsent("超时");
 }
 
 TEST_F(Online, AnUpdateIsInstalledOnlyWithTheExpectedDigest) {
