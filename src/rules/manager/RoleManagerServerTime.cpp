@@ -1,4 +1,6 @@
+#include <array>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "platform/services/TimeService.h"
@@ -48,6 +50,12 @@ std::int64_t ReadApiAnswer(const std::string& answer) {
     return ToMilliseconds(CommonUtil::ToInt64(digits));
 }
 
+// The settings' name of each time host, for the log.
+const char* HostName(int index) {
+    constexpr std::array<const char*, 3> names{"web", "checkTime", "api"};
+    return index >= 0 && std::cmp_less(index, names.size()) ? names.at(index) : "?";
+}
+
 std::int64_t ReadAnswer(Endpoint endpoint, const std::string& answer) {
     switch (endpoint) {
         case Endpoint::WebServer:
@@ -85,10 +93,12 @@ void RoleManager::OnTimeAnswer(int index, const std::string& answer) {
 std::int64_t RoleManager::AnalysisTimeStampFromWeb(int index, const std::string& answer) {
     try {
         const std::int64_t time = ReadAnswer(static_cast<Endpoint>(index), answer);
-        if (time != unreadable) engine::Log::Info("时间接口成功{}:{}", index, time);
+        if (time == unreadable) return unreadable;
+        if (!IsPlausible(time)) throw std::range_error("答复里没有可信的时间");
+        engine::Log::Info("时间接口成功{}:{}", index, time);
         return time;
     } catch (const std::exception& failure) {
-        engine::Log::Error("时间接口[{}]跳出：{}", index, failure.what());
+        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), failure.what());
         return unreadable;
     }
 }
