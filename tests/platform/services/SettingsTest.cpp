@@ -46,6 +46,9 @@ TEST(Settings, ABadFileChangesNothingAndQuotesNoValue) {
         EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
         EXPECT_EQ(Settings::Current().hosts.web, "http://kept") << text;
     }
+    const std::string deep = R"({"hosts": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    EXPECT_THAT(LoadText(deep).value_or(""), testing::HasSubstr("nests deeper than 64 levels"));
+    EXPECT_EQ(Settings::Current().hosts.web, "http://kept");
 }
 
 TEST(Settings, AnUnknownKeyIsNamedInALineOfSaneLength) {
