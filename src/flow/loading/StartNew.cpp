@@ -38,6 +38,7 @@ std::optional<SlotVerdict> ReadSlot(int archiveNum) {
     try {
         std::optional<SlotVerdict> verdict = JudgeSlotFolder(PathConstant::GetArchiveSavePath(archiveNum), true);
         if (!verdict) Tongzhi::S->CreatTongzhi("没有存档");
+        if (verdict) verdict->Require(SlotVerdict::Road::Continue);
         return verdict;
     } catch (const SaveError& error) {
         Log::Error("无法读取存档{}：{}", archiveNum, error.what());
@@ -156,6 +157,6 @@ void StartNew::Enter(int archiveNum) {
 
 void StartNew::LoadSaves() {
     Scene::Find("Events").DestroyChildren();
-    if (const std::optional<SlotVerdict> verdict = ReadSlot(ArchiveMgr::S->OpenArchiveNum)) verdict->game.Restore();
+    if (const std::optional<SlotVerdict> verdict = ReadSlot(ArchiveMgr::S->OpenArchiveNum)) verdict->game->Restore();
     FinshBook::S->LoadFinshList(PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum));
 }

@@ -15,6 +15,7 @@
 #include "records/RoleDataModel.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
+#include "shell/util/JsonText.h"
 #include "shell/util/PathConstant.h"
 #include "shell/util/Utf8.h"
 
@@ -64,17 +65,6 @@ std::string WhatWentWrong(const Response& reply, bool download) {
     if (reply.error == FileService::tooLarge) return download ? "文件过大，已停止下载" : "服务器的答复过大";
     if (reply.error == FileService::timedOut) return "服务器答复超时";
     return "连不上服务器";
-}
-
-// Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
-// SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list.
-// The summary must be there too, since the server's copy is listed by it.
-bool HoldsWholeGame(const Contents& files) {
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
-    if (!verdict) return false;
-    verdict->RequireSummary();
-    verdict->RequireList();
-    return true;
 }
 
 // Copies a slot for sending. The server never forgets a file, so an empty one stands for each that the slot lacks:
@@ -244,7 +234,9 @@ Aside Install(Contents files) {
     if (account && !RoleData::PublicData().ParseFromString(*account)) {
         throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
     }
-    if (!HoldsWholeGame(files)) throw SaveError(fmt::format("{}：文件缺失", personFile));
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
+    if (!verdict) throw SaveError(fmt::format("{}：文件缺失", personFile));
+    verdict->Require(SlotVerdict::Road::DownloadInto);
 
     const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
     const std::string accountPath = PathConstant::GetPublicDataPath();
@@ -333,7 +325,7 @@ std::string DayOf(const Response& reply) {
         isNext = event == nlohmann::json::parse_event_t::key && value == "time_str";
         return true;
     };
-    if (nlohmann::json::parse(reply.body, watch, false).is_discarded() || Utf8::Length(day) < dateLength) return "";
+    if (JsonText::Parse(reply.body, watch).is_discarded() || Utf8::Length(day) < dateLength) return "";
     return Utf8::Substring(day, 0, dateLength);
 }
 
@@ -351,12 +343,9 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
     try {
         const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
         Contents files = Read(folder);
-        // A slot that the move filled has no record until it is saved. The server would keep an earlier upload's record
-        // beside its person, and a download would take the two for one game.
-        if (IsMoved(folder) && !files.contains(recordFile)) {
-            throw SaveError(fmt::format("{}：文件缺失\n继续游戏并保存一次后才能上传", recordFile));
-        }
-        if (!HoldsWholeGame(files)) return onDone({false, noGame});
+        const std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder));
+        if (!verdict) return onDone({false, noGame});
+        verdict->Require(SlotVerdict::Road::Upload);
         account = PackAccount(parcel->Path());
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {
