@@ -29,10 +29,7 @@ bool HoldsGame(const std::string& folder) {
 bool HoldsWholeGame(const std::string& folder) {
     try {
         const std::optional<SlotVerdict> verdict = JudgeSlotFolder(folder);
-        if (!verdict) return false;
-        verdict->RequireSummary();
-        verdict->RequireList();
-        return true;
+        return verdict && verdict->Refusal(SlotVerdict::Road::SaveOver).empty();
     } catch (const SaveError&) {
         return false;
     }
