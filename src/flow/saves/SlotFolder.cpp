@@ -109,7 +109,11 @@ std::string Stage(const Contents& contents) {
 
 void Commit(const std::string& folder) {
     try {
-        Settle(folder, false);
+        // Only a kill in this very folder's last save leaves it so, which a start has put right unless it came after.
+        if (const Mend mend = Settle(folder, false); mend.what != Mended::Nothing) {
+            Log::Info("{}：上次保存到一半时被打断，已先整理好{}", folder,
+                      mend.keptAs.empty() ? "" : "，保存前的游戏另存为" + mend.keptAs);
+        }
         Require(Files::ReplaceFolder(StagingFolder(), folder));
     } catch (const SaveError&) {
         Unstage();

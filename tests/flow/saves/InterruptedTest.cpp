@@ -195,3 +195,23 @@ TEST(Saves, WhatASaveLeftUnfinishedIsClearedAtTheNextStart) {
         EXPECT_TRUE(RoleDataModel::Instance().InitOk);
     }));
 }
+
+// A save into a slot that a kill left stepped aside, where no start has put it right yet, puts it right first and then
+// goes in, on a file system that cannot exchange.
+TEST(Saves, ASaveIntoASlotLeftSteppedAsideGoesIn) {
+    Setups::StartRole({.money = 5000});
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    for (const bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere ? "an empty slot folder" : "no slot folder");
+        ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+        ASSERT_TRUE(Files::Rename(slot, slot + ".old"));
+        ASSERT_TRUE(!folderThere || Files::MakeFolder(slot));
+        Main::SetMoney(777);
+        Files::PretendExchangeUnsupported(true);
+        EXPECT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+        Files::PretendExchangeUnsupported(false);
+        EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
+        EXPECT_EQ(MoneyIn(slot), 777);
+        Main::SetMoney(5000);
+    }
+}
