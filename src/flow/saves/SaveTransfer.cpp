@@ -407,7 +407,7 @@ std::optional<std::string> FinishInterrupted() {
             // Tried once only: the player may play on with the old account, which a later try would replace.
             const std::string reason = LastFailure();
             clear(IncomingPath());
-            account = fmt::format("，但公共数据没能换上：\n{}\n", reason);
+            account = fmt::format("，但公共数据没能换上：\n{}", reason);
         } else if (note && !note->account.empty()) {
             const bool in = Fingerprint(Files::Read(accountPath).value_or("")) == note->account;
             account = in ? "，公共数据也已换上。" : "，公共数据还是下载前的。";

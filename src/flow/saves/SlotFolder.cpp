@@ -35,8 +35,9 @@ bool HoldsWholeGame(const std::string& folder) {
     }
 }
 
-// Without the staged set, which is only taken where the slot folder itself is gone: then the set is the one that was
-// moving into it, since only a save into that folder steps it aside and a start puts it right before any other save.
+// `takeStaged` lets the staged set go in, and only where the slot folder itself is gone: the set is then the one that
+// was moving into it, since only a save into that folder steps it aside, and a start puts it right before any other
+// save stages anything.
 Mend Settle(const std::string& folder, bool takeStaged) {
     const std::string aside = folder + ".old";
     if (!Files::IsFolder(aside)) return {};
