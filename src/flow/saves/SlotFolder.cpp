@@ -141,6 +141,8 @@ void ClearUnfinished(const std::vector<std::string>& folders) {
     };
     clear(StagingFolder());
     for (const std::string& folder : folders) {
+        // A deletion cut short: the player had chosen to delete what stepped aside.
+        clear(folder + ".deleted");
         for (const std::string& name : Files::List(folder)) {
             if (name.ends_with(unfinishedMark)) clear(folder + "/" + name);
         }

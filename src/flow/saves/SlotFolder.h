@@ -65,8 +65,8 @@ struct Mend {
     std::string keptAs;  // The folder beside the slots, for KeptAside.
 };
 Mend MendInterrupted(const std::string& folder);
-// Clears what a failed save or a kill left: the staging folder, and unfinished files and copies (`*.part`) beside the
-// slots and in the given folders.
+// Clears what a failed save or a kill left: the staging folder, unfinished files and copies (`*.part`) beside the
+// slots and in the given folders, and what a deletion of one of those folders stepped aside.
 void ClearUnfinished(const std::vector<std::string>& folders);
 // Clears the staging folder, after a save that failed before its set went in.
 void Unstage();

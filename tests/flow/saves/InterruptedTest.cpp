@@ -183,7 +183,8 @@ TEST(Saves, WhatASaveLeftUnfinishedIsClearedAtTheNextStart) {
     for (const char* left :
          {"staging/JsonPerson.json", "PublicData.part", "archives_0/JsonPerson.json.part",
           "restoredArchives/RoleDataModel.part", "archives_0.replaced-1772416801.part/HouseFile.json",
-          "before-download-1772416801.part/archives_5/JsonPerson.json", "download.journal.part"}) {
+          "before-download-1772416801.part/archives_5/JsonPerson.json", "download.journal.part",
+          "archives_3.deleted/JsonPerson.json"}) {
         ASSERT_TRUE(Files::Write(Parent() + "/" + left, "{\"Na"));
     }
     EXPECT_TRUE(Process::RunApart([&disk] {
