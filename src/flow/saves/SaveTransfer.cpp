@@ -229,14 +229,14 @@ Outcome NotDownloaded(const std::string& reason) {
     return {false, fmt::format("存档下载失败：\n{}\n6号位存档和公共数据都没有改动。", reason)};
 }
 
-Outcome Finish(const Arrivals& arrivals) {
+Outcome Finish(Arrivals arrivals) {
     if (!arrivals.faults.empty()) {
         std::string reason = arrivals.faults.begin()->second;
         if (arrivals.faults.size() > 1) reason += fmt::format("\n另有{}个文件也没能下载。", arrivals.faults.size() - 1);
         return NotDownloaded(reason);
     }
     try {
-        const Aside aside = Install(arrivals.files);
+        const Aside aside = Install(std::move(arrivals.files));
         ArchiveMgr::S->RefreshTitle();
         return {true, Downloaded(aside)};
     } catch (const HalfInstalled& error) {
@@ -316,9 +316,11 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
     // An upload from a device without an account file brings none.
     wanted.emplace_back(Below(RolePath(roleName), accountFile), true);
     arrivals->awaited = wanted.size();
+    // Every file is held until the last has come, so the set as a whole gets what one file may hold.
+    const FileService::Limit limit{largestFile, std::make_shared<engine::Http::Allowance>(largestFile)};
     for (size_t index = 0; index < wanted.size(); ++index) {
         const auto& [path, mayLack] = wanted[index];
-        FileService::Download(owner, server, path,
+        FileService::Download(owner, server, path, limit,
                               [arrivals, index, name = path.back(), mayLack, onDone](const Response& reply) {
                                   if (reply.ok) {
                                       arrivals->files[name] = reply.body;
@@ -326,7 +328,7 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
                                       Log::Error("downloadfile {} {}", name, reply.error);
                                       arrivals->faults[index] = fmt::format("{}：{}", name, WhatWentWrong(reply, true));
                                   }
-                                  if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
+                                  if (--arrivals->awaited == 0) onDone(Finish(std::move(*arrivals)));
                               });
     }
 }

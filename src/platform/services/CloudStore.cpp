@@ -13,6 +13,9 @@ namespace {
 using Json = nlohmann::json;
 using Callback = std::function<void(const CloudObject*)>;
 
+// An answer holds one small object.
+constexpr size_t largestAnswer = 64 << 10;
+
 CloudObject ToObject(const Json& json) {
     CloudObject object;
     for (const auto& field : json.items()) {
@@ -34,7 +37,7 @@ std::optional<CloudObject> LocalObject(const std::string& className) {
 void OnServerReply(const std::string& className, const engine::Http::Response& response, const Callback& callback) {
     const Json json = Json::parse(response.body, nullptr, false);
     if (!response.ok || !json.contains("results") || !json.at("results").is_array()) {
-        Log::Error("查询{}对象失败：{}", className, response.ok ? "malformed answer" : response.error);
+        Log::Error("云端查询{}对象失败：{}", className, ServiceCall::WhatWentWrong(response));
     } else if (json.at("results").empty()) {
         Log::Error("云端没有{}对象", className);
         callback(nullptr);
@@ -57,6 +60,7 @@ void Query(Lifetime owner, const std::string& className, Callback callback) {
     }
     const engine::Http::Request request{
         .url = settings.hosts.cloud + "/classes/" + engine::Http::PercentEncode(className),
+        .maxBytes = largestAnswer,
         .headers = {{"X-Client-Id", settings.store.clientId}, {"X-Client-Token", settings.store.clientToken}}};
     ServiceCall::Send(owner, request, [className, callback = std::move(callback)](const auto& response) {
         OnServerReply(className, response, callback);

@@ -17,4 +17,7 @@ void Send(engine::Lifetime owner, const engine::Http::Request& request, Reply on
 void Answer(engine::Lifetime owner, std::string body, Reply onReply);
 void Fail(engine::Lifetime owner, std::string error, Reply onReply, int status = 0);
 
+// Why a reply did not come through, in the player's words: never the server's or Qt's, nor the address.
+std::string WhatWentWrong(const engine::Http::Response& reply);
+
 }  // namespace ServiceCall
