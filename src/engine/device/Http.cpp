@@ -173,6 +173,8 @@ void Http::Send(Lifetime owner, const Request& request, std::function<void(const
     QNetworkRequest message(url);
     // Qt would inflate a compressed reply where the game cannot count it.
     message.setRawHeader("Accept-Encoding", "identity");
+    // One way of reading, whose buffer is known to hold to its bound.
+    message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& [name, value] : request.headers) {
         message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }

@@ -70,6 +70,18 @@ bool HoldsWholeGame(const Contents& files) {
     return true;
 }
 
+// A download holds the whole set in memory until the last file has come, and so takes no more than one file may hold;
+// a larger set would go up and never come back.
+void RequireRoomToComeBack(const Contents& files) {
+    const std::string account = PathConstant::GetPublicDataPath();
+    std::int64_t total = Files::Exists(account) ? Files::Size(account) : 0;
+    for (const auto& [name, bytes] : files) total += static_cast<std::int64_t>(bytes.size());
+    if (total > largestFile) {
+        throw SaveError(fmt::format("存档和公共数据共{}MB，过大：下载最多只能取回{}MB", (total + (1 << 20) - 1) >> 20,
+                                    largestFile >> 20));
+    }
+}
+
 // Copies a slot for sending. The server never forgets a file, so an empty one stands for each that the slot lacks:
 // otherwise an earlier upload's draft or serial would come back with this save.
 std::vector<std::string> Pack(Contents files, const std::string& folder) {
@@ -285,6 +297,7 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
             throw SaveError(fmt::format("{}：文件缺失\n继续游戏并保存一次后才能上传", recordFile));
         }
         if (!HoldsWholeGame(files)) return onDone({false, noGame});
+        RequireRoomToComeBack(files);
         account = PackAccount(parcel->Path());
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {

@@ -280,6 +280,19 @@ TEST(Transfer, ASlowServerStillDeliversTheWholeSave) {
     EXPECT_EQ(SlotFiles(5), SlotFiles(0));
 }
 
+// A download can bring back only so much in all, so a save larger than that is not sent.
+TEST(Transfer, ASaveTooLargeToComeBackIsNotUploaded) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string padding(33 << 20, ' ');
+    for (const char* name : {personFile, houseFile}) {
+        ASSERT_TRUE(Files::Write(SlotFile(0, name), padding + Files::Read(SlotFile(0, name)).value()));
+    }
+    Transfer("upload", "a", 1, "存档和公共数据共67MB，过大：下载最多只能取回64MB");
+    EXPECT_EQ(server.Posts(), 0U);
+}
+
 // An upload fetches no file, so its failure never speaks of a file that the server lacks or that came cut short.
 TEST(Transfer, AFailedUploadSaysWhatTheServerAnswered) {
     SaveServer server;
