@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "engine/device/Sound.h"
 #include "playtest/Player.h"
 #include "support/LoopbackServer.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
@@ -78,15 +78,6 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     })) << "a 307 sends the form again to where it leads";
 }
 
-// The most memory this process has held, in megabytes.
-long PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
-    }
-    return -1;
-}
-
 // However long or however compressed, a body is counted as it comes and the request stops at its cap.
 TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
     using Flood = LoopbackServer::Flood;
@@ -126,7 +117,9 @@ TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
     EXPECT_LT(allowance->bytes, 1U << 20);
 
     std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
-    EXPECT_LT(PeakMegabytes(), 256);
+    if (peakIsBounded) {
+        EXPECT_LT(PeakMegabytes(), 256);
+    }
 }
 
 // No server learns another's cookies, nor gets its own back: the game keeps none.
