@@ -125,7 +125,7 @@ TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
 // No server learns another's cookies, nor gets its own back: the game keeps none.
 TEST(Http, KeepsNoCookie) {
     const LoopbackServer setter([](const LoopbackServer::Request&) {
-        return LoopbackServer::Reply{.body = "ok", .cookie = "session=secret; Path=/"};
+        return LoopbackServer::Reply{.body = "ok", .cookie = "visit=secret; Path=/"};
     });
     const LoopbackServer other([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = "ok"}; });
     const std::string otherPort = other.Url().substr(other.Url().rfind(':'));
