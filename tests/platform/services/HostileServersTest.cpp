@@ -68,7 +68,7 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
         {"cloud", [](Settings& s, const std::string& url) { s.hosts.cloud = url; }, "/classes/",
          R"({"results": )" + deep + "}", "云端查询AdLimitInfo对象失败：答复格式有误"},
         {"onlineConfig", [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; }, "/items/api/8",
-         R"({"data": )" + deep + "}", "在线配置请求失败: 答复格式有误"},
+         R"({"data": )" + deep + "}", "在线配置请求失败：答复格式有误"},
         {"onlineConfig's poster", [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; },
          "/items/api/8", ConfigWithPoster(huge), "在线配置请求失败"},
         {"cloud's time address", [](Settings& s, const std::string& url) { s.hosts.cloud = url; },
