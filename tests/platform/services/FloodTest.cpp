@@ -27,7 +27,7 @@ void AskEveryService(std::string& downloadNotice) {
     SaveTransfer::Download(Lifetime::Forever(), "a", 0,
                            [&](const SaveTransfer::Outcome& outcome) { downloadNotice = outcome.notice; });
     ASSERT_TRUE(AvatarContributions::Export({}));
-    AvatarContributions::Upload(Lifetime::Forever(), "a", [](bool) {});
+    AvatarContributions::Upload(Lifetime::Forever(), "a", [](const std::optional<std::string>&) {});
 }
 
 }  // namespace
