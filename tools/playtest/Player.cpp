@@ -107,6 +107,22 @@ void TapAt(Vec2 worldPosition) {
     Touch(worldPosition, frameSeconds);
 }
 
+void DoubleTap(const std::string& name, float gapSeconds) {
+    DoubleTapAt(Position(Probe::Locate(name), name), gapSeconds);
+}
+
+void DoubleTap(Node node, float gapSeconds) {
+    DoubleTapAt(Position(Probe::Locate(node), node.Path()), gapSeconds);
+}
+
+void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
+    Probe::Press(worldPosition);
+    Step();
+    Probe::Release(worldPosition);
+    if (gapSeconds > 0) Wait(gapSeconds);
+    Touch(worldPosition, frameSeconds);
+}
+
 void Hold(const std::string& name, float seconds) {
     Touch(Position(Probe::Locate(name), name), seconds);
 }

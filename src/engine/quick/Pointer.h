@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -35,7 +36,18 @@ public:
     std::set<int> keysUp;
 
 private:
+    // A tap that clicked a control, as the next press may be the second half of a double tap on it.
+    struct Click {
+        QPointF at;
+        double time = 0;
+        QPointer<TouchItem> control;
+        bool changedScreen = false;
+    };
+
     void LetGo(bool tapped);
+    bool EndsDoubleTap(QPointF point);
+
+    std::optional<Click> lastClick;
 
     QPointF pressedAt;
     QPointer<TouchItem> touched;
