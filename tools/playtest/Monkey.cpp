@@ -71,7 +71,7 @@ private:
         if (twice) {
             // A double click: the second tap in the same frame, or a frame or two later, while a window still opens.
             for (int frames = Roll(3); frames > 0; --frames) Player::Step(frameSeconds);
-            Probe::Press(*position);
+            Probe::PressAgain(*position);
             Probe::Release(*position);
         }
         Probe::Type(words[Roll(std::size(words))]);

@@ -120,7 +120,10 @@ void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
     Step();
     Probe::Release(worldPosition);
     if (gapSeconds > 0) Wait(gapSeconds);
-    Touch(worldPosition, frameSeconds);
+    Probe::PressAgain(worldPosition);
+    Step();
+    Probe::Release(worldPosition);
+    Wait(pauseAfterTouch);
 }
 
 void Hold(const std::string& name, float seconds) {

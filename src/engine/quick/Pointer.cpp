@@ -90,9 +90,17 @@ void Pointer::Press(QPointF point) {
     // A scene on its way out takes no more taps: a quick second tap would act on a game already let go.
     if (down || World::Instance().nextScene) return;
     Stage::Instance().Settle();
-    if (EndsDoubleTap(point)) return;
-    down = wentDown = true;
+    down = true;
     position = pressedAt = point;
+    // The finger is down all the same, so that the platform's double-click event, which follows the press, is no
+    // press of its own.
+    if (EndsDoubleTap(point)) {
+        touched = nullptr;
+        holding = false;
+        ignoring = true;
+        return;
+    }
+    wentDown = true;
     touched = ItemAt(point);
     if (touched != InputArea::Focused()) InputArea::EndEditing();
     holding = touched && touched->interactable;
@@ -120,8 +128,9 @@ void Pointer::Move(QPointF point) {
 void Pointer::Release(QPointF point) {
     if (!down) return;
     down = false;
-    wentUp = true;
     position = point;
+    if (std::exchange(ignoring, false)) return;
+    wentUp = true;
     if (ScrollArea* scroll = std::exchange(scrolling, nullptr)) scroll->EndDrag();
     Stage::Instance().Settle();
     const bool tapped = touched && touched->interactable && ItemAt(point) == touched;

@@ -48,6 +48,7 @@ private:
     bool EndsDoubleTap(QPointF point);
 
     std::optional<Click> lastClick;
+    bool ignoring = false;  // The finger is down for the second half of a double tap.
 
     QPointF pressedAt;
     QPointer<TouchItem> touched;
