@@ -119,8 +119,9 @@ int StepsFinished() {
 // something can always be tapped, and the tutorial goes on to the end of the first book as it does by single taps.
 TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
     Scene::Load("Start");
-    Script::Run("include steps/login.play\ninclude steps/new-game.play\ninclude steps/create-role.play\n",
-                std::string(INKYEARS_SOURCE_DIR) + "/tests/play/double-taps.play");
+    for (const char* steps : {"login", "new-game", "create-role"}) {
+        Script::RunFile(fmt::format("{}/tests/play/steps/{}.play", INKYEARS_SOURCE_DIR, steps));
+    }
     constexpr int lastStepOfTheFirstBook = 10008;  // Going out for inspiration.
     const auto done = [] {
         const auto& progress = RoleDataModel::Instance().GetRoleInfo().newguidedata();
