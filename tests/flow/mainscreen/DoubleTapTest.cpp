@@ -13,6 +13,7 @@
 #include "playtest/Script.h"
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
+#include "shell/panels/PanelMgr.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 namespace {
@@ -71,10 +72,11 @@ bool CloseAllBut(const Windows& before) {
     return OpenWindows() == before;
 }
 
-// A double tap on each control of the main screen does what one tap does: the same windows open, none of them twice,
-// something on top can be tapped, and once they are closed the main screen takes taps again.
+// A double tap on each control of the main screen does what one tap does, however quick: the same windows open, none
+// of them twice, something on top can be tapped, and once they are closed the main screen takes taps again.
 void DoubleTapEachControl(const std::set<std::string>& leftOut = {}) {
     Player::Wait(1);
+    PanelMgr::Instance().AddBlockTimeFlowCount();  // The clock stands, so that no rent day or night comes between.
     const Windows before = OpenWindows();
     for (const std::string& path : ControlPaths()) {
         // A control of a page that an earlier tap turned is not there to tap.
@@ -86,12 +88,16 @@ void DoubleTapEachControl(const std::set<std::string>& leftOut = {}) {
         ASSERT_TRUE(CloseAllBut(before)) << "after one tap:\n" << Player::Dump();
         if (!Player::CanTap(path)) continue;  // It put its page away.
 
-        Player::DoubleTap(path);
-        Player::Wait(1);
-        EXPECT_EQ(Opened(before), once);
-        EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
-        ASSERT_TRUE(CloseAllBut(before)) << "after a double tap:\n" << Player::Dump();
-        EXPECT_TRUE(Player::CanTap(path)) << Player::Dump();
+        // The second half in the same frame, in the next, and while a window still opens.
+        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+            SCOPED_TRACE(gap);
+            Player::DoubleTap(path, gap);
+            Player::Wait(1);
+            EXPECT_EQ(Opened(before), once);
+            EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
+            ASSERT_TRUE(CloseAllBut(before)) << "after a double tap:\n" << Player::Dump();
+            ASSERT_TRUE(Player::CanTap(path)) << Player::Dump();
+        }
     }
 }
 
