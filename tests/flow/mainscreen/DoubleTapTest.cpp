@@ -14,7 +14,6 @@
 #include "playtest/Setups.h"
 #include "records/RoleDataModel.h"
 #include "shell/panels/PanelMgr.h"
-#include "writing/serial/TheUpdatingBook.h"
 
 namespace {
 
@@ -112,13 +111,13 @@ TEST(DoubleTap, OnEachControlOfTheMainScreenDuringASerialDoesWhatOneTapDoes) {
     DoubleTapEachControl({"btn_Draft"});
 }
 
-int StepsFinished() {
-    int finished = 0;
+std::set<int> FinishedSteps() {
+    std::set<int> ids;
     const auto& progress = RoleDataModel::Instance().GetRoleInfo().newguidedata();
     for (int i = 0; i < progress.idlist_size() && i < progress.accomplishstatus_size(); ++i) {
-        finished += progress.accomplishstatus(i) == 2;
+        if (progress.accomplishstatus(i) == 2) ids.insert(progress.idlist(i));
     }
-    return finished;
+    return ids;
 }
 
 // The first book by the finger, with every control it points at tapped twice in a row: no window opens twice,
@@ -128,18 +127,12 @@ TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
     for (const char* steps : {"login", "new-game", "create-role"}) {
         Script::RunFile(fmt::format("{}/tests/play/steps/{}.play", INKYEARS_SOURCE_DIR, steps));
     }
-    constexpr int lastStepOfTheFirstBook = 10008;  // Going out for inspiration.
-    const auto done = [] {
-        const auto& progress = RoleDataModel::Instance().GetRoleInfo().newguidedata();
-        for (int i = 0; i < progress.idlist_size() && i < progress.accomplishstatus_size(); ++i) {
-            if (progress.idlist(i) == lastStepOfTheFirstBook && progress.accomplishstatus(i) == 2) return true;
-        }
-        return false;
-    };
+    static constexpr int lastStepOfTheFirstBook = 10008;  // Going out for inspiration.
+    const auto done = [] { return FinishedSteps().contains(lastStepOfTheFirstBook); };
     int doubleTaps = 0;
     for (int still = 0; !done() && still < 600;) {
         const NewGuideCanvas* overlay = NewGuideManager::Instance().newGuideCanvas.Get();
-        const int before = StepsFinished();
+        const size_t before = FinishedSteps().size();
         if (overlay && !overlay->TipText().empty()) {
             const Node target = overlay->Target();
             SCOPED_TRACE(target ? target.Path() : overlay->TipText());
@@ -157,10 +150,10 @@ TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
         } else {
             Player::Wait(0.1F);
         }
-        still = StepsFinished() == before ? still + 1 : 0;
+        still = FinishedSteps().size() == before ? still + 1 : 0;
     }
     EXPECT_TRUE(done()) << "the tutorial stood still at\n" << Player::Dump();
-    EXPECT_GE(doubleTaps, 15);
+    EXPECT_GE(doubleTaps, 15) << "the first book points at some twenty controls";
 }
 
 }  // namespace
