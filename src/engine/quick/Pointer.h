@@ -10,7 +10,8 @@
 namespace engine {
 
 // The finger. It routes presses, drags and releases to the touch items by its own rules, so that what a tap reaches
-// is the same question for the game and for its tests. Points are on the stage.
+// is the same question for the game and for its tests. The second half of a double tap reaches nothing once the first
+// half changed the screen or left something else under the finger. Points are on the stage.
 class Pointer {
 public:
     static Pointer& Instance();
