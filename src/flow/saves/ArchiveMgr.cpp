@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <set>
+#include <string_view>
+#include <utility>
 
 #include "app/Version.h"
 #include "career/finished/FinshBook.h"
@@ -49,6 +52,29 @@ void ReportFailure(const std::string& what, const std::exception& error) {
     Log::Error("{}{}", what, error.what());
     PanelMgr::Instance().OpenTipsHint(
         "警告", what + Text::Escape(error.what()) + "\n请反馈给游戏制作组人员以获取帮助！", true, alignLeft);
+}
+
+// A full disk fails every save alike until space is freed, so it is told once for each slot, with what to do, and not
+// at each automatic save that follows: a notice each time would stop play. A save the player asks for tells it again,
+// and so does the next automatic one after it; once a save succeeds, the next failure is told anew.
+std::set<int> diskFullTold;
+
+void ReportSaveFailure(const std::string& what, const std::exception& error, int archiveNum, bool automatic) {
+    if (!std::string_view(error.what()).starts_with("磁盘空间不足")) return ReportFailure(what, error);
+    Log::Error("{}{}", what, error.what());
+    if (!automatic) {
+        diskFullTold.erase(archiveNum);
+    } else if (!diskFullTold.insert(archiveNum).second) {
+        return;
+    }
+    const std::string kept = archiveNum == backupNum ? std::string("备用存档仍是上次的备份")
+                                                     : fmt::format("第{}个存档仍是上次存下的进度", archiveNum + 1);
+    constexpr int alignLeft = 1;
+    PanelMgr::Instance().OpenTipsHint("警告",
+                                      fmt::format("{}{}\n{}，没有受损。\n请清理出一些磁盘空间，下次存档时就会存下现在的"
+                                                  "进度；也可以清理之后保存并退出。",
+                                                  what, Text::Escape(error.what()), kept),
+                                      true, alignLeft);
 }
 
 ArchiveMsg MakeSummary(int archiveNum) {
@@ -178,6 +204,7 @@ void Write(const Snapshot& save) {
 // A save being written in the background, and what to tell of it once it is done.
 struct BackgroundSave {
     std::string folder;
+    int archiveNum = 0;
     std::string failed;                    // Leads the reason of a failure.
     std::string saved;                     // Logged on success.
     std::string error;                     // Set by the writer, before `written`.
@@ -204,6 +231,7 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
         Snapshot save = TakeSnapshot(folder, archiveNum);
         auto outcome = std::make_shared<BackgroundSave>();
         outcome->folder = folder;
+        outcome->archiveNum = archiveNum;
         outcome->failed = failed;
         outcome->saved = std::move(saved);
         for (const auto& older : pending) older->superseded = older->superseded || older->folder == folder;
@@ -217,7 +245,7 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
             outcome->written = true;
         });
     } catch (const std::exception& error) {
-        ReportFailure(failed, error);
+        ReportSaveFailure(failed, error, archiveNum, true);
     }
 }
 
@@ -228,9 +256,10 @@ void ArchiveMgr::SettleSaves(bool wait) {
         const std::shared_ptr<BackgroundSave> outcome = pending.front();
         pending.pop_front();
         if (!outcome->error.empty()) {
-            ReportFailure(outcome->failed, SaveError(outcome->error));
-        } else if (!outcome->saved.empty() && !outcome->superseded) {
-            Log::Info("{}", outcome->saved);
+            ReportSaveFailure(outcome->failed, SaveError(outcome->error), outcome->archiveNum, true);
+        } else if (!outcome->superseded) {
+            diskFullTold.clear();
+            if (!outcome->saved.empty()) Log::Info("{}", outcome->saved);
         }
         if (pending.empty()) UpdateArchiveMsg();
     }
@@ -425,9 +454,10 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     try {
         Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum));
     } catch (const std::exception& error) {
-        ReportFailure("游戏版本" + AppVersion() + failed, error);
+        ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
         return false;
     }
+    diskFullTold.clear();
     UpdateArchiveMsg();
     return true;
 }

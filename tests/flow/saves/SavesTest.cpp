@@ -337,6 +337,64 @@ TEST(Saves, AFailedAccountResetSaysWhy) {
     }
 }
 
+// A full disk fails every save until space is freed. It is told once for the slot, with what to do and that the last
+// save is kept, and not again at each automatic save; a save the player asks for tells it again, and so does the first
+// failure after a save that succeeded. The backup is a save of its own.
+TEST(Saves, AFullDiskIsToldOnceUntilASaveSucceedsOrThePlayerSaves) {
+    Setups::StartRole();
+    SaveAndQuit();
+    Player::Tap("继续游戏");
+    Player::Wait(1);
+    Setups::DismissNotices();
+    const auto fillDisk = [] { Files::SetGate([](const std::string&) { return false; }); };
+    const auto nextMorning = [] { Setups::PassHours(Main::hoursPerDay); };
+    const auto saveAndQuitByTaps = [] {
+        Player::Key("escape");
+        Player::Tap("保存并退出");
+    };
+    const auto backUp = [] { ArchiveMgr::S->SaveRestoredArchive(); };
+    struct Save {
+        const char* what;
+        std::function<void()> make;
+        bool told;
+        bool written = false;
+        const char* kept = "第1个存档仍是上次存下的进度，没有受损";
+    };
+    const std::vector<Save> saves{
+        {"the first automatic save on a full disk", [&] { fillDisk(), nextMorning(); }, true},
+        {"the next automatic save", nextMorning, false},
+        {"the one after", nextMorning, false},
+        {"the backup", backUp, true, false, "备用存档仍是上次的备份，没有受损"},
+        {"the backup again", backUp, false},
+        {"a save the player asks for", saveAndQuitByTaps, true},
+        {"the automatic save after it", nextMorning, true},
+        {"the one after that", nextMorning, false},
+        {"an automatic save with room again", [&] { Files::SetGate({}), nextMorning(); }, false, true},
+        {"the first failure after it", [&] { fillDisk(), nextMorning(); }, true},
+        {"the automatic save after that", nextMorning, false},
+    };
+    Contents kept = SlotFiles(0);
+    for (const auto& [what, make, told, written, keptSave] : saves) {
+        SCOPED_TRACE(what);
+        make();
+        Files::FinishBackground();
+        Player::Wait(0.5F);
+        const bool seen = Player::Sees("磁盘空间不足");
+        EXPECT_EQ(seen, told);
+        if (seen) {
+            Player::Expect(keptSave);
+            Player::Expect("请清理出一些磁盘空间，下次存档时就会存下现在的进度");
+            Player::ExpectAbsent("反馈");
+            Player::Tap("btn_ok");
+            CloseDialogs();
+        }
+        const Contents now = SlotFiles(0);
+        EXPECT_EQ(now != kept, written);
+        kept = now;
+    }
+    Files::SetGate({});
+}
+
 TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
     Setups::StartSerial().NowZiShu = 0;
     SaveAndQuit();
