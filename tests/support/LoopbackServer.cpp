@@ -6,8 +6,12 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <pthread.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -37,6 +41,46 @@ const std::string& InflatingBomb() {
     return bomb;
 }
 
+// How long a fork waits for the servers' connections to end before it copies the process all the same.
+constexpr auto forkPatience = std::chrono::seconds(30);
+
+}  // namespace
+
+// Every server in the process, held still across each fork.
+struct ForkGuard {
+    static inline std::mutex lock;
+    static inline std::set<LoopbackServer*> servers;
+
+    static void Prepare() {
+        lock.lock();
+        for (LoopbackServer* server : servers) {
+            std::unique_lock held(server->mutex);
+            if (!server->idle.wait_for(held, forkPatience, [server] { return server->busyHandlers == 0; })) {
+                std::fputs("LoopbackServer: a connection is still being answered at a fork\n", stderr);
+            }
+            for (std::thread& handler : server->handlers) handler.join();
+            server->handlers.clear();
+            held.release();  // Let go once the fork is done, in the parent and in the child.
+        }
+    }
+    static void Resume() {
+        for (LoopbackServer* server : servers) server->mutex.unlock();
+        lock.unlock();
+    }
+    static void Add(LoopbackServer* server) {
+        static std::once_flag installed;
+        std::call_once(installed, [] { ::pthread_atfork(Prepare, Resume, Resume); });
+        const std::lock_guard held(lock);
+        servers.insert(server);
+    }
+    static void Remove(LoopbackServer* server) {
+        const std::lock_guard held(lock);
+        servers.erase(server);
+    }
+};
+
+namespace {
+
 bool SendAll(int client, std::string_view bytes) {
     return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
 }
@@ -53,9 +97,14 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answerer)
     ::getsockname(listener, generic, &length);
     url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
     thread = std::thread([this] { Serve(); });
+    std::unique_lock held(mutex);
+    idle.wait(held, [this] { return serving; });
+    held.unlock();
+    ForkGuard::Add(this);
 }
 
 LoopbackServer::~LoopbackServer() {
+    ForkGuard::Remove(this);
     closing = true;
     ::shutdown(listener, SHUT_RDWR);
     thread.join();
@@ -71,10 +120,21 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
 }
 
 void LoopbackServer::Serve() {
+    {
+        const std::lock_guard held(mutex);
+        serving = true;
+        idle.notify_all();
+    }
     for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
         const std::lock_guard lock(mutex);
         clients.push_back(client);
-        handlers.emplace_back([this, client] { Handle(client); });
+        ++busyHandlers;
+        handlers.emplace_back([this, client] {
+            Handle(client);
+            const std::lock_guard done(mutex);
+            --busyHandlers;
+            idle.notify_all();
+        });
     }
 }
 

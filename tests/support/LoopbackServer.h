@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -59,5 +60,10 @@ private:
     std::vector<int> clients;  // Every connection accepted, closed only at the end, so that none is answered twice.
     std::vector<Request> requests;
     std::vector<std::thread> handlers;
+    bool serving = false;  // The serving thread has started, and so holds nothing that a fork would copy half made.
+    int busyHandlers = 0;
+    std::condition_variable idle;  // Told each time a handler is done.
     std::thread thread;
+
+    friend struct ForkGuard;
 };
