@@ -118,6 +118,7 @@ std::string FreeAsideName() {
 // A deleted slot keeps only its record, and an empty account file holds nothing either; neither is kept.
 Aside SetAside(const std::string& slot, bool accountReplaced) {
     Aside aside;
+    RequireReadable(slot);
     for (const std::string& name : Files::List(slot)) {
         const std::string path = slot + "/" + name;
         if (Files::IsFolder(path)) continue;

@@ -13,10 +13,25 @@ std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
 }
 
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+[[noreturn]] void RefuseUnreadable(const std::string& path) {
+    throw UnreadableError(fmt::format("{}：{}", NameOf(path), LastFailure()));
+}
+
+// A summary that reading cannot even begin on.
+bool IsSummaryInTheWay(const std::string& path) {
+    return Files::IsFolder(path) || Files::IsUnreadable(path);
+}
+
 }  // namespace
 
 std::string LastFailure() {
-    return Files::LastErrorIsDiskFull() ? "磁盘空间不足：" + Files::LastError() : Files::LastError();
+    if (Files::LastErrorIsDiskFull()) return "磁盘空间不足：" + Files::LastError();
+    if (Files::LastErrorIsPermission()) return "没有权限：" + Files::LastError();
+    return Files::LastError();
 }
 
 void Require(bool succeeded) {
@@ -24,18 +39,31 @@ void Require(bool succeeded) {
 }
 
 std::string ReadFile(const std::string& path) {
-    if (Files::Size(path) > largestFile) throw SaveError(path.substr(path.find_last_of('/') + 1) + "：文件过大");
+    if (Files::Size(path) > largestFile) throw SaveError(NameOf(path) + "：文件过大");
     std::optional<std::string> bytes = Files::Read(path);
     Require(bytes.has_value());
     return std::move(*bytes);
 }
 
-Contents Read(const std::string& folder, bool* listTooLarge) {
+Contents Read(const std::string& folder, bool* listTooLarge, std::string* summaryFault) {
     Contents contents;
     if (listTooLarge) *listTooLarge = false;
+    if (summaryFault) summaryFault->clear();
+    if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     const auto take = [&](const char* name) {
         const std::string path = folder + "/" + name;
         if (!Files::Exists(path)) return;
+        if (summaryFault && name == std::string_view(summaryFile)) {
+            try {
+                if (IsSummaryInTheWay(path)) throw SaveError(Files::IsFolder(path) ? "是文件夹而不是文件" : LastFailure());
+                contents[name] = ReadFile(path);
+            } catch (const SaveError& error) {
+                *summaryFault = error.what();
+                if (!summaryFault->starts_with(name)) *summaryFault = fmt::format("{}：{}", name, error.what());
+            }
+            return;
+        }
+        if (Files::IsUnreadable(path)) RefuseUnreadable(path);
         if (listTooLarge && name == std::string_view(finishedFile) && Files::Size(path) > largestFile) {
             *listTooLarge = true;
             return;
@@ -48,6 +76,13 @@ Contents Read(const std::string& folder, bool* listTooLarge) {
     return contents;
 }
 
+void RequireReadable(const std::string& folder, const char* but) {
+    if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
+    for (const std::string& name : Files::List(folder)) {
+        if ((!but || name != but) && Files::IsUnreadable(folder + "/" + name)) RefuseUnreadable(folder + "/" + name);
+    }
+}
+
 std::string Stage(const Contents& contents) {
     const std::string staging = StagingFolder();
     Require(Files::Remove(staging));
@@ -56,6 +91,7 @@ std::string Stage(const Contents& contents) {
 }
 
 void Commit(const std::string& folder) {
+    RequireReadable(folder);
     Require(Files::ReplaceFolder(StagingFolder(), folder));
 }
 
@@ -74,6 +110,7 @@ void Empty(const std::string& folder) {
 void Delete(const std::string& folder) {
     // The folder steps aside whole, and only its record comes back; renaming needs no room on the disk.
     const std::string aside = folder + ".deleted";
+    RequireReadable(folder);
     Require(Files::Remove(aside));
     if (!Files::Exists(folder)) return Require(Files::MakeFolder(folder));
     Require(Files::Rename(folder, aside));
@@ -101,6 +138,7 @@ bool IsMoved(const std::string& folder) {
 }
 
 std::optional<std::string> KeepFolderAside(const std::string& folder) {
+    RequireReadable(folder);
     const auto holds = [&folder](const char* name) { return Files::Exists(folder + "/" + name); };
     if (!holds(summaryFile) && std::ranges::none_of(stateFiles, holds)) return std::nullopt;
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
@@ -132,6 +170,19 @@ void WriteKept(const std::string& path, const std::string& bytes) {
     if (Files::Read(path) != bytes) {
         throw SaveError(fmt::format("{}：另存的文件与原文件不同", path.substr(path.find_last_of('/') + 1)));
     }
+}
+
+std::optional<std::string> SetAsideSummary(const std::string& folder) {
+    const std::string path = folder + "/" + summaryFile;
+    if (!IsSummaryInTheWay(path)) return std::nullopt;
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string stamp =
+        fmt::format("{}-{}.unreadable-{}", NameOf(folder), summaryFile, CGameTime::GetTimeStamp());
+    std::string aside = stamp;
+    for (int again = 2; Files::Exists(parent + "/" + aside); ++again) aside = fmt::format("{}-{}", stamp, again);
+    // Renaming needs neither the right to read it nor room on the disk.
+    Require(Files::Rename(path, parent + "/" + aside));
+    return aside;
 }
 
 std::string KeepAside(const std::string& folder, const char* name) {
