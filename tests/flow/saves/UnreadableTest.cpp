@@ -195,3 +195,75 @@ TEST(Saves, WhatThePlayerMayNotReadIsRefusedByNameAndLeftAlone) {
         for (const std::string& path : lock.files) ::chmod(path.c_str(), Files::IsFolder(path) ? 0755 : 0644);
     }
 }
+
+namespace {
+
+// A summary that cannot be read at all, beside the whole files of 墨小白's game.
+struct BadSummary {
+    const char* what;
+    std::function<void(const std::string& path)> make;  // Of the summary, as root.
+    bool locked;                                        // Root's alone, then.
+    bool setAside;                                      // Too much of the player's may be in it for a save to drop it.
+};
+
+// As the player: the slot is listed by its game and continued, and the first save tells where the summary went.
+void ContinueAndSave(const BadSummary& bad) {
+    ASSERT_TRUE(BecomeNobody());
+    Setups::Launch();
+    ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+    EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleName, "墨小白");
+    EXPECT_FALSE(ArchiveMgr::S->damaged[0]);
+    EXPECT_TRUE(ArchiveMgr::S->unreadable[0].empty());
+    Player::ExpectAbsent("已损坏");
+    ASSERT_TRUE(StartNew::S->EnterArchive(0));
+    Setups::DismissNotices();
+    EXPECT_EQ(Role::Name, "墨小白");
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", false));
+    if (bad.setAside) {
+        Player::Until("存档概要（ArchiveMsg.json）无法读取，已按存档文件重新写好。");
+        Player::Expect("NewArchives/archives_0-ArchiveMsg.json.unreadable-");
+    } else {
+        Player::ExpectAbsent("存档概要");
+    }
+}
+
+}  // namespace
+
+// A summary is only what the list shows of a game, so whatever is wrong with it, the list rebuilds it from the game
+// and the game goes on. What a save could not read is moved beside the slots, never deleted.
+TEST(Saves, ASummaryThatCannotBeReadAtAllIsRebuiltAndTheGameGoesOn) {
+    if (!Process::RunApart([] { ASSERT_TRUE(BecomeNobody()); })) GTEST_SKIP() << "root's rights cannot be dropped";
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        SaveAndQuit();
+    }));
+    const std::string first = PathConstant::GetArchiveSavePath(0);
+    const std::string summary = first + "/" + summaryFile;
+    const std::string sound = Files::Read(summary).value();
+    const std::vector<BadSummary> cases{
+        {"a folder", [](const std::string& path) { Files::Remove(path), Files::Write(path + "/mine", "我的笔记"); },
+         false, true},
+        {"unreadable", [](const std::string&) {}, true, true},
+        {"over 64 MB", [](const std::string& path) { Files::Write(path, std::string(largestFile + 1, ' ')); }, false,
+         false},
+    };
+    for (const BadSummary& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        Files::Remove(summary);
+        Files::Write(summary, sound);
+        bad.make(summary);
+        HandOverBut(bad.locked ? std::vector{summary} : std::vector<std::string>{});
+        const std::map<std::string, std::string> before = Disk();
+        ASSERT_TRUE(Process::RunApart([&bad] { ContinueAndSave(bad); }));
+        EXPECT_EQ(StateJson::ReadSummary(Files::Read(summary).value()).roleName, "墨小白");
+        std::vector<std::string> aside = Files::List(PathConstant::GetArchiveParentFolderPath());
+        std::erase_if(aside, [](const std::string& name) { return !name.starts_with("archives_0-ArchiveMsg.json"); });
+        ASSERT_EQ(aside.size(), bad.setAside ? 1U : 0U);
+        if (bad.setAside) {
+            const std::string moved = PathConstant::GetArchiveParentFolderPath() + "/" + aside.front();
+            const std::string kept = bad.locked ? moved : moved + "/mine";
+            EXPECT_EQ(Files::Read(kept), before.at(bad.locked ? summary : summary + "/mine"));
+            Files::Remove(moved);
+        }
+    }
+}
