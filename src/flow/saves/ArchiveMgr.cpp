@@ -478,8 +478,9 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
         std::tie(summary, listFault) = CheckBackup(backup, listTooLarge);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
-        return Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
-                                Text::Escape(error.what())));
+        const bool unreadable = dynamic_cast<const UnreadableError*>(&error) != nullptr;
+        return Warn(fmt::format("备用存档{}，无法恢复。\n第{}个存档保持原样。\n{}", unreadable ? "无法读取" : "已损坏",
+                                shownNumber, Text::Escape(error.what())));
     }
     if (!listFault.empty() && !listGivenUp) {
         const bool listThere = backup.contains(finishedFile);

@@ -267,3 +267,18 @@ TEST(Saves, ASummaryThatCannotBeReadAtAllIsRebuiltAndTheGameGoesOn) {
         }
     }
 }
+
+// A backup that the player may not read is told as such, not as damaged, and restores nothing.
+TEST(Saves, ABackupThatThePlayerMayNotReadRestoresNothing) {
+    if (!Process::RunApart([] { ASSERT_TRUE(BecomeNobody()); })) GTEST_SKIP() << "root's rights cannot be dropped";
+    ASSERT_TRUE(Process::RunApart(TwoGamesAndCopies));
+    HandOverBut({PathConstant::GetRestoredArchiveSavePath()});
+    const std::map<std::string, std::string> before = Disk();
+    ASSERT_TRUE(Process::RunApart([] {
+        ASSERT_TRUE(BecomeNobody());
+        Setups::Launch();
+        ArchiveMgr::S->RestoreArchive(1);
+        Player::Until("备用存档无法读取，无法恢复。\n第1个存档保持原样。\nrestoredArchives：没有权限：");
+    }));
+    EXPECT_EQ(Disk(), before);
+}
