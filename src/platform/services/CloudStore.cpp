@@ -6,12 +6,16 @@
 #include "platform/services/ServiceCall.h"
 #include "platform/services/Settings.h"
 #include "shell/pools/ResourceManager.h"
+#include "shell/util/JsonText.h"
 
 namespace CloudStore {
 namespace {
 
 using Json = nlohmann::json;
 using Callback = std::function<void(const CloudObject*)>;
+
+// An answer holds one small object.
+constexpr size_t largestAnswer = 64 << 10;
 
 CloudObject ToObject(const Json& json) {
     CloudObject object;
@@ -32,9 +36,9 @@ std::optional<CloudObject> LocalObject(const std::string& className) {
 }
 
 void OnServerReply(const std::string& className, const engine::Http::Response& response, const Callback& callback) {
-    const Json json = Json::parse(response.body, nullptr, false);
+    const Json json = JsonText::Parse(response.body);
     if (!response.ok || !json.contains("results") || !json.at("results").is_array()) {
-        Log::Error("查询{}对象失败：{}", className, response.ok ? "malformed answer" : response.error);
+        Log::Error("云端查询{}对象失败：{}", className, response.ok ? "答复格式有误" : ServiceCall::Failure(response));
     } else if (json.at("results").empty()) {
         Log::Error("云端没有{}对象", className);
         callback(nullptr);
@@ -57,6 +61,7 @@ void Query(Lifetime owner, const std::string& className, Callback callback) {
     }
     const engine::Http::Request request{
         .url = settings.hosts.cloud + "/classes/" + engine::Http::PercentEncode(className),
+        .maxBytes = largestAnswer,
         .headers = {{"X-Client-Id", settings.store.clientId}, {"X-Client-Token", settings.store.clientToken}}};
     ServiceCall::Send(owner, request, [className, callback = std::move(callback)](const auto& response) {
         OnServerReply(className, response, callback);
