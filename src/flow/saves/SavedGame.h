@@ -39,7 +39,7 @@ struct SlotVerdict {
         Restore,       // The backup, copied into a slot; its list is asked about as when continuing.
         Upload,        // Sends the slot to the server, which lists it by its summary.
         DownloadInto,  // Puts what the server sent into a slot.
-        Delete,        // Deletes the slot.
+        Delete,        // Deletes the slot. It reads no game, so SlotFolder::Delete refuses only what cannot be read.
         SaveOver,      // A save's own files, judged before they replace the slot.
     };
 
