@@ -34,7 +34,7 @@ Card {
     }
     Notice {
         objectName: "obj_unreadable"
-        icon: "ICON/ui/lock"; heading: "存档无法读取"; hint: "没有读取权限，游戏不会改动它"
+        icon: "ICON/ui/lock"; heading: "存档无法读取"; hint: "无法访问，游戏不会改动它"
     }
     Box {
         x: -6; y: -2; width: 30; height: 30; radius: 15; outline: 2; color: Theme.teal
