@@ -1,10 +1,12 @@
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "../FlowTest.h"
+#include "engine/core/FolderLock.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "playtest/Process.h"
@@ -21,8 +23,9 @@ constexpr uid_t nobody = 65534;
 
 // The suite runs as root, who may read anything; a player may not. Answers false when the rights cannot be dropped.
 bool BecomeNobody() {
+    // Changing the user makes a process undumpable, which would keep the sanitizers from reading its own maps.
     return ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
-           ::setresuid(nobody, nobody, nobody) == 0;
+           ::setresuid(nobody, nobody, nobody) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
 // The data folder as a player's own: everything in it theirs, but what `keep` names, which stays root's alone.
@@ -36,15 +39,13 @@ void HandOverBut(const std::vector<std::string>& keep) {
     }
 }
 
-// Every file below the data folder by path, the lock and the log aside, which every launch writes.
+// Every file below the data folder by path, but the lock, which every launch writes.
 std::map<std::string, std::string> Disk() {
     std::map<std::string, std::string> disk;
     for (const auto& entry : fs::recursive_directory_iterator(Files::DataDir())) {
         if (entry.is_regular_file()) disk[entry.path()] = Files::Read(entry.path()).value_or("(unread)");
     }
-    std::erase_if(disk, [](const auto& file) {
-        return file.first.ends_with(".lock") || file.first.find("/logs/") != std::string::npos;
-    });
+    disk.erase(Files::DataDir() + "/" + engine::FolderLock::fileName);
     return disk;
 }
 
