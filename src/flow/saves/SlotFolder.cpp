@@ -55,7 +55,8 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
         if (!Files::Exists(path)) return;
         if (summaryFault && name == std::string_view(summaryFile)) {
             try {
-                if (IsSummaryInTheWay(path)) throw SaveError(Files::IsFolder(path) ? "是文件夹而不是文件" : LastFailure());
+                if (IsSummaryInTheWay(path))
+                    throw SaveError(Files::IsFolder(path) ? "是文件夹而不是文件" : LastFailure());
                 contents[name] = ReadFile(path);
             } catch (const SaveError& error) {
                 *summaryFault = error.what();
