@@ -1,6 +1,7 @@
 #include "flow/saves/SlotFolder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "shell/util/CGameTime.h"
@@ -155,10 +156,20 @@ std::optional<std::string> KeepFolderAside(const std::string& folder) {
         if (Files::Read(target) == bytes) return true;
         throw SaveError(fmt::format("{}：另存的文件与原文件不同", name));
     };
-    try {
-        for (const std::string& name : Files::List(folder)) {
-            if (!Files::IsFolder(folder + "/" + name)) Require(copied(name));
+    // A folder found among the files, such as a summary that became one, goes along with all it holds.
+    const std::function<void(const std::string&)> copyAll = [&](const std::string& inside) {
+        for (const std::string& name : Files::List(folder + inside)) {
+            const std::string entry = inside + "/" + name;
+            if (!Files::IsFolder(folder + entry)) {
+                Require(copied(entry.substr(1)));
+            } else {
+                Require(Files::MakeFolder(parent + "/" + copy + entry));
+                copyAll(entry);
+            }
         }
+    };
+    try {
+        copyAll("");
     } catch (const SaveError&) {
         Files::Remove(parent + "/" + copy);
         throw;
