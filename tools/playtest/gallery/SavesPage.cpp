@@ -307,7 +307,7 @@ GALLERY_PAGE(damagedSaves) {
     Files::Write(record, keptRecord);
     Files::Write(summary, kept);
 
-    // A slot that cannot be read is never free; the start and the list say so. The gallery runs as root, who may read
+    // A slot that cannot be read is never free; the start and the list say so. The gallery may run as root, who reads
     // anything, so here the folder is a link to itself, which nobody can enter.
     const std::string third = PathConstant::GetArchiveSavePath(2);
     Files::Remove(third);
