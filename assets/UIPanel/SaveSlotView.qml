@@ -32,6 +32,10 @@ Card {
         objectName: "obj_damaged"
         icon: "ICON/ui/exclaim"; heading: "存档已损坏"; hint: "无法读取，删除后可以重新使用"
     }
+    Notice {
+        objectName: "obj_unreadable"
+        icon: "ICON/ui/lock"; heading: "存档无法读取"; hint: "无法访问，游戏不会改动它"
+    }
     Box {
         x: -6; y: -2; width: 30; height: 30; radius: 15; outline: 2; color: Theme.teal
 

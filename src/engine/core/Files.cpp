@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ std::string dataDir;
 std::string assetDir;
 thread_local std::string lastError;
 thread_local bool lastErrorIsDiskFull = false;
+thread_local bool lastErrorIsPermission = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 std::atomic<bool> exchangeUnsupported = false;
@@ -39,6 +41,7 @@ bool CannotExchange(int error) {
 bool Fail(const std::string& path, const std::string& reason) {
     lastError = path + ": " + reason;
     lastErrorIsDiskFull = reason == std::strerror(ENOSPC);
+    lastErrorIsPermission = reason == std::strerror(EACCES) || reason == std::strerror(EPERM);
     return false;
 }
 
@@ -195,8 +198,20 @@ std::vector<std::string> List(const std::string& folder) {
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         names.push_back(entry->path().filename());
     }
+    if (error && error != std::errc::no_such_file_or_directory) Fail(folder, error.message());
     std::ranges::sort(names);
     return names;
+}
+
+bool IsUnreadable(const std::string& path) {
+    background.Before(path);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return errno != ENOENT && errno != ENOTDIR && !Fail(path, std::strerror(errno));
+    }
+    // A folder is read by listing it and entering it.
+    const int needed = S_ISDIR(status.st_mode) ? R_OK | X_OK : R_OK;
+    return ::faccessat(AT_FDCWD, path.c_str(), needed, AT_EACCESS) != 0 && !Fail(path, std::strerror(errno));
 }
 
 std::int64_t Size(const std::string& path) {
@@ -292,6 +307,10 @@ const std::string& LastError() {
 
 bool LastErrorIsDiskFull() {
     return lastErrorIsDiskFull;
+}
+
+bool LastErrorIsPermission() {
+    return lastErrorIsPermission;
 }
 
 bool IsPlainName(std::string_view name) {

@@ -23,8 +23,12 @@ bool Exists(const std::string& path);
 std::optional<std::int64_t> ModifiedSeconds(const std::string& path);
 bool IsFolder(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
-std::vector<std::string> List(const std::string& folder);  // Entry names, sorted.
-std::int64_t Size(const std::string& path);                // A file, or a folder with all it holds.
+std::vector<std::string> List(const std::string& folder);  // Entry names, sorted; LastError says why none could be.
+// Whether the path is there, or may be, but this user may not read it: a file that cannot be opened, a folder that
+// cannot be listed or entered, or a folder on the way to it that cannot be entered. LastError then says why. A missing
+// path is not unreadable.
+bool IsUnreadable(const std::string& path);
+std::int64_t Size(const std::string& path);  // A file, or a folder with all it holds.
 
 // Writing. Write creates missing folders and replaces atomically: the file is wholly old or wholly new, whatever
 // happens. `flush` waits for the disk, which only a file that is rewritten at every start can do without.
@@ -40,8 +44,9 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target);
 bool Remove(const std::string& path);
 
 const std::string& LastError();
-// Whether that failure was a full disk.
+// Whether that failure was a full disk; and whether it was the rights of this user.
 bool LastErrorIsDiskFull();
+bool LastErrorIsPermission();
 
 // Whether a name from outside is safe as one path segment: not empty, "." or "..", no separator or control character.
 bool IsPlainName(std::string_view name);

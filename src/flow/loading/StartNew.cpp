@@ -38,6 +38,13 @@ std::optional<SlotVerdict> ReadSlot(int archiveNum) {
     try {
         std::optional<SlotVerdict> verdict = JudgeSlotFolder(PathConstant::GetArchiveSavePath(archiveNum), true);
         if (!verdict) Tongzhi::S->CreatTongzhi("没有存档");
+        if (verdict && !verdict->unreadable.empty()) {
+            Log::Error("无法读取存档{}：{}", archiveNum, verdict->unreadable);
+            PanelMgr::Instance().OpenTipsHint(
+                "警告", fmt::format("第{}个存档无法读取，游戏没有改动它。\n{}\n请检查存档文件夹的权限。",
+                                    archiveNum + 1, Text::Escape(verdict->unreadable)));
+            return std::nullopt;
+        }
         if (verdict) verdict->Require(SlotVerdict::Road::Continue);
         return verdict;
     } catch (const SaveError& error) {

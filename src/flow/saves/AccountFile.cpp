@@ -49,6 +49,7 @@ std::optional<std::string> KeptCopy() {
 
 State Check() {
     const std::string path = PathConstant::GetPublicDataPath();
+    if (Files::IsUnreadable(path)) return State::Unreadable;
     RoleData::PublicData account;
     switch (RecordFile::Read(path, account)) {
         case RecordFile::ReadResult::Failed:
@@ -62,6 +63,12 @@ State Check() {
 }
 
 std::string Fault(State state) {
+    if (state == State::Unreadable) {
+        const std::string path = PathConstant::GetPublicDataPath();
+        const std::string why = Files::IsUnreadable(path) ? SlotFolder::LastFailure() : "";
+        return fmt::format("公共数据（成就、金手指等）的文件{}无法读取：\n{}", path.substr(path.find_last_of('/') + 1),
+                           why);
+    }
     if (state != State::Missing) return "公共数据（成就、金手指等）已损坏。";
     // Such as after a reset that could neither finish nor step back.
     const std::optional<std::string> kept = KeptCopy();

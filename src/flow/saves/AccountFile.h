@@ -9,13 +9,14 @@
 namespace AccountFile {
 
 enum class State {
-    Whole,    // Loads; or is absent or empty while no game is saved.
-    Missing,  // Absent beside saved games.
-    Damaged,  // Unreadable; or empty beside saved games.
+    Whole,       // Loads; or is absent or empty while no game is saved.
+    Missing,     // Absent beside saved games.
+    Damaged,     // Cannot be parsed; or empty beside saved games.
+    Unreadable,  // There, but this user may not read it.
 };
 
 State Check();
-// What the player is told of a state other than Whole, in one sentence.
+// What the player is told of a state other than Whole, in one sentence; an unreadable file is named, with the reason.
 std::string Fault(State state);
 // On the player's word: sets a damaged file aside and begins a blank account in its place. False when it failed.
 bool Reset();

@@ -111,6 +111,7 @@ ArchiveMsg RebuildSummary(int archiveNum) {
     const std::string folder = GetArchiveSavePath(archiveNum);
     const std::optional<SlotVerdict> verdict = JudgeSlotFolder(folder);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
+    if (!verdict->unreadable.empty()) throw UnreadableError(verdict->unreadable);
     verdict->Require(SlotVerdict::Road::List);
     const RoleSaves& person = verdict->game->person;
     const std::optional<std::int64_t> written = SlotFolder::LastWritten(folder);
@@ -185,13 +186,17 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
 
 // Encodes the record, then writes the new set beside the old one and the account, and puts the folder in place last,
 // in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
-void Write(const Snapshot& save) {
+// A summary that could not be read at all is moved beside the slots first, and its new name answered.
+std::optional<std::string> Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
     // Nothing is put in place that continuing would not take whole, or that would not read back.
     const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
     verdict->Require(SlotVerdict::Road::SaveOver);
+    // Nor does it replace what it could not read.
+    SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
+    std::optional<std::string> summaryAside = SlotFolder::SetAsideSummary(save.folder);
     SlotFolder::Stage(files);
     if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
         const SaveError failure(SlotFolder::LastFailure());
@@ -199,16 +204,26 @@ void Write(const Snapshot& save) {
         throw failure;
     }
     SlotFolder::Commit(save.folder);
+    return summaryAside;
+}
+
+// Tells where a summary that could not be read has gone.
+void TellSummaryAside(const std::optional<std::string>& aside) {
+    if (!aside) return;
+    Log::Info("无法读取的存档概要已移到{}", *aside);
+    Warn(Text::Escape(fmt::format("存档概要（{}）无法读取，已按存档文件重新写好。\n原来的{}已移到：\nNewArchives/{}",
+                                  SlotFolder::summaryFile, SlotFolder::summaryFile, *aside)));
 }
 
 // A save being written in the background, and what to tell of it once it is done.
 struct BackgroundSave {
     std::string folder;
     int archiveNum = 0;
-    std::string failed;                    // Leads the reason of a failure.
-    std::string saved;                     // Logged on success.
-    std::string error;                     // Set by the writer, before `written`.
-    std::atomic<bool> superseded = false;  // A newer save of the folder waits behind it, so it need not be written.
+    std::string failed;                       // Leads the reason of a failure.
+    std::string saved;                        // Logged on success.
+    std::string error;                        // Set by the writer, before `written`.
+    std::optional<std::string> summaryAside;  // Set by the writer, before `written`.
+    std::atomic<bool> superseded = false;     // A newer save of the folder waits behind it, so it need not be written.
     std::atomic<bool> written = false;
 };
 
@@ -238,7 +253,7 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
         pending.push_back(outcome);
         Files::InBackground(PathConstant::GetArchiveParentFolderPath(), [save = std::move(save), outcome] {
             try {
-                if (!outcome->superseded) Write(save);
+                if (!outcome->superseded) outcome->summaryAside = Write(save);
             } catch (const std::exception& error) {
                 outcome->error = error.what();
             }
@@ -255,6 +270,7 @@ void ArchiveMgr::SettleSaves(bool wait) {
     while (!pending.empty() && pending.front()->written) {
         const std::shared_ptr<BackgroundSave> outcome = pending.front();
         pending.pop_front();
+        TellSummaryAside(outcome->summaryAside);
         if (!outcome->error.empty()) {
             ReportSaveFailure(outcome->failed, SaveError(outcome->error), outcome->archiveNum, true);
         } else if (!outcome->superseded) {
@@ -326,6 +342,15 @@ void ArchiveMgr::UpdateArchiveMsg() {
         const std::string path = folder + "/" + SlotFolder::summaryFile;
         archiveMsgs[i].reset();
         damaged[i] = false;
+        unreadable[i].clear();
+        // A folder that cannot be read may hold anything, and is never free; a summary that cannot be is rebuilt.
+        try {
+            SlotFolder::RequireReadable(folder, SlotFolder::summaryFile);
+        } catch (const UnreadableError& error) {
+            Log::Error("无法读取第{}个存档：{}", i + 1, error.what());
+            unreadable[i] = error.what();
+            continue;
+        }
         const bool summarised = Files::Exists(path);
         if (!summarised && !Files::Exists(folder + "/" + SlotFolder::personFile)) ClearLeftovers(folder);
         moved[i] = SlotFolder::IsMoved(folder);
@@ -341,6 +366,9 @@ void ArchiveMgr::UpdateArchiveMsg() {
         }
         try {
             archiveMsgs[i] = RebuildSummary(i);
+        } catch (const UnreadableError& error) {
+            Log::Error("无法读取第{}个存档：{}", i + 1, error.what());
+            unreadable[i] = error.what();
         } catch (const SaveError& error) {
             Log::Error("无法读取{}：{}", folder, error.what());
             damaged[i] = true;
@@ -356,6 +384,16 @@ void ArchiveMgr::RefreshTitle() {
 }
 
 void ArchiveMgr::WarnOfDamage() const {
+    std::vector<std::string> closed;
+    std::vector<std::string> why;
+    for (int i = 0; i < slotCount; ++i) {
+        if (unreadable[i].empty()) continue;
+        closed.push_back(std::to_string(i + 1));
+        why.push_back(fmt::format("第{}个存档：{}", i + 1, unreadable[i]));
+    }
+    if (!closed.empty())
+        Warn(fmt::format("第{}个存档无法读取，游戏不会改动或占用它。\n{}\n请检查存档文件夹的权限。",
+                         Utf8::Join(closed, "、"), Text::Escape(Utf8::Join(why, "\n"))));
     std::vector<std::string> numbers;
     std::vector<std::string> reasons;
     std::optional<int> slot;
@@ -409,6 +447,8 @@ bool ArchiveMgr::HoldsSavedGames() const {
     for (int i = 0; i < slotCount; ++i) {
         const bool saved = !moved[i] && Files::Exists(PathConstant::GetFileSavePathByIndex(i, SlotFolder::recordFile));
         if ((archiveMsgs[i] || damaged[i]) && saved) return true;
+        // What a slot that cannot be read holds is not known, so its games may be saved ones.
+        if (!unreadable[i].empty()) return true;
     }
     return Files::Exists(PathConstant::GetRestoredArchiveSavePath() + "/" + SlotFolder::summaryFile);
 }
@@ -452,7 +492,7 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     }
     SettleSaves(true);
     try {
-        Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum));
+        TellSummaryAside(Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum)));
     } catch (const std::exception& error) {
         ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
         return false;
@@ -515,8 +555,9 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
         std::tie(summary, listFault) = CheckBackup(backup, listTooLarge);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
-        return Warn(fmt::format("备用存档已损坏，无法恢复。\n第{}个存档保持原样。\n{}", shownNumber,
-                                Text::Escape(error.what())));
+        const bool unreadable = dynamic_cast<const UnreadableError*>(&error) != nullptr;
+        return Warn(fmt::format("备用存档{}，无法恢复。\n第{}个存档保持原样。\n{}", unreadable ? "无法读取" : "已损坏",
+                                shownNumber, Text::Escape(error.what())));
     }
     if (!listFault.empty() && !listGivenUp) {
         const bool listThere = backup.contains(finishedFile);

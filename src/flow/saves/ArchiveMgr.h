@@ -56,6 +56,8 @@ public:
     std::array<std::optional<ArchiveMsg>, slotCount> archiveMsgs;  // None for an empty or damaged slot.
     std::array<bool, slotCount> damaged{};                         // Neither its summary nor its game can be read.
     std::array<bool, slotCount> moved{};                           // SlotFolder::IsMoved.
+    // Why the slot's folder or a file of it cannot be read, naming it; empty when it can. Such a slot is never free.
+    std::array<std::string, slotCount> unreadable;
 
 private:
     std::array<std::string, slotCount> damage;  // Why a damaged slot is, naming the file.
@@ -63,7 +65,9 @@ private:
     void SaveLater(const std::string& folder, int archiveNum, const std::string& failed, std::string saved);
     // Tells how the saves in the background went, those that are written; `wait` waits for them all.
     void SettleSaves(bool wait);
-    bool IsFree(int archiveNum) const { return !archiveMsgs.at(archiveNum) && !damaged.at(archiveNum); }
+    bool IsFree(int archiveNum) const {
+        return !archiveMsgs.at(archiveNum) && !damaged.at(archiveNum) && unreadable.at(archiveNum).empty();
+    }
     void CheckOldArchive();
     // Puts right what a kill between the steps of a save left, and answers what the player is told of it.
     static std::vector<std::string> MendInterrupted();

@@ -40,6 +40,10 @@ void ArchivePanel::OnSlotClick(int index) {
     PanelMgr& panels = PanelMgr::Instance();
     if (const std::optional<ArchiveMsg>& summary = ArchiveMgr::S->archiveMsgs.at(index)) {
         panels.OpenPanel<ArchiveOpPanel>(PanelParentType::None, *summary, index);
+    } else if (const std::string& why = ArchiveMgr::S->unreadable.at(index); !why.empty()) {
+        panels.OpenTipsHint(
+            "提示", fmt::format("第{}个存档无法读取，游戏不会改动或占用它。\n{}\n请检查存档文件夹的权限。", index + 1,
+                                Text::Escape(why)));
     } else if (ArchiveMgr::S->damaged.at(index)) {
         panels.OpenPanel<OpNoticePanel>(PanelParentType::None, "该存档已损坏，是否删除?", ArchiveMgr::deleteEvent,
                                         index);

@@ -27,8 +27,10 @@ void SaveSlotView::Init(int index, bool inGame) {
     node.SetFlag("selected", inPlay);
     txt_number.Set(std::to_string(index + 1));
     obj_filled.SetActive(summary.has_value());
+    const bool unreadable = !slots.unreadable.at(index).empty();
     obj_damaged.SetActive(slots.damaged.at(index));
-    obj_empty.SetActive(!summary && !slots.damaged.at(index));
+    obj_unreadable.SetActive(unreadable);
+    obj_empty.SetActive(!summary && !slots.damaged.at(index) && !unreadable);
     txt_emptyHint.Set(inPlay ? "当前游戏将保存在这里" : inGame ? "还没有故事" : "点击开始一段新的写作生涯");
     recentSave.SetActive(slots.NewestSlot() == index);
     if (summary) ShowSummary(*summary);

@@ -17,6 +17,7 @@ private:
     Node obj_filled = Bind("Left");
     Node obj_empty = Bind("obj_empty");
     Node obj_damaged = Bind("obj_damaged");
+    Node obj_unreadable = Bind("obj_unreadable");
     Text txt_emptyHint = Bind("txt_emptyHint");
     Node recentSave = Bind("recentSave");
     Image img_frame = Bind("img_frame");

@@ -181,9 +181,11 @@ std::string KeptWhere(const Aside& aside) {
 // and an empty account file holds nothing either; neither is kept.
 Aside SetAside(const std::string& slot, bool accountReplaced) {
     Aside aside;
+    RequireReadable(slot);
     for (const std::string& name : Files::List(slot)) {
         const std::string path = slot + "/" + name;
-        if (Files::IsFolder(path)) continue;
+        // A folder, such as a summary that became one, could not be put back should the account fail to go in.
+        if (Files::IsFolder(path)) throw SaveError(fmt::format("6号位的{}是文件夹而不是文件，下载不会替换它", name));
         try {
             aside.slot[name] = ReadFile(path);
         } catch (const SaveError& error) {

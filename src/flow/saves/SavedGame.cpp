@@ -141,6 +141,7 @@ std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files,
 
 std::string SlotVerdict::Refusal(Road road) const {
     using namespace SlotFolder;
+    if (!unreadable.empty()) return unreadable;
     // A slot that the move filled has no record of its own until it is saved: beside its person, the server would
     // keep an earlier upload's record, and a download would take the two for one game.
     if (road == Road::Upload && moved) {
@@ -222,10 +223,25 @@ std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool mov
 }
 
 std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord) {
+    using namespace SlotFolder;
     bool listTooLarge = false;
-    std::optional<SlotVerdict> verdict =
-        JudgeSlot(SlotFolder::Read(folder, &listTooLarge), SlotFolder::IsMoved(folder), withoutRecord);
-    if (verdict && listTooLarge) verdict->finishedListFault = fmt::format("{}：文件过大", SlotFolder::finishedFile);
+    std::string summaryFault;
+    Contents files;
+    try {
+        files = Read(folder, &listTooLarge, &summaryFault);
+    } catch (const UnreadableError& error) {
+        SlotVerdict verdict;
+        verdict.unreadable = error.what();
+        return verdict;
+    }
+    // A summary there but left out still stands for a game, as a damaged one does.
+    if (!summaryFault.empty()) files.try_emplace(summaryFile);
+    std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder), withoutRecord);
+    if (verdict && !summaryFault.empty()) {
+        verdict->summary.reset();
+        verdict->summaryFault = summaryFault;
+    }
+    if (verdict && listTooLarge) verdict->finishedListFault = fmt::format("{}：文件过大", finishedFile);
     return verdict;
 }
 

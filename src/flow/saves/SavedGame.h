@@ -39,12 +39,13 @@ struct SlotVerdict {
         Restore,       // The backup, copied into a slot; its list is asked about as when continuing.
         Upload,        // Sends the slot to the server, which lists it by its summary.
         DownloadInto,  // Puts what the server sent into a slot.
-        Delete,        // Deletes the slot.
+        Delete,        // Deletes the slot. It reads no game, so SlotFolder::Delete refuses only what cannot be read.
         SaveOver,      // A save's own files, judged before they replace the slot.
     };
 
-    std::optional<SavedGame> game;      // None when `fault` says why the game cannot be taken.
-    std::string fault;                  // Why the game cannot be taken, naming the file; empty when it can.
+    std::string unreadable;         // Why a folder or a file of the slot cannot be read, naming it; no road takes it.
+    std::optional<SavedGame> game;  // None when `fault` or `unreadable` says why the game cannot be taken.
+    std::string fault;              // Why the game cannot be taken, naming the file; empty when it can.
     std::optional<ArchiveMsg> summary;  // None when it is missing or cannot be read; the list rebuilds it then.
     std::string summaryFault;           // Why it cannot be read, naming it; empty when it can or is missing.
     std::string finishedListFault;      // Why the finished-book list cannot be read; empty when it can.
@@ -63,5 +64,7 @@ struct SlotVerdict {
 // `withoutRecord` lets a slot that has no record at all pass, as one that an earlier version moved without the mark
 // stands until its first save; its record then starts afresh, on the player's word.
 std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false);
-// The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be.
+// The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be. A
+// summary that cannot be read at all (a folder, unreadable or too large) counts as a damaged one, which the list
+// rebuilds. A folder or another file that cannot be read gives a verdict that is `unreadable`.
 std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord = false);

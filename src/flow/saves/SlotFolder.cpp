@@ -1,6 +1,7 @@
 #include "flow/saves/SlotFolder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "flow/saves/SavedGame.h"
@@ -16,8 +17,17 @@ std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
 }
 
-std::string NameOf(const std::string& folder) {
-    return folder.substr(folder.find_last_of('/') + 1);
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+[[noreturn]] void RefuseUnreadable(const std::string& path) {
+    throw UnreadableError(fmt::format("{}：{}", NameOf(path), LastFailure()));
+}
+
+// A summary that reading cannot even begin on.
+bool IsSummaryInTheWay(const std::string& path) {
+    return Files::IsFolder(path) || Files::IsUnreadable(path);
 }
 
 bool HoldsGame(const std::string& folder) {
@@ -64,7 +74,9 @@ Mend Settle(const std::string& folder, bool takeStaged) {
 }  // namespace
 
 std::string LastFailure() {
-    return Files::LastErrorIsDiskFull() ? "磁盘空间不足：" + Files::LastError() : Files::LastError();
+    if (Files::LastErrorIsDiskFull()) return "磁盘空间不足：" + Files::LastError();
+    if (Files::LastErrorIsPermission()) return "没有权限：" + Files::LastError();
+    return Files::LastError();
 }
 
 void Require(bool succeeded) {
@@ -72,18 +84,32 @@ void Require(bool succeeded) {
 }
 
 std::string ReadFile(const std::string& path) {
-    if (Files::Size(path) > largestFile) throw SaveError(path.substr(path.find_last_of('/') + 1) + "：文件过大");
+    if (Files::Size(path) > largestFile) throw SaveError(NameOf(path) + "：文件过大");
     std::optional<std::string> bytes = Files::Read(path);
     Require(bytes.has_value());
     return std::move(*bytes);
 }
 
-Contents Read(const std::string& folder, bool* listTooLarge) {
+Contents Read(const std::string& folder, bool* listTooLarge, std::string* summaryFault) {
     Contents contents;
     if (listTooLarge) *listTooLarge = false;
+    if (summaryFault) summaryFault->clear();
+    if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     const auto take = [&](const char* name) {
         const std::string path = folder + "/" + name;
         if (!Files::Exists(path)) return;
+        if (summaryFault && name == std::string_view(summaryFile)) {
+            try {
+                if (IsSummaryInTheWay(path))
+                    throw SaveError(Files::IsFolder(path) ? "是文件夹而不是文件" : LastFailure());
+                contents[name] = ReadFile(path);
+            } catch (const SaveError& error) {
+                *summaryFault = error.what();
+                if (!summaryFault->starts_with(name)) *summaryFault = fmt::format("{}：{}", name, error.what());
+            }
+            return;
+        }
+        if (Files::IsUnreadable(path)) RefuseUnreadable(path);
         if (listTooLarge && name == std::string_view(finishedFile) && Files::Size(path) > largestFile) {
             *listTooLarge = true;
             return;
@@ -94,6 +120,13 @@ Contents Read(const std::string& folder, bool* listTooLarge) {
     take(summaryFile);
     take(recordFile);
     return contents;
+}
+
+void RequireReadable(const std::string& folder, const char* but) {
+    if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
+    for (const std::string& name : Files::List(folder)) {
+        if ((!but || name != but) && Files::IsUnreadable(folder + "/" + name)) RefuseUnreadable(folder + "/" + name);
+    }
 }
 
 std::string Stage(const Contents& contents) {
@@ -110,6 +143,7 @@ std::string Stage(const Contents& contents) {
 
 void Commit(const std::string& folder) {
     try {
+        RequireReadable(folder);
         // Only a kill in this very folder's last save leaves it so, which a start has put right unless it came after.
         if (const Mend mend = Settle(folder, false); mend.what != Mended::Nothing) {
             Log::Info("{}：上次保存到一半时被打断，已先整理好{}", folder,
@@ -167,6 +201,7 @@ void Empty(const std::string& folder) {
 void Delete(const std::string& folder) {
     // The folder steps aside whole, and only its record comes back; renaming needs no room on the disk.
     const std::string aside = folder + ".deleted";
+    RequireReadable(folder);
     Require(Files::Remove(aside));
     if (!Files::Exists(folder)) return Require(Files::MakeFolder(folder));
     Require(Files::Rename(folder, aside));
@@ -194,6 +229,7 @@ bool IsMoved(const std::string& folder) {
 }
 
 std::optional<std::string> KeepFolderAside(const std::string& folder) {
+    RequireReadable(folder);
     if (!HoldsGame(folder)) return std::nullopt;
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
     const std::string copy = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()));
@@ -206,11 +242,21 @@ std::optional<std::string> KeepFolderAside(const std::string& folder) {
         if (Files::Read(target) == bytes) return true;
         throw SaveError(fmt::format("{}：另存的文件与原文件不同", name));
     };
+    // A folder found among the files, such as a summary that became one, goes along with all it holds.
+    const std::function<void(const std::string&)> copyAll = [&](const std::string& inside) {
+        for (const std::string& name : Files::List(folder + inside)) {
+            const std::string entry = inside + "/" + name;
+            if (!Files::IsFolder(folder + entry)) {
+                Require(copied(entry.substr(1)));
+            } else {
+                Require(Files::MakeFolder(unfinished + entry));
+                copyAll(entry);
+            }
+        }
+    };
     try {
         Require(Files::Remove(unfinished));
-        for (const std::string& name : Files::List(folder)) {
-            if (!Files::IsFolder(folder + "/" + name)) Require(copied(name));
-        }
+        copyAll("");
         Require(Files::Rename(unfinished, parent + "/" + copy));
     } catch (const SaveError&) {
         Files::Remove(unfinished);
@@ -234,6 +280,16 @@ void WriteKept(const std::string& path, const std::string& bytes) {
     if (Files::Read(path) != bytes) {
         throw SaveError(fmt::format("{}：另存的文件与原文件不同", path.substr(path.find_last_of('/') + 1)));
     }
+}
+
+std::optional<std::string> SetAsideSummary(const std::string& folder) {
+    const std::string path = folder + "/" + summaryFile;
+    if (!IsSummaryInTheWay(path)) return std::nullopt;
+    const std::string aside =
+        FreeName(fmt::format("{}-{}.unreadable-{}", NameOf(folder), summaryFile, CGameTime::GetTimeStamp()));
+    // Renaming needs neither the right to read it nor room on the disk.
+    Require(Files::Rename(path, PathConstant::GetArchiveParentFolderPath() + "/" + aside));
+    return aside;
 }
 
 std::string KeepAside(const std::string& folder, const char* name) {

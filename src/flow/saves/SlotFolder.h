@@ -13,6 +13,12 @@ struct SaveError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A folder or a file of a save that is there but that this user may not read, such as one copied from another account
+// or left by a run with other rights. It is never taken for free, replaced or deleted.
+struct UnreadableError : SaveError {
+    using SaveError::SaveError;
+};
+
 // The files of a save slot or of the backup. A folder is only ever replaced as a whole, so that it holds either the
 // old save or the new one, whatever happens. Failures throw SaveError.
 namespace SlotFolder {
@@ -41,10 +47,17 @@ using Contents = std::map<std::string, std::string>;
 inline constexpr std::int64_t largestFile = 64 << 20;
 
 // Those of the files above that the folder holds. A file too large to be a save throws, naming it; only a finished-book
-// list, which a game can go on without, is left out instead when `listTooLarge` is given, which then says so.
-Contents Read(const std::string& folder, bool* listTooLarge = nullptr);
+// list, which a game can go on without, is left out instead when `listTooLarge` is given, which then says so. A folder
+// or file that cannot be read throws UnreadableError. When `summaryFault` is given, a summary that cannot be read at
+// all (a folder, unreadable or too large) is left out instead and the reason put there, naming it, since the summary
+// is rebuilt from the rest.
+Contents Read(const std::string& folder, bool* listTooLarge = nullptr, std::string* summaryFault = nullptr);
 std::string ReadFile(const std::string& path);
-// The file system's last error for the player, led by "磁盘空间不足" when the disk is full.
+// UnreadableError, naming it, unless the folder and every entry of it, `but` aside, can be read: nothing of a folder is
+// replaced or deleted that the game could not read first.
+void RequireReadable(const std::string& folder, const char* but = nullptr);
+// The file system's last error for the player, led by "磁盘空间不足" when the disk is full and by "没有权限" when the
+// rights of this user forbid it.
 std::string LastFailure();
 // Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
@@ -88,6 +101,10 @@ std::string FreeName(const std::string& base);
 
 // Writes a file that is kept for the player, and reads it back: a copy that the disk did not keep throws, naming it.
 void WriteKept(const std::string& path, const std::string& bytes);
+
+// Moves a summary that cannot be read at all, a folder or a file this user may not read, beside the save folders, where
+// no save replaces it, and answers its new name; none when the summary is not such a one.
+std::optional<std::string> SetAsideSummary(const std::string& folder);
 
 // Copies a damaged file of the folder beside the save folders, where no save replaces it, and answers the copy's name.
 std::string KeepAside(const std::string& folder, const char* name);

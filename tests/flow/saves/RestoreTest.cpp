@@ -135,6 +135,17 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
          true,
          true},
         {"over another writer's whole game", 2, {}, {}, Answer::None, "原来的第2个存档已另存为", true, true},
+        {"over a slot whose summary became a folder, which goes aside with what it holds",
+         1,
+         [](Disk& disk) {
+             disk.erase(fmt::format("archives_0/{}", summaryFile));
+             disk[fmt::format("archives_0/{}/笔记", summaryFile)] = "第二本书的提纲";
+         },
+         {},
+         Answer::None,
+         "原来的第1个存档已另存为",
+         true,
+         true},
         {"into a free slot", 3, {}, {}, Answer::None, "第3个存档恢复成功", true},
         {"into a deleted slot, which keeps only its record",
          2,

@@ -411,6 +411,27 @@ TEST(Transfer, ADownloadKeepsWhatItReplacesAside) {
     }
 }
 
+// A folder in slot 6, such as a summary that became one, may hold anything of the player's: the download names it and
+// replaces nothing.
+TEST(Transfer, ADownloadReplacesNoFolderInSlotSix) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    const FilledSixth filled = FillTheSixth();
+    const std::string summary = filled.folder + "/" + summaryFile;
+    Files::Remove(summary);
+    Files::Write(summary + "/笔记", "第二本书的提纲");
+    ArchiveMgr::S->RefreshTitle();
+    const Contents before = AllFiles(filled.folder);
+    const std::vector<std::string> beside = BesideTheSlots();
+    Transfer("download", "a", 1, {"6号位的ArchiveMsg.json是文件夹而不是文件，下载不会替换它", nothingChanged});
+    EXPECT_EQ(AllFiles(filled.folder), before);
+    EXPECT_EQ(Files::Read(summary + "/笔记"), "第二本书的提纲");
+    EXPECT_EQ(Account(), filled.account);
+    EXPECT_EQ(BesideTheSlots(), beside);
+}
+
 // Whichever write fails once, or all of them on a full disk, the download changes nothing and leaves nothing behind.
 TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
     SaveServer server;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "flow/clock/Main.h"
 #include "flow/clock/OldEvent.h"
 #include "flow/loading/StartNew.h"
@@ -304,6 +306,23 @@ GALLERY_PAGE(damagedSaves) {
     closeNotices();
     Files::Write(record, keptRecord);
     Files::Write(summary, kept);
+
+    // A slot that cannot be read is never free; the start and the list say so. The gallery may run as root, who reads
+    // anything, so here the folder is a link to itself, which nobody can enter.
+    const std::string third = PathConstant::GetArchiveSavePath(2);
+    Files::Remove(third);
+    std::filesystem::create_symlink(third, third);
+    Scene::Load(Scene::Name());
+    Player::Wait(1);
+    Gallery::Shot("unreadable-at-start");
+    closeNotices();
+    Player::Tap("btn_manageSave");
+    Player::Wait(0.5F);
+    Gallery::Shot("unreadable-slot");
+    closeNotices();
+    Files::Remove(third);
+    Files::MakeFolder(third);
+    ArchiveMgr::S->RefreshTitle();
 
     // A reset of the account that the full disk stopped, and what the next start says of it.
     const std::string account = PathConstant::GetPublicDataPath();
