@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "config/DataTable.h"
+#include "engine/device/Desktop.h"
 #include "engine/device/Http.h"
+#include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/ArchivePanel.h"
 #include "platform/sdk/SDKManager.h"
 #include "platform/services/Settings.h"
+#include "records/RoleDataModel.h"
 #include "shell/effects/CommonParticleController.h"
 #include "shell/events/GameContext.h"
 #include "shell/panels/PanelMgr.h"
@@ -110,6 +113,7 @@ void Game::ReportStartFailure(const std::string& reason) {
 
 void Game::Update() {
     if (Frame::BackWentDown()) OnBackKey();
+    OnEndRequest();
     if (withClickEffect && Frame::PointerWentDown()) ShowClickEffect();
 }
 
@@ -118,6 +122,21 @@ void Game::OnBackKey() {
     if (Scene::Find("MainMenu") || Scene::Find("ArchivePanel")) return;
     if (GameCtrlManager::Instance().GetTimeFlowStatus() != GameTimeFlow::Flow) return;
     PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, ArichiveOpenType::OnGameSave);
+}
+
+// On the title the game ends at once. A game in play is asked about by the close button, as its save screen asks; the
+// system's request saves it as 保存并退出 does and then ends it, since nobody may be there to answer.
+void Game::OnEndRequest() {
+    using engine::Desktop::EndRequest;
+    const EndRequest request = engine::Desktop::EndRequested();
+    if (request == EndRequest::none || !RoleDataModel::Instance().InitOk || !ArchiveMgr::S) return;
+    if (request == EndRequest::system) {
+        Log::Info("系统要求退出游戏");
+        ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false);
+        return;
+    }
+    engine::Desktop::TakeEndRequest();
+    ArchivePanel::AskBeforeClosing();
 }
 
 void Game::ShowClickEffect() {
