@@ -5,6 +5,7 @@
 #include "config/DataTable.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Http.h"
+#include "flow/clock/Main.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/ArchivePanel.h"
 #include "platform/sdk/SDKManager.h"
@@ -130,8 +131,9 @@ void Game::OnEndRequest() {
     using engine::Desktop::EndRequest;
     const EndRequest request = engine::Desktop::EndRequested();
     if (request == EndRequest::none || !RoleDataModel::Instance().InitOk || !ArchiveMgr::S) return;
+    Log::Info("{}要求退出，游戏时间{}年{}月{}日 {:02}:00", request == EndRequest::system ? "系统" : "关闭窗口",
+              Main::Year(), Main::Moon, Main::Day, Main::TimeShow());
     if (request == EndRequest::system) {
-        Log::Info("系统要求退出游戏");
         ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false);
         return;
     }
