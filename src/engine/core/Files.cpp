@@ -25,12 +25,15 @@ std::string dataDir;
 std::string assetDir;
 thread_local std::string lastError;
 thread_local bool lastErrorIsDiskFull = false;
+thread_local bool lastErrorIsDenied = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 
 bool Fail(const std::string& path, const std::string& reason) {
     lastError = path + ": " + reason;
     lastErrorIsDiskFull = reason == std::strerror(ENOSPC);
+    lastErrorIsDenied =
+        reason == std::strerror(EACCES) || reason == std::strerror(EPERM) || reason == std::strerror(EROFS);
     return false;
 }
 
@@ -279,6 +282,10 @@ const std::string& LastError() {
 
 bool LastErrorIsDiskFull() {
     return lastErrorIsDiskFull;
+}
+
+bool LastErrorIsDenied() {
+    return lastErrorIsDenied;
 }
 
 bool IsPlainName(std::string_view name) {

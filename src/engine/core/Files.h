@@ -38,8 +38,9 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target);
 bool Remove(const std::string& path);
 
 const std::string& LastError();
-// Whether that failure was a full disk.
+// Whether that failure was a full disk; and whether this user may not write there, or nobody may (read-only).
 bool LastErrorIsDiskFull();
+bool LastErrorIsDenied();
 
 // Whether a name from outside is safe as one path segment: not empty, "." or "..", no separator or control character.
 bool IsPlainName(std::string_view name);
