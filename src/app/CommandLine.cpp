@@ -82,12 +82,13 @@ Refusal CannotWrite(const std::string& folder, const std::string& reason) {
     const bool written = Files::Write(trial, "inkyears", false);
     const bool full = !written && Files::LastErrorIsDiskFull();
     const bool denied = !written && Files::LastErrorIsDenied();
+    const std::string trialError = Files::LastError();
     Files::Remove(trial);
     const char* why = full ? "磁盘空间不足" : denied ? "没有权限" : "无法写入";
     const char* todo = full     ? "请腾出一些磁盘空间后再启动游戏。"
                        : denied ? "请让这个文件夹可以写入后再启动游戏。"
                                 : "请检查这个文件夹所在的磁盘后再启动游戏。";
-    return {.reason = "cannot write to the data folder: " + reason,
+    return {.reason = "cannot write to the data folder: " + (written ? reason : trialError),
             .notice = fmt::format("存档文件夹{}，游戏无法启动：\n{}\n{}", why, folder, todo)};
 }
 
