@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
@@ -117,4 +119,35 @@ TEST(StartRefused, EachWindowTellsItsReason) {
         Player::Wait(0.5F);
         Player::Expect("笔耕五年已在运行（进程4711）");
     }));
+}
+
+// A folder that a game on another machine holds is told as that machine's, not as a game running here.
+TEST(StartRefused, AFolderHeldOnAnotherMachineNamesIt) {
+    const engine::TemporaryFolder scratch;
+    const std::string folder = scratch.Path();
+    std::fflush(nullptr);
+    const pid_t died = ::fork();
+    if (died == 0) ::_exit(engine::FolderLock::Take(folder).outcome == engine::FolderLock::Outcome::taken ? 0 : 1);
+    ::waitpid(died, nullptr, 0);
+    const std::string lock = folder + "/" + engine::FolderLock::fileName;
+    std::string content = Files::Read(lock).value_or("");
+    // Its lines are the process, the program, the machine's name, its id and its boot.
+    std::vector<std::string> lines;
+    for (std::string rest = content; !rest.empty();) {
+        lines.push_back(rest.substr(0, rest.find('\n')));
+        rest = rest.find('\n') == std::string::npos ? "" : rest.substr(rest.find('\n') + 1);
+    }
+    ASSERT_GE(lines.size(), 4U);
+    lines[2] = "another-desk";
+    lines[3] = "0123456789abcdef";
+    content.clear();
+    for (const std::string& line : lines) content += line + "\n";
+    ASSERT_TRUE(Files::Write(lock, content));
+
+    const auto refusal = ApplySurroundings(CommandLine::Parse({"--data-dir", folder}, {"--data-dir"}, {}), "");
+    ASSERT_TRUE(refusal);
+    EXPECT_FALSE(refusal->alreadyOpen);
+    EXPECT_NE(refusal->notice.find("another-desk"), std::string::npos) << refusal->notice;
+    EXPECT_NE(refusal->notice.find(folder), std::string::npos) << refusal->notice;
+    EXPECT_EQ(Files::Read(lock), content);
 }
