@@ -25,10 +25,19 @@ Panel {
         Row {
             objectName: "obj_gameButtons"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            spacing: 20
+            // Three across when the window's close button asks.
+            readonly property bool three: quitUnsaved.visible
+            spacing: three ? 12 : 20
 
-            Button { objectName: "btn_backGame"; width: 200; icon: "ICON/ui/back"; text: "返回游戏" }
-            Button { objectName: "btn_saveAndQuit"; width: 220; tone: "gold"; icon: "ICON/ui/save"; text: "保存并退出" }
+            Button { objectName: "btn_backGame"; width: parent.three ? 136 : 200; icon: "ICON/ui/back"; text: "返回游戏" }
+            Button {
+                id: quitUnsaved
+                objectName: "btn_quitUnsaved"; width: 148; text: "不保存退出"
+            }
+            Button {
+                objectName: "btn_saveAndQuit"; width: parent.three ? 172 : 220
+                tone: "gold"; icon: "ICON/ui/save"; text: "保存并退出"
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -34,20 +36,86 @@ std::string CommandLine::Get(const std::string& name, const std::string& fallbac
     return Has(name) ? values.at(name) : fallback;
 }
 
+namespace {
+
+namespace FolderLock = engine::FolderLock;
+
+Refusal HeldElsewhere(const std::string& folder, const FolderLock::Result& lock) {
+    const std::optional<FolderLock::Holder>& holder = lock.holder;
+    if (!holder || holder->thisMachine) {
+        const auto process = holder ? std::optional(holder->process) : std::nullopt;
+        return Refusal{
+            .reason = AlreadyOpen::notice, .alreadyOpen = true, .notice = AlreadyOpen::notice, .holder = process};
+    }
+    return Refusal{.reason = "the data folder is held on another machine: " + lock.reason,
+                   .notice = fmt::format("存档文件夹正被另一台电脑（{}）\n上的笔耕五年使用：\n{}\n请先退出那边的游戏；"
+                                         "它已不在运行的话，\n请删除文件夹里的{}后再启动。",
+                                         holder->machine, folder, FolderLock::fileName)};
+}
+
+Refusal LeftOverLock(const FolderLock::Result& lock, const std::string& folder) {
+    const std::string path = folder + "/" + FolderLock::fileName;
+    const std::string reason = "the data folder's lock is not a game's: " + lock.reason;
+    switch (lock.leftOver) {
+        case FolderLock::LeftOver::folder:
+            return {.reason = reason,
+                    .notice = fmt::format("存档文件夹里的{}是一个文件夹，\n不是游戏的锁文件：\n{}\n"
+                                          "请把它移走或删除后再启动游戏。",
+                                          FolderLock::fileName, path)};
+        case FolderLock::LeftOver::danglingLink:
+            return {.reason = reason,
+                    .notice = fmt::format("存档文件夹里的{}\n是一个指向不存在文件的链接：\n{}\n"
+                                          "请删除这个链接后再启动游戏。",
+                                          FolderLock::fileName, path)};
+        default:
+            return {.reason = reason,
+                    .notice = fmt::format("存档文件夹里的{}没有权限读取：\n{}\n"
+                                          "没有别的笔耕五年在用这个文件夹的话，\n请删除它后再启动游戏。",
+                                          FolderLock::fileName, path)};
+    }
+}
+
+// Tells a full disk and a folder this user may not write from the rest by a trial file of a few bytes, since an empty
+// one may still fit.
+Refusal CannotWrite(const std::string& folder, const std::string& reason) {
+    const std::string trial = folder + "/.writable";
+    const bool written = Files::Write(trial, "inkyears", false);
+    const bool full = !written && Files::LastErrorIsDiskFull();
+    const bool denied = !written && Files::LastErrorIsPermission();
+    const std::string trialError = Files::LastError();
+    Files::Remove(trial);
+    const char* why = full ? "磁盘空间不足" : denied ? "没有权限" : "无法写入";
+    const char* todo = full     ? "请腾出一些磁盘空间后再启动游戏。"
+                       : denied ? "请让这个文件夹可以写入后再启动游戏。"
+                                : "请检查这个文件夹所在的磁盘后再启动游戏。";
+    return {.reason = "cannot write to the data folder: " + (written ? reason : trialError),
+            .notice = fmt::format("存档文件夹{}，游戏无法启动：\n{}\n{}", why, folder, todo)};
+}
+
+}  // namespace
+
 std::optional<Refusal> ApplySurroundings(const CommandLine& line, const std::string& defaultDataDir) {
-    namespace FolderLock = engine::FolderLock;
     const std::string folder = std::filesystem::absolute(line.Get("--data-dir", defaultDataDir));
     const FolderLock::Result lock = FolderLock::Take(folder);
-    if (lock.outcome == FolderLock::Outcome::heldElsewhere) {
-        return Refusal{.reason = AlreadyOpen::notice, .alreadyOpen = true};
+    switch (lock.outcome) {
+        case FolderLock::Outcome::heldElsewhere:
+            return HeldElsewhere(folder, lock);
+        case FolderLock::Outcome::leftOver:
+            return LeftOverLock(lock, folder);
+        case FolderLock::Outcome::failed:
+            return CannotWrite(folder, lock.reason);
+        case FolderLock::Outcome::taken:
+            break;
     }
-    if (lock.outcome == FolderLock::Outcome::failed) return Refusal{"cannot write to the data folder: " + lock.reason};
     const std::string trial = folder + "/.writable";
-    if (!Files::Write(trial, "", false) || !Files::Remove(trial)) {
-        return Refusal{"cannot write to the data folder: " + Files::LastError()};
-    }
+    if (!Files::Write(trial, "", false) || !Files::Remove(trial)) return CannotWrite(folder, Files::LastError());
     Files::SetDataDir(folder);
     if (!line.Has("--settings")) return std::nullopt;
-    if (auto problem = Settings::Load(line.Get("--settings"))) return Refusal{std::move(*problem)};
+    const std::string settings = line.Get("--settings");
+    if (auto problem = Settings::Load(settings)) {
+        return Refusal{.reason = std::move(*problem),
+                       .notice = fmt::format("设置文件无法使用，游戏无法启动：\n{}\n请改正或不用这个文件后再启动游戏。",
+                                             std::filesystem::absolute(settings).string())};
+    }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,10 +22,13 @@ struct CommandLine {
 
 // What keeps a launch from starting.
 struct Refusal {
-    std::string reason;
-    // A running game holds the data folder. The reason is then the player's notice, and nothing in the folder
-    // was touched.
+    std::string reason;  // One line for the terminal.
+    // A running game of this machine holds the data folder. The reason is then the player's notice, and nothing in
+    // the folder was touched.
     bool alreadyOpen = false;
+    // For the player's window, in Chinese: what is wrong, naming the folder or the file, and what to do about it.
+    std::string notice{};
+    std::optional<std::int64_t> holder{};  // The process of the game that holds the folder.
 };
 
 // Applies `--data-dir` and `--settings`, which the game and its test tool share: first of all the data folder is taken

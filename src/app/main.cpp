@@ -7,6 +7,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/Sound.h"
 #include "engine/scene/Scene.h"
+#include "shell/startup/AlreadyOpen.h"
+#include "shell/startup/StartRefused.h"
 
 namespace {
 
@@ -25,14 +27,17 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
-// Another game plays on the data folder. This launch says so, on standard error and on a window of its own that
-// closes by itself, and leaves the folder alone: whatever the engine keeps goes into a scratch folder.
-int TellAlreadyOpen(const std::string& notice) {
-    const int status = Refuse(notice);
+// The data folder or the settings keep this launch from starting. It says why on standard error and, where there is a
+// display, on a window of its own: the window of a game already running closes by itself, any other waits for the
+// player. It leaves the folder alone: whatever the engine keeps goes into a scratch folder.
+int TellRefused(const Refusal& refusal) {
+    const int status = Refuse(refusal.reason);
     const engine::TemporaryFolder scratch;
     engine::Files::SetDataDir(scratch.Path());
     if (engine::Application::OpenWindow("笔耕五年")) return status;
-    engine::Scene::Load("AlreadyOpen");
+    AlreadyOpen::holder = refusal.holder;
+    StartRefused::reason = refusal.notice;
+    engine::Scene::Load(refusal.alreadyOpen ? "AlreadyOpen" : "StartRefused");
     engine::Application::Run();
     engine::Application::Shutdown();
     return status;
@@ -53,7 +58,7 @@ int main(int argc, char** argv) {
     const std::string scene = line.Get("--scene", "Start");
     if (!engine::Scene::HasTemplate("Scenes/" + scene)) return Refuse("there is no scene " + scene);
     if (const auto problem = ApplySurroundings(line, engine::Application::DefaultDataDir())) {
-        return problem->alreadyOpen ? TellAlreadyOpen(problem->reason) : Refuse(problem->reason);
+        return TellRefused(*problem);
     }
     if (const auto problem = engine::Application::OpenWindow("笔耕五年")) return Refuse(*problem);
     engine::SoundSource::OpenDevice();

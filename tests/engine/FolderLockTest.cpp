@@ -124,3 +124,73 @@ TEST(FolderLock, AForkedChildNeitherTakesNorLetsGoOfItsParentsFolder) {
     EXPECT_FALSE(Lock());
     EXPECT_EQ(InAChild([] { return FolderLock::Take(Files::DataDir()).outcome == Outcome::taken ? 0 : 1; }), 0);
 }
+
+// Whatever lies in the lock file's place that no launch can hold is named for what it is, never taken for a running
+// game, and left as it was; an empty lock that bears a time to come is being written by no launch, and is taken over.
+TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
+    namespace fs = std::filesystem;
+    const std::string folder = Files::DataDir();
+    const std::string path = LockIn(folder);
+    const auto toCome = [&path] {
+        fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(5));
+    };
+    const auto unreadable = [&path](const std::string& lock) {
+        ASSERT_TRUE(Files::Write(path, lock));
+        fs::permissions(path, fs::perms::none);
+    };
+    using FolderLock::LeftOver;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        Outcome outcome;
+        LeftOver leftOver;
+        const char* named;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(path + "/kept"); }, Outcome::leftOver, LeftOver::folder, "a folder"},
+        {"a link to nothing", [&] { fs::create_symlink(folder + "/gone", path); }, Outcome::leftOver,
+         LeftOver::danglingLink, "a link to nothing"},
+        {"a lock this user may not read", [&] { unreadable("1\n"); }, Outcome::leftOver, LeftOver::unreadable,
+         "cannot be read"},
+        {"a lock this user may not read, written in the future",
+         [&] {
+             unreadable("");
+             toCome();
+         },
+         Outcome::leftOver, LeftOver::unreadable, "cannot be read"},
+        {"a lock left empty, written in the future",
+         [&] {
+             ASSERT_TRUE(Files::Write(path, ""));
+             fs::permissions(path, fs::perms::all);
+             toCome();
+         },
+         Outcome::taken, LeftOver::none, ""},
+    };
+    // A user other than root, who may read anything: the folder is opened to all for it.
+    fs::permissions(folder, fs::perms::all);
+    const bool asRoot = ::geteuid() == 0;
+    for (const auto& leftOver : cases) {
+        SCOPED_TRACE(leftOver.what);
+        leftOver.make();
+        const auto before = fs::symlink_status(path).type();
+        // The outcome, the kind and whether the reason names the file and what it is, told from a child that takes
+        // the folder as another user when this one is root.
+        const int told = InAChild([&] {
+            if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
+            const FolderLock::Result result = FolderLock::Take(folder);
+            const bool named = result.reason.find(path) != std::string::npos &&
+                               result.reason.find(leftOver.named) != std::string::npos;
+            FolderLock::Release();
+            return static_cast<int>(result.outcome) * 16 + static_cast<int>(result.leftOver) * 2 +
+                   (named || result.outcome == Outcome::taken ? 1 : 0);
+        });
+        ASSERT_NE(told, 99) << "cannot take the folder as another user";
+        EXPECT_EQ(told >> 4, static_cast<int>(leftOver.outcome));
+        EXPECT_EQ((told >> 1) & 7, static_cast<int>(leftOver.leftOver));
+        EXPECT_EQ(told & 1, 1) << "the reason does not name the file and what it is";
+        if (leftOver.outcome == Outcome::leftOver) {
+            EXPECT_EQ(fs::symlink_status(path).type(), before) << "it was not left as it was";
+        }
+        EXPECT_EQ(leftOver.outcome == Outcome::taken, !fs::exists(fs::symlink_status(path)));
+        fs::remove_all(path);
+    }
+}

@@ -154,4 +154,9 @@ void Key(const std::string& name) {
     Wait(pauseAfterTouch);
 }
 
+void CloseWindow() {
+    Probe::CloseWindow();
+    Wait(pauseAfterTouch);
+}
+
 }  // namespace Player

@@ -45,5 +45,6 @@ void Hold(const std::string& name, float seconds);
 void Drag(const std::string& name, float right, float down);
 void Type(const std::string& text);
 void Key(const std::string& name);
+void CloseWindow();  // The window's close button.
 
 }  // namespace Player

@@ -41,7 +41,9 @@ bool CannotExchange(int error) {
 bool Fail(const std::string& path, const std::string& reason) {
     lastError = path + ": " + reason;
     lastErrorIsDiskFull = reason == std::strerror(ENOSPC);
-    lastErrorIsPermission = reason == std::strerror(EACCES) || reason == std::strerror(EPERM);
+    // A read-only file system refuses every user alike, and is told the same way.
+    lastErrorIsPermission =
+        reason == std::strerror(EACCES) || reason == std::strerror(EPERM) || reason == std::strerror(EROFS);
     return false;
 }
 

@@ -44,7 +44,7 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target);
 bool Remove(const std::string& path);
 
 const std::string& LastError();
-// Whether that failure was a full disk; and whether it was the rights of this user.
+// Whether that failure was a full disk; and whether it was the rights of this user, or a file system nobody may write.
 bool LastErrorIsDiskFull();
 bool LastErrorIsPermission();
 

@@ -1,11 +1,13 @@
 #include "engine/core/FolderLock.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+#include <filesystem>
 #include <memory>
 
 #include <fmt/format.h>
@@ -65,18 +67,52 @@ bool ClearLeftOver(QLockFile& lock, const std::string& path) {
     const bool readable = lock.getLockInfo(&process, &host, &program);
     if (readable && !host.isEmpty() && host != QSysInfo::machineHostName()) return false;
     if (!readable) {
+        // One written in the future was not written a moment ago.
         const QDateTime written = QFileInfo(QString::fromStdString(path)).lastModified();
-        if (written.msecsTo(QDateTime::currentDateTime()) < writingMilliseconds) return false;
+        const qint64 age = written.msecsTo(QDateTime::currentDateTime());
+        if (age >= 0 && age < writingMilliseconds) return false;
     }
     return lock.removeStaleLockFile();
 }
 
-std::string Holder(const QLockFile& lock) {
+// Qt counts anything in the lock file's place as a lock held, whatever it is.
+LeftOver LeftOverAt(const std::string& path) {
+    std::error_code error;
+    const auto itself = std::filesystem::symlink_status(path, error);
+    const auto target = std::filesystem::status(path, error);
+    if (std::filesystem::is_symlink(itself) && !std::filesystem::exists(target)) return LeftOver::danglingLink;
+    if (std::filesystem::is_directory(target)) return LeftOver::folder;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return errno == EACCES || errno == EPERM ? LeftOver::unreadable : LeftOver::none;
+    ::close(file);
+    return LeftOver::none;
+}
+
+std::optional<Holder> HolderOf(const QLockFile& lock) {
     qint64 process = 0;
     QString host;
     QString program;
-    if (!lock.getLockInfo(&process, &host, &program)) return "another process";
-    return fmt::format("{} (process {} on {})", program.toStdString(), process, host.toStdString());
+    if (!lock.getLockInfo(&process, &host, &program)) return std::nullopt;
+    return Holder{.process = process,
+                  .program = program.toStdString(),
+                  .machine = host.toStdString(),
+                  .thisMachine = host.isEmpty() || host == QSysInfo::machineHostName()};
+}
+
+std::string Describe(const std::optional<Holder>& holder) {
+    if (!holder) return "another process";
+    return fmt::format("{} (process {} on {})", holder->program, holder->process, holder->machine);
+}
+
+std::string Describe(LeftOver leftOver) {
+    switch (leftOver) {
+        case LeftOver::folder:
+            return "a folder, not a lock file";
+        case LeftOver::danglingLink:
+            return "a link to nothing, not a lock file";
+        default:
+            return "a lock file that cannot be read";
+    }
 }
 
 }  // namespace
@@ -95,9 +131,15 @@ Result Take(const std::string& folder) {
         holding.Keep(std::move(lock), folder);
         return {.outcome = Outcome::taken, .reason = ""};
     }
+    if (const LeftOver leftOver = LeftOverAt(path); leftOver != LeftOver::none) {
+        return {.outcome = Outcome::leftOver, .reason = path + " is " + Describe(leftOver), .leftOver = leftOver};
+    }
     switch (lock->error()) {
-        case QLockFile::LockFailedError:
-            return {.outcome = Outcome::heldElsewhere, .reason = folder + " is held by " + Holder(*lock)};
+        case QLockFile::LockFailedError: {
+            std::optional<Holder> holder = HolderOf(*lock);
+            const std::string reason = folder + " is held by " + Describe(holder);
+            return {.outcome = Outcome::heldElsewhere, .reason = reason, .holder = std::move(holder)};
+        }
         case QLockFile::PermissionError:
             return {.outcome = Outcome::failed, .reason = path + ": permission denied"};
         default:

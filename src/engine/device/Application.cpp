@@ -1,8 +1,13 @@
 #include "engine/device/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
 
 #include "engine/core/Files.h"
 #include "engine/core/FolderLock.h"
@@ -20,6 +25,36 @@ namespace {
 constexpr int frameMilliseconds = 16;
 // After a stall the game picks up where it was, in place of leaping ahead.
 constexpr float longestFrameSeconds = 0.1F;
+// A game told to end by the system saves first; one that has not ended by then is ended all the same, as is one told
+// twice.
+constexpr unsigned secondsToEnd = 5;
+
+// The signal handler only writes a byte here; the main loop reads it and asks the game to end.
+int endSignals[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int) {
+    const int saved = errno;
+    const char signalled = 1;
+    (void)!::write(endSignals[1], &signalled, 1);
+    ::alarm(secondsToEnd);
+    errno = saved;
+}
+
+// Hands SIGTERM and SIGINT to the game as a request to end, for as long as it lives.
+std::unique_ptr<QSocketNotifier> WatchEndSignals() {
+    if (endSignals[0] < 0 && ::pipe2(endSignals, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+    auto watch = std::make_unique<QSocketNotifier>(endSignals[0], QSocketNotifier::Read);
+    QObject::connect(watch.get(), &QSocketNotifier::activated, [] {
+        char signalled = 0;
+        while (::read(endSignals[0], &signalled, 1) == 1) Desktop::RequestEnd(Desktop::EndRequest::system);
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT}) ::sigaction(signal, &action, nullptr);
+    return watch;
+}
 
 }  // namespace
 
@@ -36,6 +71,7 @@ std::optional<std::string> OpenWindow(const std::string& title) {
 }
 
 int Run() {
+    const std::unique_ptr<QSocketNotifier> endSignalWatch = WatchEndSignals();
     QElapsedTimer sinceLastFrame;
     sinceLastFrame.start();
     QTimer frames;
@@ -45,7 +81,8 @@ int Run() {
         sinceLastFrame.restart();
         Frame::Step(std::min(seconds, longestFrameSeconds));
         Stage::Instance().Present();
-        if (Desktop::QuitRequested()) QCoreApplication::quit();
+        // Not quit(), which would ask the window, and so the game, once more.
+        if (Desktop::QuitRequested()) QCoreApplication::exit(0);
     });
     frames.start(frameMilliseconds);
     return QGuiApplication::exec();

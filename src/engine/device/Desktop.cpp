@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QUrl>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/quick/Convert.h"
@@ -14,6 +15,9 @@ namespace {
 
 std::vector<std::string> openedUrls;
 bool quitRequested = false;
+EndRequest endRequest = EndRequest::none;
+EndRequest endSettling = EndRequest::none;
+bool endTaken = false;
 
 std::string Digest(std::string_view bytes, QCryptographicHash::Algorithm algorithm) {
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -47,6 +51,24 @@ void Quit() {
 
 bool QuitRequested() {
     return quitRequested;
+}
+
+EndRequest EndRequested() {
+    return endSettling;
+}
+
+void TakeEndRequest() {
+    endTaken = endSettling != EndRequest::none;
+}
+
+void RequestEnd(EndRequest request) {
+    if (endRequest != EndRequest::system) endRequest = request;
+}
+
+void SettleEndRequest() {
+    if (endSettling != EndRequest::none && !endTaken) quitRequested = true;
+    endSettling = std::exchange(endRequest, EndRequest::none);
+    endTaken = false;
 }
 
 std::string Sha256(std::string_view bytes) {

@@ -17,6 +17,17 @@ void CopyToClipboard(const std::string& text);
 void Quit();
 bool QuitRequested();
 
+// Asked from outside to end: the window's close button, or the system (SIGTERM or SIGINT, as at a logout or a
+// shutdown). A request holds for the frame after it came; one that no component takes in that frame ends the
+// application, as Quit does. A component that takes it answers it itself, by asking the player or by quitting later.
+enum class EndRequest { none, closeButton, system };
+EndRequest EndRequested();
+void TakeEndRequest();
+// Where the window and the signal watch hand a request in; the system's outweighs the close button's.
+void RequestEnd(EndRequest request);
+// Ends the frame of a request: the application ends unless it was taken. Frame::Step calls it.
+void SettleEndRequest();
+
 // Digests in lower-case hexadecimal.
 std::string Sha256(std::string_view bytes);
 std::string Md5(std::string_view bytes);

@@ -314,6 +314,12 @@ bool Key(const std::string& name) {
     return true;
 }
 
+void CloseWindow() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&Stage::Instance().Window(), &event);
+    ++moment;
+}
+
 bool Screenshot(const std::string& file) {
     return Grab().save(ToQt(file), "PNG");
 }

@@ -43,6 +43,8 @@ void Release(Vec2 worldPosition);
 bool Type(const std::string& text);
 // "escape", "return", "backspace", "select-all" or a small letter. False for any other name.
 bool Key(const std::string& name);
+// Presses the window's close button.
+void CloseWindow();
 
 // Draws the screen into a PNG file.
 bool Screenshot(const std::string& file);

@@ -15,6 +15,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/device/Desktop.h"
 #include "engine/quick/Convert.h"
 #include "engine/quick/CoverItem.h"
 #include "engine/quick/EmitterItem.h"
@@ -34,9 +35,9 @@ constexpr qreal wheelUnitsPerDegree = 6;
 
 Immortal<std::unique_ptr<Stage>> current;
 
-// Hands the mouse to Pointer in place of Qt's own delivery, and Escape to the game. Qt still searches the items for one
-// that wants each event of the platform, which comes accepted; one sent unaccepted, as the probe sends its touches,
-// ends here.
+// Hands the mouse to Pointer in place of Qt's own delivery, Escape and the close button to the game. Qt still searches
+// the items for one that wants each event of the platform, which comes accepted; one sent unaccepted, as the probe
+// sends its touches, ends here.
 class StageWindow : public QQuickWindow {
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -67,6 +68,11 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* event) override {
         if (!InputArea::Focused() && !event->isAutoRepeat()) Pointer::Instance().keysUp.insert(event->key());
+    }
+    // The window stays until the game has answered: a game in play asks first.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        Desktop::RequestEnd(Desktop::EndRequest::closeButton);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/WallClock.h"
+#include "engine/device/Desktop.h"
 #include "engine/quick/Convert.h"
 #include "engine/quick/EmitterItem.h"
 #include "engine/quick/FigureItem.h"
@@ -37,6 +38,7 @@ void Step(float seconds) {
 
     world.EndFrame();
     Pointer::Instance().EndFrame();
+    Desktop::SettleEndRequest();
     Steps::StartDecodedSounds();
     Prefs::Save();
 }

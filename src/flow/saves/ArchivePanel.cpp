@@ -1,5 +1,6 @@
 #include "flow/saves/ArchivePanel.h"
 
+#include "engine/device/Desktop.h"
 #include "flow/loading/StartNew.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/ArchiveOpPanel.h"
@@ -13,11 +14,32 @@ void ArchivePanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     BlockTimeFlow();
     Instance = this;
-    obj_gameButtons.SetActive(openType == ArichiveOpenType::OnGameSave);
-    txt_hint.SetActive(openType == ArichiveOpenType::OnGameStart);
+    ShowButtons();
     for (const Button button : closeButtons) AddBtnListener(button, [this] { Close(); });
-    AddBtnListener(btn_saveAndQuit, [] { ArchiveMgr::S->QuitAndSave(); });
+    AddBtnListener(btn_saveAndQuit, [this] { SaveAndQuit(); });
+    AddBtnListener(btn_quitUnsaved, engine::Desktop::Quit);
     UpdateArchive();
+}
+
+void ArchivePanel::AskBeforeClosing() {
+    const auto type = ArichiveOpenType::OnWindowClose;
+    ArchivePanel* list = PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, type);
+    if (!list || list->openType == type) return;
+    list->openType = type;
+    list->ShowButtons();
+    list->UpdateArchive();
+}
+
+void ArchivePanel::ShowButtons() {
+    obj_gameButtons.SetActive(openType != ArichiveOpenType::OnGameStart);
+    btn_quitUnsaved.SetActive(openType == ArichiveOpenType::OnWindowClose);
+    txt_hint.SetActive(openType == ArichiveOpenType::OnGameStart);
+}
+
+// Asked by the window's close button, the game ends once it is saved; a save that failed keeps the player in it.
+void ArchivePanel::SaveAndQuit() {
+    const bool leaving = openType == ArichiveOpenType::OnWindowClose;
+    if (ArchiveMgr::S->QuitAndSave() && leaving) engine::Desktop::Quit();
 }
 
 void ArchivePanel::Clear() {
@@ -28,7 +50,7 @@ void ArchivePanel::UpdateArchive() {
     Clear();
     for (int i = 0; i < ArchiveMgr::slotCount; ++i) {
         auto* row = PanelMgr::Instance().OpenSingle<SaveSlotView>(ObjectPoolSingle::CloneSaveSingle, content, i,
-                                                                  openType == ArichiveOpenType::OnGameSave);
+                                                                  openType != ArichiveOpenType::OnGameStart);
         if (row && openType == ArichiveOpenType::OnGameStart) {
             row->AddBtnListener(
                 row->node, [this, i] { OnSlotClick(i); }, false);

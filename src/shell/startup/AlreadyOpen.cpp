@@ -12,7 +12,8 @@ void AlreadyOpen::Awake() {
     // Broken where the sentence breaks, rather than before its last character.
     std::string shown = notice;
     const std::string comma = "，";
-    shown.replace(shown.find(comma), comma.size(), comma + "\n");
+    const std::string process = holder ? fmt::format("（进程{}）", *holder) : "";
+    shown.replace(shown.find(comma), comma.size(), process + comma + "\n");
     txt_notice.Set(shown);
     ShowSecondsLeft();
     btn_ok.OnClick(this, engine::Desktop::Quit);

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "config/DataTable.h"
+#include "engine/device/Desktop.h"
 #include "engine/device/Http.h"
+#include "flow/clock/Main.h"
+#include "flow/saves/ArchiveMgr.h"
 #include "flow/saves/ArchivePanel.h"
 #include "platform/sdk/SDKManager.h"
 #include "platform/services/Settings.h"
+#include "records/RoleDataModel.h"
 #include "shell/effects/CommonParticleController.h"
 #include "shell/events/GameContext.h"
 #include "shell/panels/PanelMgr.h"
@@ -110,6 +114,7 @@ void Game::ReportStartFailure(const std::string& reason) {
 
 void Game::Update() {
     if (Frame::BackWentDown()) OnBackKey();
+    OnEndRequest();
     if (withClickEffect && Frame::PointerWentDown()) ShowClickEffect();
 }
 
@@ -118,6 +123,22 @@ void Game::OnBackKey() {
     if (Scene::Find("MainMenu") || Scene::Find("ArchivePanel")) return;
     if (GameCtrlManager::Instance().GetTimeFlowStatus() != GameTimeFlow::Flow) return;
     PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, ArichiveOpenType::OnGameSave);
+}
+
+// On the title the game ends at once. A game in play is asked about by the close button, as its save screen asks; the
+// system's request saves it as 保存并退出 does and then ends it, since nobody may be there to answer.
+void Game::OnEndRequest() {
+    using engine::Desktop::EndRequest;
+    const EndRequest request = engine::Desktop::EndRequested();
+    if (request == EndRequest::none || !RoleDataModel::Instance().InitOk || !ArchiveMgr::S) return;
+    Log::Info("{}要求退出，游戏时间{}年{}月{}日 {:02}:00", request == EndRequest::system ? "系统" : "关闭窗口",
+              Main::Year(), Main::Moon, Main::Day, Main::TimeShow());
+    if (request == EndRequest::system) {
+        ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false);
+        return;
+    }
+    engine::Desktop::TakeEndRequest();
+    ArchivePanel::AskBeforeClosing();
 }
 
 void Game::ShowClickEffect() {

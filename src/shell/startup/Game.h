@@ -12,8 +12,8 @@ enum class PushChannel { None = 0, appstore = 1, taptap = 2, mtg = 3, marevo = 4
 std::string ChannelName(GameChannel channel);
 
 // Starts the game: installs and loads the tables, binds the commands, starts the platform services and, on
-// EventDef::OnEnterGame, loads the game scene. It then stays for the whole process, answering the back key, drawing the
-// touch effect and holding the flags below.
+// EventDef::OnEnterGame, loads the game scene. It then stays for the whole process, answering the back key and the
+// requests to end, drawing the touch effect and holding the flags below.
 class Game : public Component {
 public:
     static constexpr const char* gameScene = "Sence_1";
@@ -50,6 +50,7 @@ private:
     void OnTablesInstalled();
     void OnEnterGame();
     void OnBackKey();
+    void OnEndRequest();
     void ShowClickEffect();
 
     static inline Ref<Game> current;

@@ -93,13 +93,17 @@ TEST(OneGameAFolder, ASecondLaunchIsToldAndGoneAndTheFirstPlaysOn) {
         {"playtest's launch", [] { return !Process::RunApart([] { Setups::StartRole({.money = 1}); }); },
          std::string("playtest: ") + AlreadyOpen::notice + "\n"},
         {"the start-up that the game and playtest share",
-         [] {
+         [first] {
              std::fflush(nullptr);
              const pid_t child = ::fork();
              if (child == 0) {
                  const CommandLine line = CommandLine::Parse({"--data-dir", Files::DataDir()}, {"--data-dir"}, {});
                  const auto refusal = ApplySurroundings(line, "");
-                 ::_exit(refusal && refusal->alreadyOpen && refusal->reason == AlreadyOpen::notice ? 0 : 1);
+                 // The window names the game that runs.
+                 ::_exit(refusal && refusal->alreadyOpen && refusal->reason == AlreadyOpen::notice &&
+                                 refusal->holder == first
+                             ? 0
+                             : 1);
              }
              int status = 0;
              return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -40,6 +40,8 @@ GALLERY_PAGE(saves) {
     PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, ArichiveOpenType::OnGameSave);
     Player::Wait(0.5F);
     Gallery::Shot("in-game");
+    Player::CloseWindow();
+    Gallery::Shot("closing-the-window");
 
     Files::Write(PathConstant::GetFileSavePathByIndex(5, "ArchiveMsg.json"), "?");
     Player::Tap("btn_saveAndQuit");

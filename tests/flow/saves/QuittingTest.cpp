@@ -1,0 +1,131 @@
+#include <functional>
+
+#include "../FlowTest.h"
+#include "engine/device/Desktop.h"
+#include "playtest/Process.h"
+
+using namespace FlowTest;
+
+namespace {
+
+namespace Desktop = engine::Desktop;
+
+struct GameTime {
+    int day;
+    int hour;
+    bool operator==(const GameTime&) const = default;
+};
+
+void PrintTo(const GameTime& time, std::ostream* out) {
+    *out << "day " << time.day << ", " << time.hour << " o'clock";
+}
+
+GameTime Now() {
+    return {Main::Day, Main::TimeShow()};
+}
+
+// Past the 8 o'clock save of the second day, to 14 o'clock.
+constexpr GameTime played{2, 14};
+constexpr GameTime savedAtEight{2, 8};
+
+// A launch that plays a new game up to `played` and then leaves it as `leave` does.
+void PlayThenLeave(const std::function<void()>& leave) {
+    ASSERT_TRUE(Process::RunApart([&leave] {
+        Setups::StartRole();
+        Setups::PassHours(30);
+        Files::FinishBackground();
+        ASSERT_EQ(Now(), played);
+        leave();
+    }));
+}
+
+// The next launch continues the newest save at `expected`.
+void ExpectToContinueAt(GameTime expected) {
+    EXPECT_TRUE(Process::RunApart([expected] {
+        Setups::Launch();
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.1F);
+        if (!RoleDataModel::Instance().InitOk) throw Player::Failure("the game did not continue");
+        EXPECT_EQ(Now(), expected);
+    }));
+}
+
+void ExpectToQuitWithin(float seconds) {
+    Player::Wait(seconds);
+    if (!Desktop::QuitRequested()) throw Player::Failure("the game did not end");
+}
+
+}  // namespace
+
+// The close button asks about a game in play as the save screen does, and each answer does what it says; a second
+// press while it asks, and the time asking, change nothing.
+TEST(Quitting, TheCloseButtonInAGameAsksAndEachAnswerKeepsWhatItSays) {
+    struct Case {
+        const char* answer;
+        bool quits;
+        GameTime continued;
+    };
+    for (const Case& answer : {Case{"保存并退出", true, played}, Case{"不保存退出", true, savedAtEight},
+                               Case{"返回游戏", false, savedAtEight}}) {
+        SCOPED_TRACE(answer.answer);
+        PlayThenLeave([&answer] {
+            Player::CloseWindow();
+            Player::Expect("不保存退出");
+            Player::CloseWindow();
+            Player::Wait(2);
+            Player::Expect("不保存退出");
+            EXPECT_EQ(Now(), played) << "the game went on under the question";
+            Player::Tap(answer.answer);
+            Player::Wait(0.5F);
+            EXPECT_EQ(Desktop::QuitRequested(), answer.quits);
+            if (answer.quits) return;
+            Player::ExpectAbsent("不保存退出");
+            Setups::PassHours(1);
+            EXPECT_FALSE(Desktop::QuitRequested());
+            // Escape brings the usual save screen again, without the close button's third answer.
+            Player::Key("escape");
+            Player::Expect("保存并退出");
+            Player::ExpectAbsent("不保存退出");
+        });
+        ExpectToContinueAt(answer.continued);
+    }
+}
+
+// With the save screen already open from the back key, the close button asks on it.
+TEST(Quitting, TheCloseButtonOverTheSaveScreenAsksOnIt) {
+    PlayThenLeave([] {
+        Player::Key("escape");
+        Player::Expect("保存并退出");
+        Player::CloseWindow();
+        Player::Expect("不保存退出");
+        EXPECT_FALSE(Desktop::QuitRequested());
+        Player::Tap("保存并退出");
+        ExpectToQuitWithin(0.5F);
+    });
+    ExpectToContinueAt(played);
+}
+
+// The system may end the game with nobody at the window: in play it saves as 保存并退出 does, whatever is open.
+TEST(Quitting, TheSystemEndsAGameInPlaySavedWhateverIsOpen) {
+    for (const char* open : {"", "escape", "close"}) {
+        SCOPED_TRACE(open);
+        PlayThenLeave([open] {
+            if (open == std::string("escape")) Player::Key("escape");
+            if (open == std::string("close")) Player::CloseWindow();
+            Desktop::RequestEnd(Desktop::EndRequest::system);
+            ExpectToQuitWithin(0.1F);
+        });
+        ExpectToContinueAt(played);
+    }
+}
+
+// Without a game in play there is nothing to keep, and either request ends at once.
+TEST(Quitting, OnTheTitleEitherRequestEndsAtOnce) {
+    for (const auto request : {Desktop::EndRequest::closeButton, Desktop::EndRequest::system}) {
+        EXPECT_TRUE(Process::RunApart([request] {
+            Setups::Launch();
+            Desktop::RequestEnd(request);
+            ExpectToQuitWithin(0.1F);
+        }));
+    }
+}
