@@ -5,6 +5,7 @@
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
 #include "flow/loading/RecordRepairs.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "home/payments/RentPayAskPanel.h"
 #include "home/state/HouseManage.h"
@@ -44,7 +45,7 @@ bool LoadRecords(int index) {
     constexpr auto failed = RecordFile::ReadResult::Failed;
     RoleData::PublicData account;
     RoleData::RoleInfo role;
-    if (RecordFile::Read(PathConstant::GetPublicDataPath(), account) == failed) return false;
+    if (AccountFile::Read(account) == failed) return false;
     if (index != InitRoleCommand::newRole &&
         RecordFile::Read(PathConstant::GetFileSavePathByIndex(index, PathConstant::RoleDataModelFileName), role) ==
             failed) {

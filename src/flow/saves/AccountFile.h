@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
+#include "records/PublicData.pb.h"
+#include "records/RecordFile.h"
 
 // The account's record file, which all slots share. Every save writes it, so beside a saved game it must be there and
 // whole; only a fresh start, with no game saved, begins a blank one unasked.
@@ -12,7 +14,18 @@ enum class State {
     Whole,    // Loads; or is absent or empty while no game is saved.
     Missing,  // Absent beside saved games.
     Damaged,  // Unreadable; or empty beside saved games.
+    Changed,  // Reads, but is not what the game wrote: its seal does not hold.
 };
+
+// The record from the file's bytes, its seal left out. False for bytes that do not parse, or, unless `asTheyAre` (the
+// player's word), whose seal does not hold.
+bool Parse(std::string_view bytes, RoleData::PublicData& account, bool asTheyAre = false);
+// The same from the file; a missing one is Missing, and one that cannot be read or has changed is Failed.
+RecordFile::ReadResult Read(RoleData::PublicData& account);
+// The bytes that Write puts in the file: the record and its seal. None, logged, for a record that would not load again.
+std::optional<std::string> Encode(const RoleData::PublicData& account);
+// Replaces the file in one step; false, with the reason in Files::LastError, when it failed.
+bool Write(const RoleData::PublicData& account);
 
 State Check();
 // What the player is told of a state other than Whole, in one sentence.

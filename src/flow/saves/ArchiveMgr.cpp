@@ -11,6 +11,7 @@
 #include "flow/saves/ArchiveOpPanel.h"
 #include "flow/saves/ArchivePanel.h"
 #include "flow/saves/RecordSnapshot.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "flow/title/MainMenuPanel.h"
@@ -104,6 +105,7 @@ std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backu
     const std::optional<SlotVerdict> verdict = JudgeSlot(backup, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
     verdict->RequireSummary();
+    verdict->RequireUnchanged();
     if (listTooLarge) return {*verdict->summary, fmt::format("{}：文件过大", SlotFolder::finishedFile)};
     return {*verdict->summary, verdict->finishedListFault};
 }
@@ -148,15 +150,17 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     SavedGame::Parse(save.files);
     std::optional<std::string> account = RecordFile::Encode(model.GetPublicData());
     if (!account) throw SaveError("账号数据有误");
-    save.account = std::move(*account);
+    save.account = SaveDigests::SealAccount(std::move(*account));
     return save;
 }
 
-// Encodes the record, then writes the new set beside the old one and the account, and puts the folder in place last,
-// in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
+// Encodes the record and seals the summary over the digests of the files, then writes the new set beside the old one
+// and the account, and puts the folder in place last, in one step. Late in a career the record runs to megabytes, which
+// is why it is encoded here and not in the step.
 void Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
+    files[SlotFolder::summaryFile] = SaveDigests::Seal(files[SlotFolder::summaryFile], files);
     // Nothing is put in place that continuing would not take whole, or that would not read back.
     const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
@@ -483,7 +487,12 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
                          Text::Escape(error.what())));
         return false;
     }
-    if (giveUpList) backup[finishedFile] = StateJson::Write(std::vector<FinshedBooks>{});
+    if (giveUpList) {
+        backup[finishedFile] = StateJson::Write(std::vector<FinshedBooks>{});
+        // The summary vouches for the empty list in its place, as the next save would.
+        std::string& summary = backup[SlotFolder::summaryFile];
+        if (SaveDigests::IsSealed(summary)) summary = SaveDigests::Seal(summary, backup);
+    }
     try {
         SlotFolder::Replace(slot, backup);
     } catch (const SaveError& error) {

@@ -8,6 +8,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "platform/services/FileService.h"
@@ -60,13 +61,15 @@ std::string WhatWentWrong(const Response& reply, bool download) {
 }
 
 // Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
-// SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list.
+// SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list or
+// for a file changed outside the game.
 // The summary must be there too, since the server's copy is listed by it.
 bool HoldsWholeGame(const Contents& files) {
     const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) return false;
     verdict->RequireSummary();
     verdict->RequireList();
+    verdict->RequireUnchanged();
     return true;
 }
 
@@ -91,8 +94,9 @@ std::optional<std::string> PackAccount(const std::string& folder) {
     const std::string path = PathConstant::GetPublicDataPath();
     if (!Files::Exists(path)) return std::nullopt;
     const std::string bytes = ReadFile(path);
-    if (!RoleData::PublicData().ParseFromString(bytes))
+    if (RoleData::PublicData scratch; !AccountFile::Parse(bytes, scratch)) {
         throw SaveError(AccountFile::Fault(AccountFile::State::Damaged));
+    }
     const std::string copy = fmt::format("{}/{}", folder, accountFile);
     Require(Files::Write(copy, bytes, false));
     return copy;
@@ -180,7 +184,10 @@ Aside Install(Contents files) {
     for (const auto& [name, bytes] : files) {
         if (std::cmp_greater(bytes.size(), largestFile)) throw SaveError(fmt::format("{}：文件过大", name));
     }
-    if (account && !RoleData::PublicData().ParseFromString(*account)) {
+    if (RoleData::PublicData scratch; account && !AccountFile::Parse(*account, scratch)) {
+        if (SaveDigests::OpenAccount(*account).changed) {
+            throw SaveError(fmt::format("{}（公共数据）", SaveDigests::ChangedText({accountFile})));
+        }
         throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
     }
     if (!HoldsWholeGame(files)) throw SaveError(fmt::format("{}：文件缺失", personFile));

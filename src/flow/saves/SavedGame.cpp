@@ -6,6 +6,7 @@
 #include "career/finished/FinshBook.h"
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/StateJson.h"
 #include "home/activities/LightandStudy.h"
 #include "home/state/HouseManage.h"
@@ -147,6 +148,10 @@ void SlotVerdict::RequireList() const {
     if (!finishedListFault.empty()) throw SaveError(finishedListFault);
 }
 
+void SlotVerdict::RequireUnchanged() const {
+    if (!changed.empty()) throw SaveError(SaveDigests::ChangedText(changed));
+}
+
 // The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
 // it drafts has its plan (which starting the serial or giving up the draft clears).
 std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
@@ -175,7 +180,7 @@ std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool mov
         }
         game = ParseStates(files);
     }
-    SlotVerdict verdict{std::move(game.value()), {}, {}, {}};
+    SlotVerdict verdict{std::move(game.value()), {}, {}, {}, {}};
     if (files.contains(summaryFile)) {
         try {
             verdict.summary = StateJson::ReadSummary(files.at(summaryFile));
@@ -184,6 +189,10 @@ std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool mov
         }
     }
     if (!moved || files.contains(finishedFile)) verdict.finishedListFault = SavedGame::FinishedListFault(files);
+    // A list that cannot be read is asked about as such.
+    std::vector<std::string> skip;
+    if (!verdict.finishedListFault.empty()) skip.emplace_back(finishedFile);
+    verdict.changed = SaveDigests::Changed(files, skip);
     return verdict;
 }
 

@@ -36,11 +36,16 @@ struct SlotVerdict {
     std::optional<ArchiveMsg> summary;  // None when it is missing or cannot be read; the list rebuilds it then.
     std::string summaryFault;           // Why it cannot be read, naming it; empty when it can or is missing.
     std::string finishedListFault;      // Why the finished-book list cannot be read; empty when it can.
+    // The files that are not those the save wrote, by name (SaveDigests::Changed); empty also for a save from before
+    // digests were kept. Only the player may go on with them as they are; every other road refuses them.
+    std::vector<std::string> changed;
 
     // Throw, naming the file, unless the summary, or the list, can be read: a road that writes the files where a
     // slot lives needs the one, and a save also the other.
     void RequireSummary() const;
     void RequireList() const;
+    // Throw, naming them, unless the files are those the save wrote.
+    void RequireUnchanged() const;
 };
 
 // A game is taken whole or not at all. None when the files hold no game (neither a summary nor a person); SaveError,
