@@ -66,10 +66,12 @@ bool Write(const RoleData::PublicData& account) {
     return bytes && Files::Write(PathConstant::GetPublicDataPath(), *bytes);
 }
 
-State Check() {
+State Check(std::optional<std::string>* read) {
     const std::string path = PathConstant::GetPublicDataPath();
+    if (read) read->reset();
     if (!Files::Exists(path)) return GamesAreSaved() ? State::Missing : State::Whole;
     const std::optional<std::string> bytes = Files::Read(path);
+    if (read) *read = bytes;
     RoleData::PublicData account;
     if (!bytes || !Parse(*bytes, account, true)) return State::Damaged;
     if (SaveDigests::OpenAccount(*bytes).changed) return State::Changed;
@@ -100,7 +102,10 @@ bool Reset() {
 }
 
 bool Refuse(const std::string& then, engine::Action reset) {
-    const State state = Check();
+    return Refuse(Check(), then, std::move(reset));
+}
+
+bool Refuse(State state, const std::string& then, engine::Action reset) {
     if (state == State::Whole) return false;
     const auto onReset = [reset = std::move(reset)] {
         const bool done = Reset();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Lifetime.h"
 #include "records/PublicData.pb.h"
@@ -27,7 +29,8 @@ std::optional<std::string> Encode(const RoleData::PublicData& account);
 // Replaces the file in one step; false, with the reason in Files::LastError, when it failed.
 bool Write(const RoleData::PublicData& account);
 
-State Check();
+// `read`, when given, receives the bytes that were judged; none when the file is missing or cannot be read.
+State Check(std::optional<std::string>* read = nullptr);
 // What the player is told of a state other than Whole, in one sentence.
 std::string Fault(State state);
 // On the player's word: sets a damaged file aside and begins a blank account in its place. False when it failed.
@@ -35,5 +38,7 @@ bool Reset();
 // Unless the file is whole: tells the player what is wrong, then `then`, and offers the reset, after which `reset`
 // runs. True when the file was not whole.
 bool Refuse(const std::string& then, engine::Action reset = {});
+// The same for a state already checked.
+bool Refuse(State state, const std::string& then, engine::Action reset = {});
 
 }  // namespace AccountFile

@@ -219,10 +219,13 @@ void CloseNotices() {
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
 }
 
-// What the player gave up when asked.
+// What the player gave up when asked; and the file that a question of files changed outside the game must name, and
+// whether it was asked.
 struct GivenUp {
     bool list = false;
     bool record = false;
+    std::string named;
+    bool changed = false;
 };
 
 // Continues the slot, or restores the backup into a free one and continues that, giving up a finished-book list that
@@ -257,6 +260,19 @@ bool Play(int slot, GivenUp* givenUp = nullptr) {
     if (!ArchiveMgr::S->archiveMsgs[slot]) return false;
     if (StartNew::S->EnterArchive(slot)) return true;
     Player::Wait(0.5F);
+    if (Player::Sees("在游戏之外被改动过")) {
+        // A file that still reads but is not the one the save wrote is named; backing out changes nothing.
+        if (givenUp) {
+            givenUp->changed = true;
+            EXPECT_TRUE(Player::Sees(fmt::format("的{}在游戏之外被改动过", givenUp->named))) << givenUp->named;
+        }
+        const Disk asked = ReadDisk();
+        Player::Tap("btn_cancel");
+        Player::Wait(0.5F);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
+        return false;
+    }
     const bool record = Player::Sees("没有角色记录");
     if (!record && !Player::Sees("已完结作品清单")) return false;
     answer(record, [slot] { EXPECT_FALSE(StartNew::S->EnterArchive(slot)); });
@@ -295,7 +311,7 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             Disk harmed = sound;
             harmed[path] = Harmed(*bytes, harm, dice);
             WriteDisk(harmed);
-            GivenUp told;
+            GivenUp told{.named = path == account ? "PublicData（公共数据）" : path.substr(path.rfind('/') + 1)};
             if (Play(slot, &told)) {
                 const bool unreadable =
                     !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
@@ -316,7 +332,7 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             } else {
                 Player::Wait(1);
                 EXPECT_TRUE(OnTitle());
-                if (path != account && !path.ends_with(summaryFile)) Player::Until("已损坏");
+                if (!told.changed && path != account && !path.ends_with(summaryFile)) Player::Until("已损坏");
                 EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
                 if (!ofBackup) {
                     EXPECT_NE(ArchiveMgr::S->FirstFreeSlot(), slot);

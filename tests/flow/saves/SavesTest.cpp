@@ -309,6 +309,8 @@ TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
         book.update({{"Name", "<b>"}, {"Hot", "1e300"}, {"Chapter", 1e30}, {"Getscoer", "1"}});
     });
     StartNew::S->GoaheadGame();
+    Player::Until("第1个存档的HouseFile.json、JsonPerson.json、UpdateFile.json在游戏之外被改动过");
+    Player::Tap("btn_ok");
     Player::Until("已重置您的小说名字");
     EXPECT_EQ(Role::Name, "小说家");
     EXPECT_EQ(Role::skill, (Role::Skills{1, 1, 7, 1}));
