@@ -186,7 +186,7 @@ Aside Install(Contents files) {
     }
     if (RoleData::PublicData scratch; account && !AccountFile::Parse(*account, scratch)) {
         if (SaveDigests::OpenAccount(*account).changed) {
-            throw SaveError(fmt::format("{}（公共数据）", SaveDigests::ChangedText({accountFile})));
+            throw SaveError(SaveDigests::ChangedText({fmt::format("{}（公共数据）", accountFile)}));
         }
         throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
     }
