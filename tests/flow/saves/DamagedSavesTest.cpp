@@ -619,7 +619,10 @@ TEST(Saves, ASlotIsDeletedWhollyOrNotAtAllAndWhatADeletionLeftIsCleared) {
         Scene::Load(Scene::Name());
         Player::Wait(0.5F);
     };
+    // A deletion takes a handful of file operations: one that never finishes fails here rather than loops for ever.
+    constexpr int mostOperations = 200;
     for (int allowed = 0;; ++allowed) {
+        ASSERT_LT(allowed, mostOperations) << "the slot was never deleted";
         SCOPED_TRACE(allowed);
         Replace(folder, sound);
         Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });

@@ -93,7 +93,10 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     TheCreating::Drafting = false;  // Given up, which also clears the plan.
     Record().mutable_bookdata()->clear_gousidata();
     Main::SetMoney(77);
+    // A save takes a few dozen file operations: one that never succeeds fails here rather than loops for ever.
+    constexpr int mostOperations = 200;
     for (int allowed = 0;; ++allowed) {
+        ASSERT_LT(allowed, mostOperations) << "the save never succeeded";
         Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
         const bool saved = ArchiveMgr::S->SaveArchive(0, "测试后", false);
         Files::SetGate({});

@@ -210,6 +210,8 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
         {finishedFile, "[{", "FinshLits.json：内容有误"},
         {summaryFile, "?", "ArchiveMsg.json：内容无法解析"},
         {"PublicData", "\xff", "公共数据（成就、金手指等）已损坏"},
+        // An empty record parses, and would replace the server's copy with a blank account.
+        {"PublicData", "", "公共数据（成就、金手指等）已损坏"},
     };
     for (const auto& [file, bytes, told] : damages) {
         const bool ofAccount = file == "PublicData";
@@ -369,6 +371,11 @@ TEST(Transfer, ADownloadKeepsWhatItReplacesAside) {
         Transfer("download", "a", 1, {"存档下载成功", told});
         EXPECT_EQ(SlotFiles(5), SlotFiles(0)) << told;
         EXPECT_EQ(Account(), accountArrives ? otherAccount : account) << told;
+        // The title and the slot list show the game that slot 6 holds now: slot 1's, as it was uploaded.
+        const ArchiveMsg uploaded = StateJson::ReadSummary(SlotFiles(0).at(summaryFile));
+        ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[5]) << told;
+        EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->archiveNum, uploaded.archiveNum) << told;
+        EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->saveTime, uploaded.saveTime) << told;
 
         std::vector<std::string> fresh = KeptAside();
         ASSERT_EQ(fresh.size(), kept.size() + 1) << told;
