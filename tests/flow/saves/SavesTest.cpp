@@ -436,3 +436,47 @@ TEST(Saves, AFileKeptAsideNeverReplacesOneKeptBefore) {
     Files::SetGate({});
     EXPECT_FALSE(Files::Exists(parent + copies[0] + "-3"));
 }
+
+// Continuing reads the slot once, when the player chooses it: whatever happens to its files while a question waits for
+// the player, going on restores the game that was read and asked about, whole, and its next save writes that game.
+TEST(Saves, ContinuingRestoresTheFilesReadAtTheChoice) {
+    Setups::StartRole({.name = "另一位", .slot = 1});
+    SaveAndQuit();
+    Setups::StartRole();
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+    Setups::StartSerial().NowZiShu = 0;
+    Main::S->SetTime(14);
+    SaveAndQuit();
+    Files::Remove(SlotFile(0, finishedFile));  // So that continuing asks.
+    const Contents asked = SlotFiles(0);
+    const Contents other = SlotFiles(1);
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"the person emptied", [] { Files::Write(SlotFile(0, personFile), ""); }},
+        {"the person of another slot", [&other] { Files::Write(SlotFile(0, personFile), other.at(personFile)); }},
+        {"the record deleted", [] { Files::Remove(SlotFile(0, recordFile)); }},
+        {"the slot deleted", [] { ArchiveMgr::S->DeltArchive(0); }},
+    };
+    for (const auto& [what, happen] : meanwhile) {
+        SCOPED_TRACE(what);
+        Replace(PathConstant::GetArchiveSavePath(0), asked);
+        ArchiveMgr::S->RefreshTitle();
+        Player::Tap("继续游戏");
+        Player::Until("第1个存档的已完结作品清单不见了");
+        happen();
+        Player::Tap("btn_ok");
+        Player::Wait(0.5F);
+        ASSERT_FALSE(OnTitle());
+        Setups::DismissNotices();
+        EXPECT_EQ(Role::Name, "墨小白");
+        EXPECT_EQ(Main::TimeShow(), 14);
+        EXPECT_TRUE(TheUpdatingBook::Running());
+        EXPECT_EQ(Record().bookdata().finishbookdatalist_size(), 1);
+        SaveAndQuit();
+        const std::optional<SavedGame> saved = SavedGame::ParseSlot(SlotFiles(0), false);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->person.Name, "墨小白");
+        EXPECT_TRUE(saved->serial);
+    }
+}
