@@ -45,6 +45,7 @@ std::shared_ptr<const StartNew::Chosen> ReadSlot(int archiveNum) {
         slot->files = SlotFolder::Read(folder, &slot->listTooLarge);
         slot->moved = SlotFolder::IsMoved(folder);
         verdict = JudgeSlot(slot->files, slot->moved, true);
+        if (verdict) verdict->Require(SlotVerdict::Road::Continue);
     } catch (const SaveError& error) {
         Log::Error("无法读取存档{}：{}", archiveNum, error.what());
         WarnOfDamage(archiveNum, error.what());
@@ -190,7 +191,7 @@ void StartNew::LoadSaves() {
     Scene::Find("Events").DestroyChildren();
     const Chosen* slot = ChosenSlot(ArchiveMgr::S->OpenArchiveNum);
     if (!slot) return Log::Error("没有选定的存档");
-    slot->verdict.game.Restore();
+    slot->verdict.game->Restore();
     FinshBook::S->LoadFinshList(slot->files);
 }
 

@@ -85,7 +85,8 @@ ArchiveMsg RebuildSummary(int archiveNum) {
     const std::string folder = GetArchiveSavePath(archiveNum);
     const std::optional<SlotVerdict> verdict = JudgeSlotFolder(folder);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
-    const RoleSaves& person = verdict->game.person;
+    verdict->Require(SlotVerdict::Road::List);
+    const RoleSaves& person = verdict->game->person;
     const std::optional<std::int64_t> written = SlotFolder::LastWritten(folder);
     Log::Info("第{}个存档的概要无法读取，已按存档文件补上", archiveNum + 1);
     return {.roleName = person.Name,
@@ -104,8 +105,7 @@ ArchiveMsg RebuildSummary(int archiveNum) {
 std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backup, bool listTooLarge) {
     const std::optional<SlotVerdict> verdict = JudgeSlot(backup, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
-    verdict->RequireSummary();
-    verdict->RequireUnchanged();
+    verdict->Require(SlotVerdict::Road::Restore);
     if (listTooLarge) return {*verdict->summary, fmt::format("{}：文件过大", SlotFolder::finishedFile)};
     return {*verdict->summary, verdict->finishedListFault};
 }
@@ -147,7 +147,10 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     Snapshot save{folder, SavedGame::Capture().ToFiles(), RecordSnapshot(model), {}};
     save.files[SlotFolder::summaryFile] = StateJson::Write(MakeSummary(archiveNum));
     save.files[SlotFolder::finishedFile] = StateJson::Write(FinshBook::S->F_books);
-    SavedGame::Parse(save.files);
+    // The record is judged once it is encoded, as the save is written.
+    if (const std::optional<SlotVerdict> verdict = JudgeSlot(save.files, false, true)) {
+        verdict->Require(SlotVerdict::Road::SaveOver);
+    }
     std::optional<std::string> account = RecordFile::Encode(model.GetPublicData());
     if (!account) throw SaveError("账号数据有误");
     save.account = SaveDigests::SealAccount(std::move(*account));
@@ -164,8 +167,7 @@ void Write(const Snapshot& save) {
     // Nothing is put in place that continuing would not take whole, or that would not read back.
     const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
-    verdict->RequireSummary();
-    verdict->RequireList();
+    verdict->Require(SlotVerdict::Road::SaveOver);
     SlotFolder::Stage(files);
     SlotFolder::Require(Files::Write(PathConstant::GetPublicDataPath(), save.account));
     SlotFolder::Commit(save.folder);

@@ -60,19 +60,6 @@ std::string WhatWentWrong(const Response& reply, bool download) {
     return "连不上服务器";
 }
 
-// Continuing's judgement of a slot's files, which the transfer holds to both ways: none for a folder without a game,
-// SaveError naming the file for one that continuing would refuse, or would ask about for its finished-book list or
-// for a file changed outside the game.
-// The summary must be there too, since the server's copy is listed by it.
-bool HoldsWholeGame(const Contents& files) {
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
-    if (!verdict) return false;
-    verdict->RequireSummary();
-    verdict->RequireList();
-    verdict->RequireUnchanged();
-    return true;
-}
-
 // Copies a slot for sending. The server never forgets a file, so an empty one stands for each that the slot lacks:
 // otherwise an earlier upload's draft or serial would come back with this save.
 std::vector<std::string> Pack(Contents files, const std::string& folder) {
@@ -190,7 +177,9 @@ Aside Install(Contents files) {
         }
         throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
     }
-    if (!HoldsWholeGame(files)) throw SaveError(fmt::format("{}：文件缺失", personFile));
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
+    if (!verdict) throw SaveError(fmt::format("{}：文件缺失", personFile));
+    verdict->Require(SlotVerdict::Road::DownloadInto);
 
     const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
     const std::string accountPath = PathConstant::GetPublicDataPath();
@@ -286,12 +275,9 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
     try {
         const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
         Contents files = Read(folder);
-        // A slot that the move filled has no record until it is saved. The server would keep an earlier upload's record
-        // beside its person, and a download would take the two for one game.
-        if (IsMoved(folder) && !files.contains(recordFile)) {
-            throw SaveError(fmt::format("{}：文件缺失\n继续游戏并保存一次后才能上传", recordFile));
-        }
-        if (!HoldsWholeGame(files)) return onDone({false, noGame});
+        const std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder));
+        if (!verdict) return onDone({false, noGame});
+        verdict->Require(SlotVerdict::Road::Upload);
         account = PackAccount(parcel->Path());
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {

@@ -136,27 +136,42 @@ std::optional<SavedGame> SavedGame::Parse(const SlotFolder::Contents& files) {
 std::optional<SavedGame> SavedGame::ParseSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
     std::optional<SlotVerdict> verdict = JudgeSlot(files, moved, withoutRecord);
     if (!verdict) return std::nullopt;
+    verdict->Require(SlotVerdict::Road::Continue);
     return std::move(verdict->game);
 }
 
-void SlotVerdict::RequireSummary() const {
-    if (!summaryFault.empty()) throw SaveError(summaryFault);
-    if (!summary) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
-}
-
-void SlotVerdict::RequireList() const {
-    if (!finishedListFault.empty()) throw SaveError(finishedListFault);
-}
-
-void SlotVerdict::RequireUnchanged() const {
-    if (!changed.empty()) throw SaveError(SaveDigests::ChangedText(changed));
-}
-
-// The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
-// it drafts has its plan (which starting the serial or giving up the draft clears).
-std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
+std::string SlotVerdict::Refusal(Road road) const {
     using namespace SlotFolder;
-    if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
+    // A slot that the move filled has no record of its own until it is saved: beside its person, the server would
+    // keep an earlier upload's record, and a download would take the two for one game.
+    if (road == Road::Upload && moved) {
+        return hasRecord ? "这是旧版本迁移过来的存档\n继续游戏并保存一次后才能上传"
+                         : fmt::format("{}：文件缺失\n继续游戏并保存一次后才能上传", recordFile);
+    }
+    // The list shows no more than the summary, so a readable one lists the slot; continuing judges the game anew.
+    if (road == Road::List && summary) return "";
+    if (road != Road::Delete && !fault.empty()) return fault;
+    // A slot lives in the list and on the server by its summary; a save or a download also puts the list in place.
+    const bool needsSummary =
+        road == Road::Restore || road == Road::Upload || road == Road::DownloadInto || road == Road::SaveOver;
+    if (needsSummary && !summaryFault.empty()) return summaryFault;
+    if (needsSummary && !summary) return fmt::format("{}：文件缺失", summaryFile);
+    const bool needsList = road == Road::Upload || road == Road::DownloadInto || road == Road::SaveOver;
+    if (needsList && !finishedListFault.empty()) return finishedListFault;
+    // Only the player, continuing, may go on with files that are not those the save wrote.
+    if (needsSummary && !changed.empty()) return SaveDigests::ChangedText(changed);
+    return "";
+}
+
+void SlotVerdict::Require(Road road) const {
+    if (std::string refusal = Refusal(road); !refusal.empty()) throw SaveError(refusal);
+}
+
+namespace {
+
+// The game alone, which throws naming the file.
+SavedGame JudgeGame(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
+    using namespace SlotFolder;
     // As continuing reads them: a file too large is refused, but for the finished-book list, which may be given up.
     for (const auto& [name, bytes] : files) {
         if (name != finishedFile && std::cmp_greater(bytes.size(), largestFile)) {
@@ -180,7 +195,24 @@ std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool mov
         }
         game = ParseStates(files);
     }
-    SlotVerdict verdict{std::move(game.value()), {}, {}, {}, {}};
+    return std::move(game.value());
+}
+
+}  // namespace
+
+// The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
+// it drafts has its plan (which starting the serial or giving up the draft clears).
+std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
+    using namespace SlotFolder;
+    if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
+    SlotVerdict verdict;
+    verdict.moved = moved;
+    verdict.hasRecord = files.contains(recordFile);
+    try {
+        verdict.game = JudgeGame(files, moved, withoutRecord);
+    } catch (const SaveError& error) {
+        verdict.fault = error.what();
+    }
     if (files.contains(summaryFile)) {
         try {
             verdict.summary = StateJson::ReadSummary(files.at(summaryFile));

@@ -29,30 +29,43 @@ struct SavedGame {
     std::optional<TheUpdateingBookItem> serial;
 };
 
-// What the one check of a slot's files found. Every road that takes or writes a game asks it: continuing and the slot
-// list, the restore, the download, the upload, and each save before it is put in place.
+// What the one check of a slot's files found, and what each road may do with them. Every road that takes or writes a
+// game asks it, so that a rule is written once: continuing and the slot list, the restore, the download, the upload,
+// the deletion, and each save before it is put in place.
 struct SlotVerdict {
-    SavedGame game;
+    enum class Road {
+        Continue,      // Takes the game into play; a finished-book list that cannot be read, and files changed
+                       // outside the game, are asked about.
+        List,          // Shows the slot by its summary, or by one rebuilt from the game.
+        Restore,       // The backup, copied into a slot; its list is asked about as when continuing.
+        Upload,        // Sends the slot to the server, which lists it by its summary.
+        DownloadInto,  // Puts what the server sent into a slot.
+        Delete,        // Deletes the slot.
+        SaveOver,      // A save's own files, judged before they replace the slot.
+    };
+
+    std::optional<SavedGame> game;      // None when `fault` says why the game cannot be taken.
+    std::string fault;                  // Why the game cannot be taken, naming the file; empty when it can.
     std::optional<ArchiveMsg> summary;  // None when it is missing or cannot be read; the list rebuilds it then.
     std::string summaryFault;           // Why it cannot be read, naming it; empty when it can or is missing.
     std::string finishedListFault;      // Why the finished-book list cannot be read; empty when it can.
+    bool moved = false;                 // Filled by the move from the first-generation layout, not saved since.
+    bool hasRecord = false;
     // The files that are not those the save wrote, by name (SaveDigests::Changed); empty also for a save from before
-    // digests were kept. Only the player may go on with them as they are; every other road refuses them.
+    // digests were kept. Continuing asks whether to go on with them as they are; the other roads refuse them.
     std::vector<std::string> changed;
 
-    // Throw, naming the file, unless the summary, or the list, can be read: a road that writes the files where a
-    // slot lives needs the one, and a save also the other.
-    void RequireSummary() const;
-    void RequireList() const;
-    // Throw, naming them, unless the files are those the save wrote.
-    void RequireUnchanged() const;
+    // Why the road may not take the files, naming the file; empty when it may.
+    std::string Refusal(Road road) const;
+    // Throws the refusal as a SaveError.
+    void Require(Road road) const;
 };
 
-// A game is taken whole or not at all. None when the files hold no game (neither a summary nor a person); SaveError,
-// naming the file, when a file that the last save wrote is empty, missing, damaged or too large. A slot `moved` from
-// the first-generation layout needs only its person, and may lack the finished-book list too. `withoutRecord` lets a
-// slot that has no record at all pass, as one that an earlier version moved without the mark stands until its first
-// save; its record then starts afresh, on the player's word.
+// A game is taken whole or not at all. None when the files hold no game (neither a summary nor a person); a verdict
+// with its fault, naming the file, when a file that the last save wrote is empty, missing, damaged or too large. A slot
+// `moved` from the first-generation layout needs only its person, and may lack the finished-book list too.
+// `withoutRecord` lets a slot that has no record at all pass, as one that an earlier version moved without the mark
+// stands until its first save; its record then starts afresh, on the player's word.
 std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false);
 // The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be.
 std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord = false);
