@@ -6,6 +6,7 @@
 #include "flow/saves/SavedGame.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Process.h"
+#include "shell/events/EventCenter.h"
 #include "shell/helpers/RuleHelpers.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
@@ -479,4 +480,11 @@ TEST(Saves, ContinuingRestoresTheFilesReadAtTheChoice) {
         EXPECT_EQ(saved->person.Name, "墨小白");
         EXPECT_TRUE(saved->serial);
     }
+
+    // A role loaded for a slot that was not chosen has no files to take: back to the title, never on with blank ones.
+    const Contents kept = SlotFiles(0);
+    EventCenter::Call<EventDef::InitRole>(0);
+    Player::Until("第1个存档的文件读取失败，游戏没有继续，存档保持原样。");
+    EXPECT_TRUE(OnTitle());
+    EXPECT_EQ(SlotFiles(0), kept);
 }

@@ -717,13 +717,25 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
         Replace(first, changed);
         ArchiveMgr::S->RefreshTitle();
         const auto before = Everything();
-        Player::Tap("继续游戏");
-        Player::Until("第1个存档的" + told);
-        Player::Expect("用「存档恢复」找回备用存档");
-        Player::Tap("btn_cancel");
-        Player::Wait(0.5F);
-        EXPECT_TRUE(OnTitle());
-        EXPECT_EQ(Everything(), before);
+        const std::pair<const char*, void (*)()> ways[] = {
+            {"from the title", [] { Player::Tap("继续游戏"); }},
+            {"from the slot list",
+             [] {
+                 Player::Tap("btn_manageSave");
+                 Player::Tap("Content/0");
+                 Player::Tap("LoadBtn");
+             }},
+        };
+        for (const auto& [way, enter] : ways) {
+            enter();
+            Player::Until("第1个存档的" + told);
+            Player::Expect("用「存档恢复」找回备用存档");
+            Player::Tap("btn_cancel");
+            Player::Wait(0.5F);
+            EXPECT_TRUE(OnTitle()) << way;
+            EXPECT_EQ(Everything(), before) << way;
+            CloseDialogs();
+        }
         Player::Tap("继续游戏");
         Player::Until("第1个存档的" + told);
         Player::Tap("btn_ok");
