@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "shell/util/JsonText.h"
 #include "shell/util/Utf8.h"
 
 namespace TableRow::detail {
@@ -16,7 +17,7 @@ std::vector<std::string> SplitNames(std::string_view columnNames) {
 
 // A text that is not JSON gives a value that is neither an object nor an array.
 Json Parse(std::string_view text) {
-    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return JsonText::Parse(text);
 }
 
 void Fill(const Json& object, const std::vector<std::string>& names, const CellRefs& cells) {

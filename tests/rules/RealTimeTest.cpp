@@ -7,6 +7,8 @@ using RealTimeTest = RulesTest;
 
 TEST(TimeAnswerTest, EachServerHasItsOwnForm) {
     constexpr std::int64_t time = 1'772'416'800'000;
+    constexpr size_t deep = 100'000;
+    const std::string nested = std::string(deep, '[') + std::string(deep, ']');
     const std::vector<std::tuple<int, std::string, std::int64_t>> answers{
         {0, R"({"time_long": 1772416800000})", time},
         {0, R"({"time_long": "1772416800000"})", time},
@@ -17,6 +19,8 @@ TEST(TimeAnswerTest, EachServerHasItsOwnForm) {
         {1, R"({"t":9223372036854775807})", -1},
         {2, R"({"timestamp":17)", -1},
         {3, "{}", -1},
+        {0, R"({"time_long": )" + nested + "}", -1},
+        {1, R"(Output={"t":)" + nested + "};", -1},
     };
     for (const auto& [index, answer, expected] : answers) {
         EXPECT_EQ(RoleManager::AnalysisTimeStampFromWeb(index, answer), expected) << answer;

@@ -12,6 +12,7 @@
 #include "shell/notices/Tongzhi.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/Arithmetic.h"
+#include "shell/util/JsonText.h"
 #include "writing/hub/CloseCreat.h"
 #include "writing/serial/TheUpdateingBookItem.h"
 #include "writing/serial/TheUpdatingBook.h"
@@ -91,7 +92,7 @@ void FinshBook::SetFinsh(const TheUpdateingBookItem& book) {
 }
 
 std::optional<std::vector<FinshedBooks>> FinshBook::ReadList(const std::string& text) {
-    const Json list = Json::parse(text, nullptr, false);
+    const Json list = JsonText::Parse(text);
     if (!list.is_array()) return std::nullopt;
     std::vector<FinshedBooks> rows;
     for (const Json& row : list) {

@@ -16,6 +16,7 @@
 #include "records/RoleDataModel.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
+#include "shell/util/JsonText.h"
 #include "shell/util/PathConstant.h"
 #include "shell/util/Utf8.h"
 
@@ -257,7 +258,7 @@ std::string DayOf(const Response& reply) {
         isNext = event == nlohmann::json::parse_event_t::key && value == "time_str";
         return true;
     };
-    if (nlohmann::json::parse(reply.body, watch, false).is_discarded() || Utf8::Length(day) < dateLength) return "";
+    if (JsonText::Parse(reply.body, watch).is_discarded() || Utf8::Length(day) < dateLength) return "";
     return Utf8::Substring(day, 0, dateLength);
 }
 

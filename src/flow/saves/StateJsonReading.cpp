@@ -8,6 +8,7 @@
 #include "flow/saves/SlotFolder.h"
 #include "flow/saves/StateJson.h"
 #include "shell/util/Arithmetic.h"
+#include "shell/util/JsonText.h"
 
 namespace StateJson {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::int64_t amountLimit = 1'000'000'000'000'000;
 // The keys of one JSON object.
 class Fields {
 public:
-    explicit Fields(std::string_view text) : object(Json::parse(text, nullptr, false)) {
+    explicit Fields(std::string_view text) : object(JsonText::Parse(text)) {
         if (!object.is_object()) throw SaveError("内容无法解析");
     }
 
@@ -80,7 +81,7 @@ private:
     }
 
     static Json AsNumber(const Json& value) {
-        if (value.is_string()) return Json::parse(value.get_ref<const std::string&>(), nullptr, false);
+        if (value.is_string()) return JsonText::Parse(value.get_ref<const std::string&>());
         return value.is_number() ? value : Json();
     }
     static double ToReal(const Json& value, const char* key) {

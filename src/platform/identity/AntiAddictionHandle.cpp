@@ -177,7 +177,7 @@ void AntiAddictionHandle::SendBehindOverlay(engine::Http::Request request, Servi
     ServiceCall::Send(this, request,
                       [url = WithoutQuery(request.url), onReply = std::move(onReply)](const auto& reply) {
                           EventCenter::Call<EventDef::CloseLoadingPanel>();
-                          if (!reply.ok) Log::Error("服务器时间请求超时：{}", url);
+                          if (!reply.ok) Log::Error("实名认证请求失败：{}（{}）", ServiceCall::Failure(reply), url);
                           onReply(reply);
                       });
 }

@@ -15,6 +15,7 @@
 #include "shell/pools/ResourceManager.h"
 #include "shell/util/Arithmetic.h"
 #include "shell/util/TimeDateExp.h"
+#include "shell/util/Utf8.h"
 
 REGISTER_COMPONENT(VersionManage);
 
@@ -25,8 +26,33 @@ constexpr const char* adLimitDateKey = "AdLimitDate";
 constexpr const char* groupKeyKey = "QQInfo_Key";
 constexpr int defaultAdLimit = 100;
 
+// Far beyond any real address or key, and short enough that the preferences stay quick to read at every start.
+constexpr size_t longestAddress = 2048;
+constexpr size_t longestKey = 256;
+// How much of a value the log shows.
+constexpr size_t shownLength = 64;
+
 std::string TextOf(const CloudObject* object, const char* field) {
     return object ? object->Text(field).value_or("") : "";
+}
+
+// Whether a text from a server or the settings may be kept: one longer than its kind needs, or with a control
+// character, is no address or key that a request could use.
+bool Keepable(const std::string& value, size_t longest) {
+    return value.size() <= longest &&
+           std::ranges::none_of(value, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// Keeps a preference, or leaves the one before it and says so.
+void Keep(const char* key, const std::string& value, size_t longest) {
+    if (!Keepable(value, longest)) {
+        return Log::Error("{}的值过长或含控制字符（{}字节），未保存", key, value.size());
+    }
+    Prefs::SetString(key, value);
+}
+
+size_t LongestOf(const std::string& key) {
+    return key == groupKeyKey ? longestKey : longestAddress;
 }
 
 // The preferences that a configuration document asks for; none when it lacks any of them.
@@ -46,21 +72,27 @@ std::optional<std::map<std::string, std::string>> ReadOnlineConfig(const std::st
         {VersionManage::smallPropagandaKey, text("rec_queue/rec_2/game_icon")},
         {VersionManage::propagandaLinkKey, Links::StorePage(text("rec_queue/rec_2/game_tapid"))},
     };
-    return whole ? std::optional(std::move(values)) : std::nullopt;
+    if (!whole) return std::nullopt;
+    for (const auto& [key, value] : values) {
+        if (Keepable(value, LongestOf(key))) continue;
+        Log::Error("在线配置的{}过长或含控制字符（{}字节）", key, value.size());
+        return std::nullopt;
+    }
+    return values;
 }
 
 void LogDiagnosis(const std::string& document) {
     for (const char* field : {"game_name", "extend/force_update_version_android", "extend/ban_version_android",
                               "extend/Lastversion_version_android", "group_now/group_id", "group_now/group_name"}) {
         const auto value = JsonReply::Text(document, std::string("/data/api/") + field);
-        if (value) Log::Info("在线配置 {}: {}", field, *value);
+        if (value) Log::Info("在线配置 {}: {}", field, Utf8::Substring(*value, 0, shownLength));
     }
 }
 
 void OnOnlineConfig(const engine::Http::Response& response) {
-    if (!response.ok) return Log::Error("请求失败: {}", response.error);
+    if (!response.ok) return Log::Error("在线配置请求失败: {}", response.error);
     const auto values = ReadOnlineConfig(response.body);
-    if (!values) return Log::Error("请求失败: malformed answer");
+    if (!values) return Log::Error("在线配置请求失败: 答复格式有误");
     for (const auto& [key, value] : *values) Prefs::SetString(key, value);
     LogDiagnosis(response.body);
 }
@@ -91,9 +123,10 @@ void VersionManage::HandleTimeStampInfo(const CloudObject* info) {
     const auto address = [info](const char* field, const std::string& host, const char* path) {
         return info || host.empty() ? TextOf(info, field) : host + path;
     };
-    Prefs::SetString("TimeStamp_Pivate", address("PivateUrl", hosts.timeConfig, "/index.php/app/user/getKvdrsConf"));
-    Prefs::SetString("TimeStamp_Taobao",
-                     address("TaobaoUrl", hosts.shopTime, "/rest/api3.do?api=mtop.common.getTimestamp"));
+    Keep("TimeStamp_Pivate", address("PivateUrl", hosts.timeConfig, "/index.php/app/user/getKvdrsConf"),
+         longestAddress);
+    Keep("TimeStamp_Taobao", address("TaobaoUrl", hosts.shopTime, "/rest/api3.do?api=mtop.common.getTimestamp"),
+         longestAddress);
     Prefs::SetInt("TimeStampUrlNum", 2);
 }
 
@@ -115,13 +148,13 @@ void VersionManage::SetAdLimit(std::int64_t timestamp) {
 
 void VersionManage::HandlePostAndPropaganda(const CloudObject* info) {
     for (const char* key : {bigPostKey, smallPostKey, postLinkKey, bigPropagandaKey, smallPropagandaKey}) {
-        Prefs::SetString(key, TextOf(info, key));
+        Keep(key, TextOf(info, key), longestAddress);
     }
-    Prefs::SetString(propagandaLinkKey, TextOf(info, "PropagandaPushUrl"));
+    Keep(propagandaLinkKey, TextOf(info, "PropagandaPushUrl"), longestAddress);
 }
 
 void VersionManage::HandleQQGroupInfo(const CloudObject* info) {
-    Prefs::SetString(groupKeyKey, info ? TextOf(info, "AddQQGroupKey_Android") : Settings::Current().chatGroup.key);
+    Keep(groupKeyKey, info ? TextOf(info, "AddQQGroupKey_Android") : Settings::Current().chatGroup.key, longestKey);
 }
 
 void VersionManage::GetOnlineJsonSt() {

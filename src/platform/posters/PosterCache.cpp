@@ -16,8 +16,8 @@ std::optional<std::string> CacheFile(const std::string& url) {
     return name ? std::optional(PathConstant::GetGameCacheFolderPath() + "/" + *name) : std::nullopt;
 }
 
-void ReportFailure(const std::string& url, const std::string& error) {
-    const std::string message = "服务器时间请求超时，图片" + url + "请求失败:" + error;
+void ReportFailure(const std::string& reason) {
+    const std::string message = "海报图片加载失败：" + reason;
     Log::Error("{}", message);
     PanelMgr::Instance().OpenFloatWindow(Text::Escape(message));
 }
@@ -39,8 +39,8 @@ void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
     const std::optional<std::string> file = CacheFile(url);
     ServiceCall::Send(owner, {.url = url, .timeoutSeconds = timeout}, [=](const engine::Http::Response& response) {
         if (!image) return;
-        if (!response.ok) return ReportFailure(url, response.error);
-        if (!image.SetBytes(response.body)) return ReportFailure(url, "不是图片");
+        if (!response.ok) return ReportFailure(ServiceCall::Failure(response));
+        if (!image.SetBytes(response.body)) return ReportFailure("服务器发来的不是图片");
         if (file && Files::Write(*file, response.body)) Log::Info("已将图片存储到本地");
         if (onShown) onShown();
     });

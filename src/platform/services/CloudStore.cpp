@@ -6,6 +6,7 @@
 #include "platform/services/ServiceCall.h"
 #include "platform/services/Settings.h"
 #include "shell/pools/ResourceManager.h"
+#include "shell/util/JsonText.h"
 
 namespace CloudStore {
 namespace {
@@ -32,9 +33,9 @@ std::optional<CloudObject> LocalObject(const std::string& className) {
 }
 
 void OnServerReply(const std::string& className, const engine::Http::Response& response, const Callback& callback) {
-    const Json json = Json::parse(response.body, nullptr, false);
+    const Json json = JsonText::Parse(response.body);
     if (!response.ok || !json.contains("results") || !json.at("results").is_array()) {
-        Log::Error("查询{}对象失败：{}", className, response.ok ? "malformed answer" : response.error);
+        Log::Error("云端查询{}对象失败：{}", className, response.ok ? "答复格式有误" : ServiceCall::Failure(response));
     } else if (json.at("results").empty()) {
         Log::Error("云端没有{}对象", className);
         callback(nullptr);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/util/CommonUtil.h"
+#include "shell/util/JsonText.h"
 
 namespace JsonReply {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using Json = nlohmann::json;
 
 Json Pick(std::string_view body, const std::string& pointer) {
-    Json document = Json::parse(body, nullptr, false);
+    Json document = JsonText::Parse(body);
     const Json::json_pointer place(pointer);
     return document.contains(place) ? std::move(document.at(place)) : Json();
 }

@@ -17,4 +17,8 @@ void Send(engine::Lifetime owner, const engine::Http::Request& request, Reply on
 void Answer(engine::Lifetime owner, std::string body, Reply onReply);
 void Fail(engine::Lifetime owner, std::string error, Reply onReply, int status = 0);
 
+// Why a request failed, in words for the player: the server's status, or what became of the connection. Never the
+// address, nor anything the server sent.
+std::string Failure(const engine::Http::Response& reply);
+
 }  // namespace ServiceCall

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "shell/util/JsonText.h"
+#include "shell/util/Utf8.h"
 
 namespace {
 
@@ -17,14 +19,67 @@ using Json = nlohmann::json;
 constexpr std::array<std::string_view, 6> channelNames{"None", "Taptap", "Momoyu", "Hykb", "Qelm", "AppStore"};
 constexpr size_t sha256Digits = 64;
 
+constexpr size_t longestName = 64;
+constexpr int highestPort = 65535;
+
+// A key's name, which may come from the file at any length, is cut before it reaches the line.
+std::string Named(const std::string& name) {
+    if (Utf8::Length(name) <= longestName) return Json(name).dump();
+    return Json(Utf8::Substring(name, 0, longestName) + "...").dump();
+}
+
 struct BadSetting : std::runtime_error {
-    BadSetting(const std::string& name, const std::string& problem)
-        : std::runtime_error(Json(name).dump() + " " + problem) {}
+    BadSetting(const std::string& name, const std::string& problem) : std::runtime_error(Named(name) + " " + problem) {}
 };
+
+// A control character would reach a request as it is, where a line break starts another header.
+bool HasControl(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
 
 void Convert(const Json& json, const std::string& name, std::string& value) {
     if (!json.is_string()) throw BadSetting(name, "must be a text");
     value = json.get<std::string>();
+    if (HasControl(value)) throw BadSetting(name, "must hold no control character");
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "name[:port]" with a port from 1 to 65535 and no user part, no longer than a host's name may be. A name is letters,
+// digits, dots, dashes and underscores, or an IPv6 address in brackets.
+bool IsAuthority(std::string_view authority) {
+    constexpr size_t longestAuthority = 253 + std::string_view("[]:65535").size();  // The longest name a host has.
+    if (authority.size() > longestAuthority) return false;
+    const size_t bracket = authority.starts_with('[') ? authority.find(']') : 0;
+    if (bracket == std::string_view::npos) return false;
+    const size_t colon = authority.find(':', bracket);
+    const std::string_view name = authority.substr(0, colon);
+    const bool nameFits =
+        authority.starts_with('[')
+            ? name.size() > 2 && name.find_first_not_of("0123456789abcdefABCDEF:.", 1) == name.size() - 1
+            : !name.empty() &&
+                  name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_") ==
+                      std::string_view::npos;
+    if (!nameFits) return false;
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = authority.substr(colon + 1);
+    constexpr size_t longestPort = 5;
+    if (port.empty() || port.size() > longestPort || !std::ranges::all_of(port, IsDigit)) return false;
+    const int number = std::stoi(std::string(port));
+    return number >= 1 && number <= highestPort;
+}
+
+// What follows "http://" or "https://" in any case; none for another scheme.
+std::optional<std::string_view> AfterScheme(std::string_view address) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (address.size() < scheme.size()) continue;
+        std::string head(address.substr(0, scheme.size()));
+        std::ranges::transform(head, head.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+        if (head == scheme) return address.substr(scheme.size());
+    }
+    return std::nullopt;
 }
 
 void Convert(const Json& json, const std::string& name, bool& value) {
@@ -88,21 +143,27 @@ public:
         if (Has(key)) Convert(json.at(key), prefix + key, value);
     }
 
+    // A base address that paths are put after: the scheme, a name and maybe a port, nothing more.
     void Host(const std::string& key, std::string& host) {
         Value(key, host);
         while (host.ends_with('/')) host.pop_back();
-        if (!host.empty() && !host.starts_with("http://") && !host.starts_with("https://")) {
+        if (host.empty()) return;
+        if (!host.starts_with("http://") && !host.starts_with("https://")) {
             throw BadSetting(prefix + key, "must be an http or https address");
+        }
+        if (!IsAuthority(*AfterScheme(host))) {
+            throw BadSetting(prefix + key, "must be http(s)://host[:port] with a port from 1 to 65535 and no user");
         }
     }
 
     // A page that the desktop opens. The scheme may be written in capitals, as the opener takes it so.
     void Link(const std::string& key, std::string& link) {
         Value(key, link);
-        std::string head = link.substr(0, std::string_view("https://").size());
-        std::ranges::transform(head, head.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-        if (!link.empty() && !head.starts_with("http://") && !head.starts_with("https://")) {
-            throw BadSetting(prefix + key, "must be an http or https address");
+        if (link.empty()) return;
+        const std::optional<std::string_view> rest = AfterScheme(link);
+        if (!rest) throw BadSetting(prefix + key, "must be an http or https address");
+        if (!IsAuthority(rest->substr(0, rest->find_first_of("/?#")))) {
+            throw BadSetting(prefix + key, "must name a host, with a port from 1 to 65535 and no user");
         }
     }
 
@@ -227,7 +288,10 @@ std::optional<std::string> Settings::Load(const std::string& path) {
     if (!text) return "cannot read the settings file: " + engine::Files::LastError();
 
     // The parser's own messages quote the file, which holds keys.
-    const Json json = Json::parse(*text, nullptr, false);
+    if (!JsonText::WithinDepth(*text)) {
+        return "the settings file " + path + " nests deeper than " + std::to_string(JsonText::maxDepth) + " levels";
+    }
+    const Json json = JsonText::Parse(*text);
     if (!json.is_object()) return "the settings file " + path + " is not a JSON object";
 
     Settings loaded;

@@ -1,10 +1,13 @@
+#include <array>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "platform/services/TimeService.h"
 #include "records/RoleDataModel.h"
 #include "rules/manager/RoleManager.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/JsonText.h"
 
 namespace {
 
@@ -19,7 +22,9 @@ bool IsPlausible(std::int64_t milliseconds) {
 
 // The member may be a number or a text.
 std::int64_t ReadMember(const std::string& json, const char* name) {
-    const nlohmann::json member = nlohmann::json::parse(json).at(name);
+    const nlohmann::json document = JsonText::Parse(json);
+    if (!document.is_object()) throw std::runtime_error("答复格式有误");
+    const nlohmann::json& member = document.at(name);
     return CommonUtil::ToInt64(member.is_string() ? member.get<std::string>() : member.dump());
 }
 
@@ -43,6 +48,12 @@ std::int64_t ReadApiAnswer(const std::string& answer) {
     if (digits.size() < digitCount) throw std::range_error("内容过短");
     engine::Log::Info("spareStr:{}", digits);
     return ToMilliseconds(CommonUtil::ToInt64(digits));
+}
+
+// The settings' name of each time host, for the log.
+const char* HostName(int index) {
+    constexpr std::array<const char*, 3> names{"web", "checkTime", "api"};
+    return index >= 0 && std::cmp_less(index, names.size()) ? names.at(index) : "?";
 }
 
 std::int64_t ReadAnswer(Endpoint endpoint, const std::string& answer) {
@@ -82,10 +93,12 @@ void RoleManager::OnTimeAnswer(int index, const std::string& answer) {
 std::int64_t RoleManager::AnalysisTimeStampFromWeb(int index, const std::string& answer) {
     try {
         const std::int64_t time = ReadAnswer(static_cast<Endpoint>(index), answer);
-        if (time != unreadable) engine::Log::Info("时间接口成功{}:{}", index, time);
+        if (time == unreadable) return unreadable;
+        if (!IsPlausible(time)) throw std::range_error("答复里没有可信的时间");
+        engine::Log::Info("时间接口成功{}:{}", index, time);
         return time;
     } catch (const std::exception& failure) {
-        engine::Log::Error("时间接口[{}]跳出：{}", index, failure.what());
+        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), failure.what());
         return unreadable;
     }
 }

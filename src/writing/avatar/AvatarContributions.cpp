@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "platform/services/FileService.h"
+#include "platform/services/ServiceCall.h"
 #include "platform/services/Settings.h"
 #include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
@@ -49,19 +50,21 @@ std::optional<std::string> Export(const std::vector<CharacterCustInfo>& characte
     return file;
 }
 
-void Upload(Lifetime owner, const std::string& contributor, std::function<void(bool)> done) {
+void Upload(Lifetime owner, const std::string& contributor,
+            std::function<void(const std::optional<std::string>& failure)> done) {
     std::vector<std::string> files;
     const std::string folder = PathConstant::GetCharacterCustFileOutPath();
     if (Files::IsFolder(folder)) CollectFiles(folder, files);
-    if (files.empty() || !IsSafeName(contributor)) return done(false);
+    if (files.empty()) return done("还没有导出的捏脸文件，请先导出");
+    if (!IsSafeName(contributor)) return done("署名不能用作文件夹名");
     FileService::Upload(owner, FileService::Server::AvatarUpload, files, {kServerFolder, contributor},
                         [done = std::move(done)](const engine::Http::Response& reply) {
                             if (reply.ok) {
                                 Log::Info("uploadfile Uploaded  files Successfully");
-                            } else {
-                                Log::Error("uploadfile {}", reply.error);
+                                return done(std::nullopt);
                             }
-                            done(reply.ok);
+                            Log::Error("uploadfile {}", reply.error);
+                            done(ServiceCall::Failure(reply));
                         });
 }
 

@@ -26,8 +26,10 @@ bool IsSafeName(std::string_view name);
 // written.
 std::optional<std::string> Export(const std::vector<CharacterCustInfo>& characters);
 
-// Sends every file of the export folder to the contributor's folder on the server; `done` hears whether it arrived.
-void Upload(engine::Lifetime owner, const std::string& contributor, std::function<void(bool)> done);
+// Sends every file of the export folder to the contributor's folder on the server; `done` hears none when it arrived,
+// or why it did not, in words for the player.
+void Upload(engine::Lifetime owner, const std::string& contributor,
+            std::function<void(const std::optional<std::string>& failure)> done);
 // Where the uploaded file can be fetched.
 std::string UploadedAddress(const std::string& contributor);
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "records/RoleInfo.pb.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/JsonText.h"
 #include "shell/util/Utf8.h"
 
 namespace {
@@ -60,7 +61,7 @@ std::string CharacterCustInfo::ToJson() const {
 }
 
 std::optional<CharacterCustInfo> CharacterCustInfo::FromJson(std::string_view json) {
-    const Json object = Json::parse(json, nullptr, false);
+    const Json object = JsonText::Parse(json);
     if (!object.is_object()) return std::nullopt;
     CharacterCustInfo info;
     if (const auto name = object.find("Name"); name != object.end() && name->is_string()) info.Name = *name;

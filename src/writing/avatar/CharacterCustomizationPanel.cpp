@@ -212,13 +212,14 @@ void CharacterCustomizationPanel::Upload() {
     const std::string contributor = Prefs::GetString(AvatarContributions::kContributorKey);
 
     isUploadFinished = false;
-    AvatarContributions::Upload(WhileOpen(), contributor, WhileOpen().Guard([this, contributor](bool ok) {
+    const auto onDone = [this, contributor](const std::optional<std::string>& failure) {
         isUploadFinished = true;
-        const std::string content =
-            ok ? "捏脸角色数据上传成功，获取链接：" + Text::Escape(AvatarContributions::UploadedAddress(contributor))
-               : "捏脸角色数据上传失败，请检查对应位置是否有捏脸文件";
+        const std::string content = failure ? "捏脸角色数据上传失败：" + Text::Escape(*failure)
+                                            : "捏脸角色数据上传成功，获取链接：" +
+                                                  Text::Escape(AvatarContributions::UploadedAddress(contributor));
         PanelMgr::Instance().OpenTipsHint("提示", content, false, 0);
-    }));
+    };
+    AvatarContributions::Upload(WhileOpen(), contributor, WhileOpen().Guard(onDone));
 }
 
 void CharacterCustomizationPanel::ShowHelp() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "shell/util/Arithmetic.h"
+#include "shell/util/JsonText.h"
 
 namespace ReaderComments {
 
@@ -37,7 +38,7 @@ public:
 
 Lists Parse(std::string_view json) {
     Lists lists;
-    const nlohmann::json all = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json all = JsonText::Parse(json);
     if (!all.is_object()) return lists;
     Read(all, "FansGood", lists.FansGood);
     Read(all, "FansBad", lists.FansBad);

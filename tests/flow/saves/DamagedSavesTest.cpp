@@ -74,6 +74,30 @@ TEST(Saves, AnyDamageToAnyFileLoadsSoundlyOrIsRefusedAndLeftAlone) {
     }
 }
 
+// A value nested deeper than any the game writes, in a field that no load reads, still makes its file a damaged one.
+TEST(Saves, AFileNestedTooDeepIsRefusedAndLeftAlone) {
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(1);
+    SaveAndQuit();
+    const Contents sound = SlotFiles(0);
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const auto& [file, text] : sound) {
+        if (!text.starts_with('{') || file == summaryFile) continue;  // A slot is listed without its summary.
+        SCOPED_TRACE(file);
+        const std::string nested = "{\"unread\": " + deep + "," + text.substr(1);
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+        Files::Write(SlotFile(0, file.c_str()), nested);
+        EXPECT_FALSE(StartNew::S->EnterArchive(0));
+        Player::Wait(0.2F);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_TRUE(Player::Sees(file));
+        EXPECT_EQ(SlotFiles(0)[file], nested);
+        CloseDialogs();
+    }
+    Replace(PathConstant::GetArchiveSavePath(0), sound);
+    EXPECT_TRUE(StartNew::S->EnterArchive(0));
+}
+
 namespace {
 
 constexpr int serialSlot = 0;

@@ -48,7 +48,7 @@ TEST(HouseView, APosterIsRequestedOnceARunAndTheBoardNeedsAnAddress) {
     Setups::Launch();
     Prefs::SetString(VersionManage::smallPostKey, server.Url() + "/poster.png");
     Setups::StartRole();
-    Player::Until("请求失败:不是图片");
+    Player::Until("海报图片加载失败：服务器发来的不是图片");
     LiveIn(1);
     Player::Wait(1);
     EXPECT_EQ(server.Requests().size(), 1U);

@@ -11,6 +11,7 @@
 #include "playtest/Setups.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/PathConstant.h"
+#include "shell/util/Utf8.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -116,6 +117,48 @@ TEST_F(Online, OnlyAWholeConfigurationIsStored) {
     }
 }
 
+// An address or key that no request could use, from a server or the settings, leaves the one stored before.
+TEST_F(Online, WhatNoRequestCouldUseIsNotStored) {
+    Setups::Launch();
+    settings.hosts.onlineConfig = server.Url() + "/config";
+    VersionManage::S->GetOnlineJsonSt();
+    Player::WaitUntil([] { return Prefs::GetString(VersionManage::bigPostKey) == "big"; }, "the configuration", 5);
+
+    std::string answer;
+    LoopbackServer config([&](const LoopbackServer::Request&) { return Reply{200, answer}; });
+    settings.hosts.onlineConfig = config.Url();
+    const std::vector<std::pair<std::string, std::string>> configs{{"key", std::string(257, 'k')},
+                                                                   {"key", R"(k\r\nk)"},
+                                                                   {"big", std::string(2049, 'b')},
+                                                                   {"small", R"(http://a\u0000b)"}};
+    for (const auto& [was, value] : configs) {
+        answer = Utf8::ReplaceAll(goodConfig, '"' + was + '"', '"' + value + '"');
+        Await("过长或含控制字符", [] { VersionManage::S->GetOnlineJsonSt(); });
+        EXPECT_EQ(Prefs::GetString("QQInfo_Key"), "key") << value.substr(0, 20);
+        EXPECT_EQ(Prefs::GetString(VersionManage::bigPostKey), "big") << value.substr(0, 20);
+        EXPECT_EQ(Prefs::GetString(VersionManage::smallPostKey), "small") << value.substr(0, 20);
+    }
+
+    Prefs::SetString("TimeStamp_Pivate", "http://time.example");
+    const std::vector<std::string> refused{std::string(2049, 'p'), "http://time.example/\r\nX: 1"};
+    for (const std::string& value : refused) {
+        CloudObject info;
+        info.fields["PivateUrl"] = info.fields["TaobaoUrl"] = info.fields["BigPostUrl"] = value;
+        info.fields["AddQQGroupKey_Android"] = std::string(257, 'k');
+        const Log::Capture log;
+        VersionManage::HandleTimeStampInfo(&info);
+        VersionManage::HandlePostAndPropaganda(&info);
+        VersionManage::HandleQQGroupInfo(&info);
+        EXPECT_TRUE(log.Contains("TimeStamp_Pivate的值过长或含控制字符"));
+        EXPECT_EQ(Prefs::GetString("TimeStamp_Pivate"), "http://time.example");
+        EXPECT_EQ(Prefs::GetString(VersionManage::bigPostKey), "big");
+        EXPECT_EQ(Prefs::GetString("QQInfo_Key"), "key");
+    }
+    settings.chatGroup.key = std::string(20'000'000, 'c');
+    VersionManage::HandleQQGroupInfo(nullptr);
+    EXPECT_EQ(Prefs::GetString("QQInfo_Key"), "key");
+}
+
 TEST_F(Online, APosterIsCachedOnlyUnderAPlainName) {
     Setups::StartRole();
     Prefs::SetString(VersionManage::postLinkKey, "https://store.example/promoted");
@@ -134,7 +177,9 @@ TEST_F(Online, APosterIsCachedOnlyUnderAPlainName) {
 
     EXPECT_THAT(linkOfPosterAt("/broken/p1.png"), HasSubstr("promoted")) << "from the cache";
     EXPECT_THAT(linkOfPosterAt("/broken/p2.png"), testing::Not(HasSubstr("promoted")));
-    Player::Expect("请求失败:HTTP 500");
+    Player::Expect("海报图片加载失败：服务器答复出错（HTTP 500）");
+    Player::ExpectAbsent("127.0.0.1");
+    Player::ExpectAbsent("超时");
 }
 
 TEST_F(Online, AnUpdateIsInstalledOnlyWithTheExpectedDigest) {

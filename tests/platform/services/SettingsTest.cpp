@@ -46,6 +46,17 @@ TEST(Settings, ABadFileChangesNothingAndQuotesNoValue) {
         EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
         EXPECT_EQ(Settings::Current().hosts.web, "http://kept") << text;
     }
+    const std::string deep = R"({"hosts": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    EXPECT_THAT(LoadText(deep).value_or(""), testing::HasSubstr("nests deeper than 64 levels"));
+    EXPECT_EQ(Settings::Current().hosts.web, "http://kept");
+}
+
+TEST(Settings, AnUnknownKeyIsNamedInALineOfSaneLength) {
+    const std::string name(5'000'000, 'k');
+    const std::optional<std::string> error = LoadText(R"({")" + name + R"(": 1})");
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, testing::HasSubstr('"' + name.substr(0, 64) + "...\" is no setting"));
+    EXPECT_LT(error->size(), 200U) << error->substr(0, 200);
 }
 
 TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
@@ -61,17 +72,40 @@ TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
     EXPECT_EQ(Settings::Current().updateSha256, digest);
     EXPECT_EQ(Settings::Current().chatGroup.link, "HTTPS://chat.example/j");
     ASSERT_EQ(LoadText(R"({"updateSha256": "", "chatGroup": {"link": ""}, "store": {"appLink": ""}})"), std::nullopt);
+    ASSERT_EQ(LoadText(R"({"hosts": {"web": "https://[::1]:65535/", "api": "http://time-2.example_net", "cloud":
+                           "http://127.0.0.1:1"}, "chatGroup": {"link": "http://chat.example:8080?j=1"}})"),
+              std::nullopt);
+    EXPECT_EQ(Settings::Current().hosts.web, "https://[::1]:65535");
 
     Settings::Current().hosts.web = "http://kept";
-    const std::vector<std::pair<std::string, std::string>> refused{{"channel", "Steam"},
-                                                                   {"channel", "appstore"},
-                                                                   {"updateSha256", "secret"},
-                                                                   {"updateSha256", digest.substr(1) + "g"},
-                                                                   {"updateSha256", digest + "0"},
-                                                                   {"chatGroup.link", "javascript:alert(1)"},
-                                                                   {"chatGroup.link", "httpx://chat.example"},
-                                                                   {"store.appLink", "file:///home/secret"},
-                                                                   {"store.appLink", "store.example/app"}};
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"channel", "Steam"},
+        {"channel", "appstore"},
+        {"updateSha256", "secret"},
+        {"updateSha256", digest.substr(1) + "g"},
+        {"updateSha256", digest + "0"},
+        {"chatGroup.link", "javascript:alert(1)"},
+        {"chatGroup.link", "httpx://chat.example"},
+        {"store.appLink", "file:///home/secret"},
+        {"store.appLink", "store.example/app"},
+        {"store.clientToken", "t\r\nX-Other: 1"},
+        {"identity.appCode", "code\x7F"},
+        {"cloudObjects.Info.Note", "tab\t"},
+        {"hosts.web", "http://127.0.0.1:0"},
+        {"hosts.web", "http://127.0.0.1:-1"},
+        {"hosts.cloud", "http://127.0.0.1:99999"},
+        {"hosts.api", "http://127.0.0.1:"},
+        {"hosts.api", "http://"},
+        {"hosts.api", "https:///"},
+        {"hosts.cloud", "http://127.0.0.1:18001@127.0.0.2:18003"},
+        {"hosts.cloud", "http://user@127.0.0.2"},
+        {"hosts.web", "http://127.0.0.1/time"},
+        {"hosts.web", "http://[::1"},
+        {"hosts.timeConfig", "http://" + std::string(50'000'000, 'h')},
+        {"store.communityHost", "http://a b"},
+        {"chatGroup.link", "http://"},
+        {"chatGroup.link", "https://?join"},
+        {"store.appLink", "http://me@store.example/app"}};
     for (const auto& [key, value] : refused) {
         nlohmann::json file;
         file[nlohmann::json::json_pointer("/" + Utf8::ReplaceAll(key, ".", "/"))] = value;

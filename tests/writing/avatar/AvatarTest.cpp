@@ -219,7 +219,13 @@ TEST_F(Editor, AnUploadReachesTheContributorsFolderAndAFailureIsTold) {
 
     Settings::Current().fail.avatarUpload = true;
     Player::Tap("btn_upload");  // The stored name serves.
-    Player::Until("捏脸角色数据上传失败，请检查对应位置是否有捏脸文件", 5);
+    Player::Until("捏脸角色数据上传失败：连不上服务器", 5);
+    Player::Tap("知道了");
+
+    Settings::Current().fail.avatarUpload = false;
+    ASSERT_TRUE(Files::Remove(PathConstant::GetCharacterCustFileOutPath()));
+    Player::Tap("btn_upload");
+    Player::Until("捏脸角色数据上传失败：还没有导出的捏脸文件", 5);
 }
 
 // A contribution host that sends the upload on: only a move within itself is followed.
@@ -242,8 +248,12 @@ TEST_F(Editor, AnUploadRedirectedToAnotherServerFailsAndSendsNothingThere) {
     Player::Type("青柠");
 
     const std::vector<std::pair<LoopbackServer::Reply, const char*>> cases{
-        {{307, "", elsewhere.Url() + "/mobile.php/file/uploadNoExt"}, "捏脸角色数据上传失败"},
-        {{302, "", elsewhere.Url() + "/mobile.php/file/uploadNoExt"}, "捏脸角色数据上传失败"},
+        {{307, "", elsewhere.Url() + "/mobile.php/file/uploadNoExt"},
+         "捏脸角色数据上传失败：服务器把请求转给了别的服务器"},
+        {{302, "", elsewhere.Url() + "/mobile.php/file/uploadNoExt"},
+         "捏脸角色数据上传失败：服务器把请求转给了别的服务器"},
+        {{500, ""}, "捏脸角色数据上传失败：服务器答复出错（HTTP 500）"},
+        {{200, "ok", "", 1, 100}, "捏脸角色数据上传失败：服务器答复到一半时连接断开了"},
         {{307, "", "/landed"}, "捏脸角色数据上传成功"}};
     for (const auto& [reply, notice] : cases) {
         {

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "flow/FlowTest.h"
+#include "flow/saves/SaveTransfer.h"
+#include "platform/services/Settings.h"
+#include "playtest/Player.h"
+#include "playtest/Process.h"
+#include "playtest/Setups.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using Reply = LoopbackServer::Reply;
+using Request = LoopbackServer::Request;
+
+const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+const std::string huge(50'000'000, 'h');
+
+// An answer of the online configuration with one of its values in the place of the poster's address.
+std::string ConfigWithPoster(const std::string& address) {
+    return R"({"data": {"api": {"group_now": {"group_key_android": "key"}, "rec_queue": {
+        "rec_1": {"game_tapid": "1", "game_icon": "small", "game_post_H": ")" +
+           address + R"("}, "rec_2": {"game_tapid": "2", "game_icon": "", "game_post_H": ""}}}}})";
+}
+
+// One service that answers what no game would send.
+struct Hostile {
+    const char* service;
+    void (*connect)(Settings& settings, const std::string& url);
+    const char* path;  // The answer below goes to requests whose target starts so; any other gets 404.
+    std::string answer;
+    std::string said;                             // What the game must say of it, in the log or on screen.
+    bool (*play)(std::string& notice) = nullptr;  // What the player does after the start; true when it is over.
+    SlotFolder::Contents files{};                 // Not empty: answered by the last segment of the path instead.
+};
+
+// Asks for a save from the server, and keeps what the game says of the outcome.
+bool Download(std::string& notice) {
+    if (!notice.empty()) return true;
+    SaveTransfer::Download(engine::Lifetime::Forever(), "a", 1,
+                           [&notice](const SaveTransfer::Outcome& outcome) { notice = outcome.notice; });
+    return false;
+}
+
+}  // namespace
+
+// Every service is started against a server whose JSON nests far deeper than any the game reads, or that sends a
+// value far longer than the game keeps: the game plays on, says which service failed and why, and keeps none of it.
+TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
+    // A whole save on the server, but for a value nested too deep in its person, which the game does not read.
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        FlowTest::SaveAndQuit();
+    }));
+    SlotFolder::Contents uploaded = SlotFolder::Read(PathConstant::GetArchiveSavePath(0));
+    std::string& person = uploaded.at(SlotFolder::personFile);
+    ASSERT_TRUE(person.starts_with('{'));
+    person.insert(1, R"("unread": )" + deep + ",");
+
+    const std::vector<Hostile> cases{
+        {"web time", [](Settings& s, const std::string& url) { s.hosts.web = url; }, "/timestamp.php",
+         R"({"time_long": )" + deep + "}", "时间接口[0]（hosts.web）跳出：答复格式有误"},
+        {"checkTime", [](Settings& s, const std::string& url) { s.hosts.checkTime = url; }, "/checktime",
+         R"(Output={"t":)" + deep + "};", "时间接口[1]（hosts.checkTime）跳出：答复格式有误"},
+        {"api time", [](Settings& s, const std::string& url) { s.hosts.api = url; }, "/?s=App.Timestamp",
+         R"({"data":{"timestamp":)" + deep + "}}", "时间接口[2]（hosts.api）跳出：答复里没有可信的时间"},
+        {"cloud", [](Settings& s, const std::string& url) { s.hosts.cloud = url; }, "/classes/",
+         R"({"results": )" + deep + "}", "云端查询AdLimitInfo对象失败：答复格式有误"},
+        {"onlineConfig", [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; }, "/items/api/8",
+         R"({"data": )" + deep + "}", "在线配置请求失败: 答复格式有误"},
+        {"onlineConfig's poster", [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; },
+         "/items/api/8", ConfigWithPoster(huge), "在线配置请求失败"},
+        {"cloud's time address", [](Settings& s, const std::string& url) { s.hosts.cloud = url; },
+         "/classes/TimeStampUrlInfo", R"({"results": [{"PivateUrl": ")" + huge + R"("}]})",
+         "TimeStamp_Pivate的值过长或含控制字符"},
+        {"settings' time address",
+         [](Settings& s, const std::string&) { s.cloudObjects["TimeStampUrlInfo"].fields["PivateUrl"] = huge; }, "/",
+         "", "TimeStamp_Pivate的值过长或含控制字符"},
+        {"save download", [](Settings& s, const std::string& url) { s.hosts.web = url; }, "/Archives/", "",
+         "JsonPerson.json：内容无法解析", Download, uploaded},
+    };
+    for (const Hostile& hostile : cases) {
+        SCOPED_TRACE(hostile.service);
+        engine::Files::Remove(engine::Files::DataDir() + "/preferences.ini");
+        const LoopbackServer server([&](const Request& request) {
+            if (!request.target.starts_with(hostile.path)) return Reply{404, ""};
+            if (hostile.files.empty()) return Reply{200, hostile.answer};
+            const auto file = hostile.files.find(request.target.substr(request.target.rfind('/') + 1));
+            return file == hostile.files.end() ? Reply{404, ""} : Reply{200, file->second};
+        });
+        const Settings before = Settings::Current();
+        hostile.connect(Settings::Current(), server.Url());
+        EXPECT_TRUE(Process::RunApart([&] {
+            const engine::Log::Capture log;
+            Setups::Launch();
+            std::string notice;
+            const auto over = [&] { return hostile.play ? hostile.play(notice) : log.Contains(hostile.said); };
+            Player::WaitUntil(over, hostile.said, 30);
+            if (hostile.play) {
+                EXPECT_THAT(notice, testing::HasSubstr(hostile.said));
+            }
+            Player::Wait(1);
+        }));
+        Settings::Current() = before;
+        const std::optional<std::string> kept = engine::Files::Read(engine::Files::DataDir() + "/preferences.ini");
+        ASSERT_TRUE(kept);
+        EXPECT_LT(kept->size(), 16'384U);
+    }
+}
