@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/Desktop.h"
+#include "shell/util/JsonText.h"
 #include "shell/util/Utf8.h"
 
 namespace SaveDigests {
@@ -33,7 +34,7 @@ struct Recorded {
 };
 
 Recorded Read(std::string_view text) {
-    const Json summary = Json::parse(text, nullptr, false);
+    const Json summary = JsonText::Parse(text);
     // One that cannot be read is told by the summary's own check.
     if (!summary.is_object()) return {};
     const bool onlyOldKeys = std::ranges::all_of(
