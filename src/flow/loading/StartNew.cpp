@@ -88,10 +88,16 @@ std::string FinishedListQuestion(const StartNew::Chosen& slot) {
                        state, kept, ArchiveMgr::BackupHint(slot.archiveNum, "也可以取消，"));
 }
 
-// The account file is the player's across slots, so the backup of a slot does not bring it back.
-std::string ChangedQuestion(const StartNew::Chosen& slot) {
+// The files of the slot, and the account, that are not those the game wrote.
+std::vector<std::string> ChangedFiles(const StartNew::Chosen& slot) {
     std::vector<std::string> names = slot.verdict.changed;
     if (slot.accountChanged) names.emplace_back("PublicData（公共数据）");
+    return names;
+}
+
+// The account file is the player's across slots, so the backup of a slot does not bring it back.
+std::string ChangedQuestion(const StartNew::Chosen& slot) {
+    const std::vector<std::string> names = ChangedFiles(slot);
     const std::string hint =
         slot.verdict.changed.empty() ? "" : ArchiveMgr::BackupHint(slot.archiveNum, "也可以取消，");
     return fmt::format(
@@ -169,8 +175,8 @@ bool StartNew::GoOn(std::shared_ptr<const Chosen> slot, Step step) {
         Log::Error("第{}个存档的{}", shown, slot->verdict.finishedListFault);
         return ask(FinishedListQuestion(*slot), Step::Changed, true);
     }
-    if (step <= Step::Changed && (!slot->verdict.changed.empty() || slot->accountChanged)) {
-        Log::Error("第{}个存档有文件在游戏之外被改动过", shown);
+    if (const std::vector<std::string> changed = ChangedFiles(*slot); step <= Step::Changed && !changed.empty()) {
+        Log::Error("第{}个存档的{}", shown, SaveDigests::ChangedText(changed));
         return ask(ChangedQuestion(*slot), Step::Enter);
     }
     Enter(std::move(slot));
@@ -190,7 +196,7 @@ void StartNew::Enter(std::shared_ptr<const Chosen> slot) {
 void StartNew::LoadSaves() {
     Scene::Find("Events").DestroyChildren();
     const Chosen* slot = ChosenSlot(ArchiveMgr::S->OpenArchiveNum);
-    if (!slot) return Log::Error("没有选定的存档");
+    if (!slot || !slot->verdict.game) return Log::Error("没有选定的存档");
     slot->verdict.game->Restore();
     FinshBook::S->LoadFinshList(slot->files);
 }

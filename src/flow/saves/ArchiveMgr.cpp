@@ -8,6 +8,7 @@
 #include "career/finished/FinshBook.h"
 #include "engine/device/Desktop.h"
 #include "flow/clock/Main.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveOpPanel.h"
 #include "flow/saves/ArchivePanel.h"
 #include "flow/saves/RecordSnapshot.h"
@@ -151,9 +152,9 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     if (const std::optional<SlotVerdict> verdict = JudgeSlot(save.files, false, true)) {
         verdict->Require(SlotVerdict::Road::SaveOver);
     }
-    std::optional<std::string> account = RecordFile::Encode(model.GetPublicData());
+    std::optional<std::string> account = AccountFile::Encode(model.GetPublicData());
     if (!account) throw SaveError("账号数据有误");
-    save.account = SaveDigests::SealAccount(std::move(*account));
+    save.account = std::move(*account);
     return save;
 }
 
