@@ -17,7 +17,6 @@
 #include "flow/saves/StateJson.h"
 #include "flow/title/MainMenuPanel.h"
 #include "home/state/LevelUp.h"
-#include "records/RecordFile.h"
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/events/EventCenter.h"
@@ -111,22 +110,45 @@ std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backu
     return {*verdict->summary, verdict->finishedListFault};
 }
 
-// The pen name of a slot's game, from its summary or else its person; none when neither can be read.
+// The pen name of a slot's game, from its summary or else its person; none when neither can be read. Of the two, one
+// that is not the file the save wrote is passed over, since it may be another game's.
 std::optional<std::string> WriterOf(int archiveNum) {
     const std::string folder = GetArchiveSavePath(archiveNum) + "/";
-    try {
-        if (Files::Exists(folder + SlotFolder::summaryFile)) {
-            return StateJson::ReadSummary(SlotFolder::ReadFile(folder + SlotFolder::summaryFile)).roleName;
+    SlotFolder::Contents files;
+    std::vector<const char*> names(SlotFolder::stateFiles.begin(), SlotFolder::stateFiles.end());
+    names.insert(names.end(), {SlotFolder::summaryFile, SlotFolder::recordFile});
+    for (const char* name : names) {
+        try {
+            if (Files::Exists(folder + name)) files[name] = SlotFolder::ReadFile(folder + name);
+        } catch (const SaveError&) {
         }
-    } catch (const SaveError&) {
     }
-    try {
-        if (Files::Exists(folder + SlotFolder::personFile)) {
-            return StateJson::ReadPerson(SlotFolder::ReadFile(folder + SlotFolder::personFile)).Name;
+    const std::vector<std::string> changed = SaveDigests::Changed(files);
+    const auto sound = [&](const char* name) { return files.contains(name) && std::ranges::count(changed, name) == 0; };
+    const auto fromSummary = [&]() -> std::optional<std::string> {
+        try {
+            return StateJson::ReadSummary(files.at(SlotFolder::summaryFile)).roleName;
+        } catch (const SaveError&) {
+            return std::nullopt;
         }
-    } catch (const SaveError&) {
+    };
+    const auto fromPerson = [&]() -> std::optional<std::string> {
+        try {
+            return StateJson::ReadPerson(files.at(SlotFolder::personFile)).Name;
+        } catch (const SaveError&) {
+            return std::nullopt;
+        }
+    };
+    if (sound(SlotFolder::summaryFile)) {
+        if (std::optional<std::string> name = fromSummary()) return name;
     }
-    return std::nullopt;
+    if (sound(SlotFolder::personFile)) {
+        if (std::optional<std::string> name = fromPerson()) return name;
+    }
+    if (files.contains(SlotFolder::summaryFile)) {
+        if (std::optional<std::string> name = fromSummary()) return name;
+    }
+    return files.contains(SlotFolder::personFile) ? fromPerson() : std::nullopt;
 }
 
 // A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.

@@ -96,7 +96,11 @@ std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::v
         const auto digest = recorded.files.find(name);
         if (digest == recorded.files.end() || digest->second != Of(bytes)) changed.push_back(name);
     }
-    if (compared > 1 && changed.size() == compared) return {summaryFile};
+    // Every save writes a person and a record of its own moment, which no other save shares: a summary that matches
+    // neither, beside files that may well be alike in two games, belongs to another save.
+    const auto differs = [&changed](const char* name) { return std::ranges::count(changed, name) > 0; };
+    const bool ofAnotherSave = differs(SlotFolder::personFile) && differs(SlotFolder::recordFile);
+    if ((compared > 1 && changed.size() == compared) || ofAnotherSave) return {summaryFile};
     return changed;
 }
 

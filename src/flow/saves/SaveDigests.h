@@ -23,8 +23,9 @@ bool IsSealed(std::string_view summary);
 
 // The files among `files`, the summary aside, that are not those its summary recorded, by name: one changed, or one
 // that the save did not write. Only the summary when its own seal is broken, or when none of the files it lists is
-// the one it recorded, since it is then the summary that belongs to another save. Files named in `skip` are left to
-// the checks of their own. Empty for a summary without digests, or one that cannot be read.
+// the one it recorded, the person and the record among them, since it is then the summary that belongs to another
+// save. Files named in `skip` are left to the checks of their own. Empty for a summary without digests, or one that
+// cannot be read.
 std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip = {});
 // The player's words for those names, such as "JsonPerson.json、RoleDataModel在游戏之外被改动过".
 std::string ChangedText(const std::vector<std::string>& names);

@@ -89,6 +89,14 @@ TEST(SaveDigests, NameEachFileThatIsNotTheOneTheSaveWrote) {
         {"the summary of another slot",
          [&other](Contents& f) { f[summaryFile] = other.at(summaryFile); },
          {summaryFile}},
+        {"the summary of another slot, whose house and list are alike",
+         [&other](Contents& f) {
+             Contents alike = other;
+             alike[houseFile] = f[houseFile];
+             alike[finishedFile] = f[finishedFile];
+             f[summaryFile] = SaveDigests::Seal(other.at(summaryFile), alike);
+         },
+         {summaryFile}},
         {"a summary from before digests, beside changed files",
          [](Contents& f) {
              f[summaryFile] = StateJson::Write(ArchiveMsg{.roleName = "墨小白"});

@@ -704,6 +704,8 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
          [](const Contents& f) { return Utf8::ReplaceAll(f.at(personFile), "\"Houre\"", "\"Houra\""); }},
         {"a value of the house changed", houseFile, [](const Contents& f) { return WithWorkNotice(f.at(houseFile)); }},
         {"the person of another slot", personFile, [&other, same](const Contents&) { return same(other, personFile); }},
+        {"the summary of another slot", summaryFile,
+         [&other, same](const Contents&) { return same(other, summaryFile); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -773,7 +775,7 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
         const auto beforeDownload = Everything();
         Transfer("download", "a", 1, {told, nothingChanged});
         EXPECT_EQ(Everything(), beforeDownload);
-        ServeAsUploaded(server, sound, Account());
+        for (const auto& [target, body] : held) server.Answer(target, {200, body});
     }
 }
 
