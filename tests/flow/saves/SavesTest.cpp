@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "../FlowTest.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
+#include "flow/saves/StateJson.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Process.h"
 #include "shell/events/EventCenter.h"
@@ -487,4 +489,28 @@ TEST(Saves, ContinuingRestoresTheFilesReadAtTheChoice) {
     Player::Until("第1个存档的文件读取失败，游戏没有继续，存档保持原样。");
     EXPECT_TRUE(OnTitle());
     EXPECT_EQ(SlotFiles(0), kept);
+}
+
+// A save of an earlier version holds no digests and an account without a seal: it continues as it always did, changed
+// files and all, without a question, and its next save writes them.
+TEST(Saves, ASaveFromBeforeDigestsContinuesAsBefore) {
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    SaveAndQuit();
+    const std::string summary = SlotFile(0, summaryFile);
+    Files::Write(summary, StateJson::Write(StateJson::ReadSummary(ReadFile(summary))));
+    const std::string account = Files::Read(PathConstant::GetPublicDataPath()).value();
+    Files::Write(PathConstant::GetPublicDataPath(), std::string(SaveDigests::OpenAccount(account).record));
+    Edit(houseFile, [](json& house) { house["PatControl"] = 1; });
+    ASSERT_FALSE(SaveDigests::IsSealed(ReadFile(summary)));
+
+    Player::Tap("继续游戏");
+    Player::Wait(0.5F);
+    Player::ExpectAbsent("在游戏之外被改动过");
+    ASSERT_FALSE(OnTitle());
+    EXPECT_EQ(HouseManage::S->PatControl, 1);
+    SaveAndQuit();
+    EXPECT_TRUE(SaveDigests::IsSealed(ReadFile(summary)));
+    EXPECT_TRUE(SaveDigests::OpenAccount(Files::Read(PathConstant::GetPublicDataPath()).value()).sealed);
+    EXPECT_TRUE(StartNew::S->EnterArchive(0));
 }
