@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <iostream>
+#include <map>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -9,11 +11,13 @@
 #include "engine/device/Sound.h"
 #include "playtest/Player.h"
 #include "support/LoopbackServer.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
 namespace Http = engine::Http;
 using testing::HasSubstr;
+using testing::Not;
 
 Http::Response Fetch(const Http::Request& request) {
     std::optional<Http::Response> response;
@@ -72,6 +76,84 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     EXPECT_TRUE(std::ranges::any_of(received, [](const LoopbackServer::Request& request) {
         return request.target == "/landed" && request.body.find("私密") != std::string::npos;
     })) << "a 307 sends the form again to where it leads";
+}
+
+// However long or however compressed, a body is counted as it comes and the request stops at its cap.
+TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
+    using Flood = LoopbackServer::Flood;
+    const LoopbackServer server([](const LoopbackServer::Request& request) {
+        const std::map<std::string, LoopbackServer::Reply> replies{
+            {"/chunked", {.flood = Flood::Chunked}},
+            {"/unmeasured", {.flood = Flood::Unmeasured}},
+            {"/gzip", {.flood = Flood::Gzip}},
+            {"/promised", {.body = "short", .promised = 3 << 20}},
+            {"/long", {.body = std::string(1 << 20, 'a'), .repeat = 4}},
+            {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}}};
+        return replies.at(request.target);
+    });
+    for (const char* target : {"/chunked", "/unmeasured", "/gzip", "/promised", "/long"}) {
+        const Http::Response response =
+            Fetch({.url = server.Url() + target, .timeoutSeconds = 60, .maxBytes = 512 << 10});
+        EXPECT_EQ(response.error, Http::tooLarge) << target;
+        EXPECT_TRUE(response.body.empty()) << target;
+    }
+    // Under a cap that its wire bytes fit, a compressed body comes as it was sent, and is not inflated.
+    const std::string compressed =
+        Fetch({.url = server.Url() + "/gzip", .timeoutSeconds = 60, .maxBytes = 64 << 20}).body;
+    EXPECT_TRUE(compressed.starts_with("\x1f\x8b"));
+    EXPECT_LT(compressed.size(), 2U << 20);
+    EXPECT_EQ(Fetch({.url = server.Url() + "/whole", .maxBytes = 2 << 20}).body.size(), 2U << 20);
+
+    // Requests that draw on one allowance fail together once it is spent, at a few at a time.
+    const auto allowance = std::make_shared<Http::Allowance>(3 << 20);
+    int tooLarge = 0;
+    int replies = 0;
+    for (int file = 0; file < 9; ++file) {
+        Http::Send(Lifetime::Forever(), {.url = server.Url() + "/chunked", .maxBytes = 2 << 20, .allowance = allowance},
+                   [&](const Http::Response& reply) { tooLarge += reply.error == Http::tooLarge, ++replies; });
+    }
+    Player::WaitUntil([&] { return replies == 9; }, "the replies");
+    EXPECT_EQ(tooLarge, 9);
+    EXPECT_LT(allowance->bytes, 1U << 20);
+
+    std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
+    if (peakIsBounded) {
+        EXPECT_LT(PeakMegabytes(), 256);
+    }
+}
+
+// No server learns another's cookies, nor gets its own back: the game keeps none.
+TEST(Http, KeepsNoCookie) {
+    const LoopbackServer setter([](const LoopbackServer::Request&) {
+        return LoopbackServer::Reply{.body = "ok", .cookie = "visit=secret; Path=/"};
+    });
+    const LoopbackServer other([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = "ok"}; });
+    const std::string otherPort = other.Url().substr(other.Url().rfind(':'));
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_TRUE(Fetch({setter.Url() + "/a"}).ok);
+        EXPECT_TRUE(Fetch({other.Url() + "/b"}).ok);
+        EXPECT_TRUE(Fetch({"http://localhost" + otherPort + "/c"}).ok);
+    }
+    for (const auto& request : setter.Requests()) EXPECT_THAT(request.head, Not(HasSubstr("secret")));
+    for (const auto& request : other.Requests()) EXPECT_THAT(request.head, Not(HasSubstr("secret")));
+}
+
+// A stall counts from the moment a request's connection begins to open: the wait for a free connection is no stall.
+TEST(Http, ASlowServerThatKeepsAnsweringIsNoStall) {
+    const LoopbackServer slow(
+        [](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = "file", .delaySeconds = 1.6}; });
+    int whole = 0;
+    int replies = 0;
+    for (int file = 0; file < 9; ++file) {
+        Http::Send(Lifetime::Forever(),
+                   {.url = fmt::format("{}/{}", slow.Url(), file), .timeoutSeconds = 60, .stallSeconds = 3},
+                   [&](const Http::Response& reply) { whole += reply.ok && reply.body == "file", ++replies; });
+    }
+    Player::WaitUntil([&] { return replies == 9; }, "the replies");
+    EXPECT_EQ(whole, 9);
+
+    const LoopbackServer silent([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 0}; });
+    EXPECT_EQ(Fetch({.url = silent.Url(), .timeoutSeconds = 60, .stallSeconds = 0.5F}).error, Http::timedOut);
 }
 
 TEST(Desktop, OpensOnlyWebAddresses) {

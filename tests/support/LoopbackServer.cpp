@@ -4,9 +4,44 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <sstream>
+
+namespace {
+
+// A gigabyte of zeros in gzip, made once: deflate shrinks a run of zeros about a thousandfold.
+const std::string& InflatingBomb() {
+    static const std::string bomb = [] {
+        z_stream stream{};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        std::string zeros(1 << 20, '\0');
+        std::string out;
+        char buffer[1 << 16];
+        for (int megabyte = 0; megabyte <= 1024; ++megabyte) {
+            const bool last = megabyte == 1024;
+            stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+            stream.avail_in = last ? 0 : static_cast<uInt>(zeros.size());
+            do {
+                stream.next_out = reinterpret_cast<Bytef*>(buffer);
+                stream.avail_out = sizeof buffer;
+                deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+                out.append(buffer, sizeof buffer - stream.avail_out);
+            } while (stream.avail_out == 0);
+        }
+        deflateEnd(&stream);
+        return out;
+    }();
+    return bomb;
+}
+
+bool SendAll(int client, std::string_view bytes) {
+    return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
+}
+
+}  // namespace
 
 LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answerer)
     : answer(std::move(answerer)), listener(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -21,10 +56,13 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answerer)
 }
 
 LoopbackServer::~LoopbackServer() {
+    closing = true;
     ::shutdown(listener, SHUT_RDWR);
     thread.join();
     ::close(listener);
-    for (const int client : unanswered) ::close(client);
+    for (const int client : clients) ::shutdown(client, SHUT_RDWR);
+    for (std::thread& handler : handlers) handler.join();
+    for (const int client : clients) ::close(client);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
@@ -33,7 +71,11 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
 }
 
 void LoopbackServer::Serve() {
-    for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) Handle(client);
+    for (int client; (client = ::accept(listener, nullptr, nullptr)) >= 0;) {
+        const std::lock_guard lock(mutex);
+        clients.push_back(client);
+        handlers.emplace_back([this, client] { Handle(client); });
+    }
 }
 
 void LoopbackServer::Handle(int client) {
@@ -47,7 +89,7 @@ void LoopbackServer::Handle(int client) {
         return count > 0;
     };
     while (data.find("\r\n\r\n") == data.npos) {
-        if (!readMore()) return unanswered.push_back(client);
+        if (!readMore()) return;
     }
     Request request{.head = data.substr(0, data.find("\r\n\r\n") + 4)};
     std::istringstream(request.head) >> request.method >> request.target;
@@ -56,17 +98,47 @@ void LoopbackServer::Handle(int client) {
     while (data.size() < total && readMore()) continue;
     request.body = data.substr(request.head.size());
 
-    const std::lock_guard lock(mutex);
-    requests.push_back(request);
-    const Reply reply = answer(request);
-    if (reply.status == 0) return unanswered.push_back(client);
-    const size_t length = reply.promised.value_or(reply.body.size() * reply.repeat);
-    const std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
-    const std::string head = fmt::format("HTTP/1.1 {} -\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n",
-                                         reply.status, location, length);
-    bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) >= 0;
-    for (size_t time = 0; open && time < reply.repeat; ++time) {
-        open = ::send(client, reply.body.data(), reply.body.size(), MSG_NOSIGNAL) >= 0;
+    Reply reply;
+    {
+        const std::lock_guard lock(mutex);
+        requests.push_back(request);
+        reply = answer(request);
     }
-    ::close(client);
+    const auto start = std::chrono::steady_clock::now();
+    while (!closing && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(reply.delaySeconds)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (reply.status == 0 || closing) return;
+    Send(client, reply);
+    ::shutdown(client, SHUT_WR);
+}
+
+void LoopbackServer::Send(int client, const Reply& reply) {
+    std::string head = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\n", reply.status);
+    if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
+    if (!reply.cookie.empty()) head += "Set-Cookie: " + reply.cookie + "\r\n";
+    const std::string block(1 << 16, 'x');
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", block.size(), block);
+    bool open = true;
+    switch (reply.flood) {
+        case Flood::None:
+            head +=
+                fmt::format("Content-Length: {}\r\n\r\n", reply.promised.value_or(reply.body.size() * reply.repeat));
+            open = SendAll(client, head);
+            for (size_t time = 0; open && !closing && time < reply.repeat; ++time) open = SendAll(client, reply.body);
+            break;
+        case Flood::Chunked:
+            open = SendAll(client, head + "Transfer-Encoding: chunked\r\n\r\n");
+            while (open && !closing) open = SendAll(client, chunk);
+            break;
+        case Flood::Unmeasured:
+            open = SendAll(client, head + "\r\n");
+            while (open && !closing) open = SendAll(client, block);
+            break;
+        case Flood::Gzip:
+            open = SendAll(client, head + fmt::format("Content-Encoding: gzip\r\nContent-Length: {}\r\n\r\n",
+                                                      InflatingBomb().size()));
+            if (open) SendAll(client, InflatingBomb());
+            break;
+    }
 }

@@ -2,13 +2,15 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-// A tiny web server on 127.0.0.1, for tests of the real HTTP client. It answers on a thread of its own.
+// A tiny web server on 127.0.0.1, for tests of the real HTTP client. Each connection is answered on a thread of its
+// own, as a real server answers several clients at once.
 class LoopbackServer {
 public:
     struct Request {
@@ -16,6 +18,13 @@ public:
         std::string target;  // Path and query, as sent.
         std::string head;
         std::string body;
+    };
+    // Bodies that no honest server sends: each goes on until the client hangs up, or inflates past a gigabyte.
+    enum class Flood {
+        None,
+        Chunked,     // Chunk after chunk, never the last.
+        Unmeasured,  // Neither a length nor chunks: the body ends when the connection does, which is never.
+        Gzip,        // A gigabyte of zeros, compressed to about a megabyte, sent with Content-Encoding: gzip.
     };
     struct Reply {
         int status = 200;  // 0: never answer.
@@ -25,6 +34,9 @@ public:
         // The length that the head promises, when it is not the body's; the connection closes after the body either
         // way.
         std::optional<size_t> promised;
+        Flood flood = Flood::None;  // Sent in place of the body.
+        std::string cookie;         // Not empty: sent as the Set-Cookie header.
+        double delaySeconds = 0;    // The time taken to think before answering.
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);
@@ -37,12 +49,15 @@ public:
 private:
     void Serve();
     void Handle(int client);
+    void Send(int client, const Reply& reply);
 
     std::function<Reply(const Request&)> answer;
     int listener;
     std::string url;
-    std::vector<int> unanswered;
+    std::atomic<bool> closing = false;
     mutable std::mutex mutex;
+    std::vector<int> clients;  // Every connection accepted, closed only at the end, so that none is answered twice.
     std::vector<Request> requests;
+    std::vector<std::thread> handlers;
     std::thread thread;
 };

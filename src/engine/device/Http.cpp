@@ -3,9 +3,12 @@
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QThread>
 #include <list>
+#include <optional>
 
 #include "engine/core/Immortal.h"
 #include "engine/quick/Convert.h"
@@ -16,20 +19,73 @@
 namespace engine {
 namespace {
 
-constexpr qint64 maxReplyBytes = 128 << 20;
+// What Qt holds of a reply before the game reads it.
+constexpr qint64 readBufferBytes = 256 << 10;
 
 struct Call {
     Lifetime owner;
     std::function<void(const Http::Response&)> onReply;
     double deadline;
+    float stallSeconds;
+    size_t maxBytes;
+    std::shared_ptr<Http::Allowance> allowance;
     std::function<void(float)> onProgress;
     std::unique_ptr<QHttpMultiPart> form;
     std::unique_ptr<QNetworkReply> reply;  // Null for a refused address.
+    std::string body;                      // What has come so far.
+    std::optional<double> movedAt;         // Once the connection begins to open: when a byte last moved.
+    bool tooLarge = false;
 
     bool IsOver() const {
-        return !reply || reply->isFinished() || !owner.Alive() || Frame::Time() > deadline ||
-               reply->bytesAvailable() > maxReplyBytes;
+        return !reply || tooLarge || reply->isFinished() || !owner.Alive() || Frame::Time() > deadline || Stalled();
     }
+    bool Stalled() const { return stallSeconds > 0 && movedAt && Frame::Time() > *movedAt + stallSeconds; }
+
+    void Moved() { movedAt = Frame::Time(); }
+
+    // Stops the reply for good, and forgets what it brought.
+    void Refuse() {
+        tooLarge = true;
+        body = {};
+        reply->abort();
+    }
+
+    // Qt holds only so much before it stops reading, so the body is taken from it as it comes.
+    void Take() {
+        if (tooLarge) return;
+        const QByteArray chunk = reply->readAll();
+        const auto count = static_cast<size_t>(chunk.size());
+        if (count == 0) return;
+        Moved();
+        if (count > maxBytes - body.size() || (allowance && count > allowance->bytes)) return Refuse();
+        if (allowance) allowance->bytes -= count;
+        body.append(chunk.constData(), count);
+    }
+
+    // A length that the head promises is believed as far as refusing goes.
+    void CheckPromise() {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!length.isValid()) return;
+        const auto promised = length.toULongLong();
+        if (promised > maxBytes || (allowance && promised > allowance->bytes)) Refuse();
+    }
+
+    void Watch() {
+        reply->setReadBufferSize(readBufferBytes);
+        QNetworkReply* watched = reply.get();
+        QObject::connect(watched, &QNetworkReply::socketStartedConnecting, watched, [this] { Moved(); });
+        QObject::connect(watched, &QNetworkReply::requestSent, watched, [this] { Moved(); });
+        QObject::connect(watched, &QNetworkReply::uploadProgress, watched, [this] { Moved(); });
+        QObject::connect(watched, &QNetworkReply::metaDataChanged, watched, [this] { CheckPromise(); });
+        QObject::connect(watched, &QNetworkReply::readyRead, watched, [this] { Take(); });
+    }
+};
+
+// The services share one network access, and none of them may learn from another's cookies.
+class NoCookies : public QNetworkCookieJar {
+public:
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
 struct Web {
@@ -59,14 +115,14 @@ std::unique_ptr<QHttpMultiPart> MakeForm(const std::vector<Http::FormField>& fie
     return form;
 }
 
-Http::Response ResponseOf(const Call& call) {
+Http::Response ResponseOf(Call& call) {
     if (!call.reply) return {.error = "not an http or https address"};
-    if (!call.reply->isFinished()) {
-        return {.error = call.reply->bytesAvailable() > maxReplyBytes ? Http::tooLarge : Http::timedOut};
-    }
-    Http::Response response{.status = call.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
+    if (!call.tooLarge && call.reply->isOpen()) call.Take();
+    const int status = call.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (call.tooLarge) return {.status = status, .error = Http::tooLarge};
+    if (!call.reply->isFinished()) return {.error = Http::timedOut};
+    Http::Response response{.status = status, .body = std::move(call.body)};
     response.ok = call.reply->error() == QNetworkReply::NoError && response.status / 100 == 2;
-    if (call.reply->isOpen()) response.body = call.reply->readAll().toStdString();
     // Qt's own words name the address, which may hold what a player typed.
     if (call.reply->error() == QNetworkReply::InsecureRedirectError) {
         response.error = Http::redirectedElsewhere;
@@ -81,7 +137,7 @@ Http::Response ResponseOf(const Call& call) {
 void ReportProgress(const Call& call) {
     if (!call.onProgress) return;
     const float total = call.reply->header(QNetworkRequest::ContentLengthHeader).toFloat();
-    if (total > 0) Shielded([&] { call.onProgress(static_cast<float>(call.reply->bytesAvailable()) / total); });
+    if (total > 0) Shielded([&] { call.onProgress(static_cast<float>(call.body.size()) / total); });
 }
 
 // A headless game steps far faster than a network answers, so its frames take their real time while a call is out.
@@ -97,8 +153,13 @@ void AwaitNetwork(float seconds) {
 }  // namespace
 
 void Http::Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply) {
-    Call& call = web->calls.emplace_back(
-        Call{owner, std::move(onReply), Frame::Time() + request.timeoutSeconds, request.onProgress});
+    Call& call = web->calls.emplace_back(Call{.owner = owner,
+                                              .onReply = std::move(onReply),
+                                              .deadline = Frame::Time() + request.timeoutSeconds,
+                                              .stallSeconds = request.stallSeconds,
+                                              .maxBytes = request.maxBytes,
+                                              .allowance = request.allowance,
+                                              .onProgress = request.onProgress});
     const QUrl url(ToQt(request.url));
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) return;
 
@@ -107,8 +168,13 @@ void Http::Send(Lifetime owner, const Request& request, std::function<void(const
         web->network = std::make_unique<QNetworkAccessManager>();
         // A server may move a request within itself, never hand it, with its body and query, to someone else.
         web->network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        web->network->setCookieJar(new NoCookies);  // Owned by the network access.
     }
     QNetworkRequest message(url);
+    // Qt would inflate a compressed reply where the game cannot count it.
+    message.setRawHeader("Accept-Encoding", "identity");
+    // One way of reading, whose buffer is known to hold to its bound.
+    message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& [name, value] : request.headers) {
         message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
@@ -120,6 +186,7 @@ void Http::Send(Lifetime owner, const Request& request, std::function<void(const
     } else {
         call.reply.reset(web->network->get(message));
     }
+    call.Watch();
 }
 
 std::string Http::PercentEncode(std::string_view text) {
@@ -139,7 +206,7 @@ void Steps::DeliverWebReplies(float seconds) {
         }
         call = next;
     }
-    for (const Call& call : over) {
+    for (Call& call : over) {
         const Http::Response response = ResponseOf(call);
         if (call.reply) call.reply->abort();
         if (call.owner.Alive() && call.onReply) Shielded([&] { call.onReply(response); });

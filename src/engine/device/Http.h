@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,11 +19,25 @@ struct FormField {
     std::string fileName;  // Not empty: the value is a file's bytes.
 };
 
+// Bytes that several requests draw on together, such as the files of one download: each byte that comes for any of
+// them is taken from it, and the one whose bytes it cannot cover fails as too large.
+struct Allowance {
+    size_t bytes;
+};
+
 // A GET, unless it has a body or a (multipart) form. Only http and https addresses are fetched, and a redirect is
-// followed only within the same scheme, host and port: one that leads elsewhere fails the request.
+// followed only within the same scheme, host and port: one that leads elsewhere fails the request. No cookie is kept or
+// sent, and no compression is asked for, so the bytes counted are the bytes that come.
 struct Request {
     std::string url;
-    float timeoutSeconds = 10;
+    float timeoutSeconds = 10;  // For the whole answer, from the call on.
+    // Not 0: the request also fails when no byte has moved for so long, counted once its connection begins to open, so
+    // that the wait for a free connection is not counted.
+    float stallSeconds = 0;
+    // The longest body taken. A reply that promises or brings more fails as too large the moment it does, and what came
+    // of it is dropped.
+    size_t maxBytes = 64 << 10;
+    std::shared_ptr<Allowance> allowance;  // When set, the body is also taken from it.
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::vector<FormField> form;

@@ -12,6 +12,7 @@
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "platform/services/FileService.h"
+#include "platform/services/ServiceCall.h"
 #include "platform/services/TimeService.h"
 #include "records/RoleDataModel.h"
 #include "shell/panels/PanelMgr.h"
@@ -51,14 +52,22 @@ ServerPath SlotPath(const std::string& roleName, int archiveNum) {
 // What kept a request from coming through, in the player's words. Only a download's reply is a file: an upload's
 // is the server's word on what it was sent.
 std::string WhatWentWrong(const Response& reply, bool download) {
-    if (reply.error == FileService::redirectedElsewhere) return "服务器把请求转给了别的服务器，游戏没有跟过去";
     if (download && reply.status == FileService::notFound) return "服务器上没有这个文件";
-    if (reply.status != 0 && reply.status / 100 != 2) return fmt::format("服务器答复出错（HTTP {}）", reply.status);
-    if (reply.error == FileService::cutShort)
-        return download ? "连接中途断开了，文件不完整" : "服务器答复到一半时连接断开了";
-    if (reply.error == FileService::tooLarge) return download ? "文件过大，已停止下载" : "服务器的答复过大";
-    if (reply.error == FileService::timedOut) return "服务器答复超时";
-    return "连不上服务器";
+    if (download && reply.error == FileService::cutShort) return "连接中途断开了，文件不完整";
+    if (download && reply.error == FileService::tooLarge) return "文件过大，已停止下载";
+    return ServiceCall::Failure(reply);
+}
+
+// A download holds the whole set in memory until the last file has come, and so takes no more than one file may hold;
+// a larger set would go up and never come back.
+void RequireRoomToComeBack(const Contents& files) {
+    const std::string account = PathConstant::GetPublicDataPath();
+    std::int64_t total = Files::Exists(account) ? Files::Size(account) : 0;
+    for (const auto& [name, bytes] : files) total += static_cast<std::int64_t>(bytes.size());
+    if (total > largestFile) {
+        throw SaveError(fmt::format("存档和公共数据共{}MB，过大：下载最多只能取回{}MB", (total + (1 << 20) - 1) >> 20,
+                                    largestFile >> 20));
+    }
 }
 
 // Copies a slot for sending. The server never forgets a file, so an empty one stands for each that the slot lacks:
@@ -226,14 +235,14 @@ Outcome NotDownloaded(const std::string& reason) {
     return {false, fmt::format("存档下载失败：\n{}\n6号位存档和公共数据都没有改动。", reason)};
 }
 
-Outcome Finish(const Arrivals& arrivals) {
+Outcome Finish(Arrivals arrivals) {
     if (!arrivals.faults.empty()) {
         std::string reason = arrivals.faults.begin()->second;
         if (arrivals.faults.size() > 1) reason += fmt::format("\n另有{}个文件也没能下载。", arrivals.faults.size() - 1);
         return NotDownloaded(reason);
     }
     try {
-        const Aside aside = Install(arrivals.files);
+        const Aside aside = Install(std::move(arrivals.files));
         ArchiveMgr::S->RefreshTitle();
         return {true, Downloaded(aside)};
     } catch (const HalfInstalled& error) {
@@ -279,6 +288,7 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
         const std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder));
         if (!verdict) return onDone({false, noGame});
         verdict->Require(SlotVerdict::Road::Upload);
+        RequireRoomToComeBack(files);
         account = PackAccount(parcel->Path());
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {
@@ -310,9 +320,11 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
     // An upload from a device without an account file brings none.
     wanted.emplace_back(Below(RolePath(roleName), accountFile), true);
     arrivals->awaited = wanted.size();
+    // Every file is held until the last has come, so the set as a whole gets what one file may hold.
+    const FileService::Limit limit{largestFile, std::make_shared<engine::Http::Allowance>(largestFile)};
     for (size_t index = 0; index < wanted.size(); ++index) {
         const auto& [path, mayLack] = wanted[index];
-        FileService::Download(owner, server, path,
+        FileService::Download(owner, server, path, limit,
                               [arrivals, index, name = path.back(), mayLack, onDone](const Response& reply) {
                                   if (reply.ok) {
                                       arrivals->files[name] = reply.body;
@@ -320,7 +332,7 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
                                       Log::Error("downloadfile {} {}", name, reply.error);
                                       arrivals->faults[index] = fmt::format("{}：{}", name, WhatWentWrong(reply, true));
                                   }
-                                  if (--arrivals->awaited == 0) onDone(Finish(*arrivals));
+                                  if (--arrivals->awaited == 0) onDone(Finish(std::move(*arrivals)));
                               });
     }
 }

@@ -25,6 +25,8 @@ constexpr const char* adLimitKey = "AdLimit";
 constexpr const char* adLimitDateKey = "AdLimitDate";
 constexpr const char* groupKeyKey = "QQInfo_Key";
 constexpr int defaultAdLimit = 100;
+// The posters' addresses and a few keys.
+constexpr size_t largestOnlineConfig = 1 << 20;
 
 // Far beyond any real address or key, and short enough that the preferences stay quick to read at every start.
 constexpr size_t longestAddress = 2048;
@@ -90,9 +92,9 @@ void LogDiagnosis(const std::string& document) {
 }
 
 void OnOnlineConfig(const engine::Http::Response& response) {
-    if (!response.ok) return Log::Error("在线配置请求失败: {}", response.error);
+    if (!response.ok) return Log::Error("在线配置请求失败：{}", ServiceCall::Failure(response));
     const auto values = ReadOnlineConfig(response.body);
-    if (!values) return Log::Error("在线配置请求失败: 答复格式有误");
+    if (!values) return Log::Error("在线配置请求失败：答复格式有误");
     for (const auto& [key, value] : *values) Prefs::SetString(key, value);
     LogDiagnosis(response.body);
 }
@@ -164,7 +166,8 @@ void VersionManage::GetOnlineJsonSt() {
     } else if (settings.hosts.onlineConfig.empty()) {
         ServiceCall::Answer(this, ResourceManager::GetText("Online/OnlineConfig.json").value_or(""), OnOnlineConfig);
     } else {
-        ServiceCall::Send(this, {.url = settings.hosts.onlineConfig + "/items/api/8"}, OnOnlineConfig);
+        ServiceCall::Send(this, {.url = settings.hosts.onlineConfig + "/items/api/8", .maxBytes = largestOnlineConfig},
+                          OnOnlineConfig);
     }
 }
 

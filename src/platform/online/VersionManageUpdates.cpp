@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float downloadTimeout = 600;
+constexpr size_t largestPackage = 64 << 20;
 
 // Unordered when the current version is not made of numbers. A field that it lacks counts as 0.
 std::partial_ordering Compare(std::string_view curVer, std::string_view targetVer) {
@@ -79,5 +80,7 @@ void VersionManage::DownLaodApk(const std::string& url) {
         }
         progress.Destroy();
     };
-    ServiceCall::Send(this, {.url = url, .timeoutSeconds = downloadTimeout, .onProgress = showProgress}, onReply);
+    ServiceCall::Send(
+        this, {.url = url, .timeoutSeconds = downloadTimeout, .maxBytes = largestPackage, .onProgress = showProgress},
+        onReply);
 }

@@ -9,6 +9,7 @@ namespace PosterCache {
 namespace {
 
 constexpr float timeout = 3;
+constexpr size_t largestPicture = 4 << 20;
 
 // None for an address that does not end in a plain file name; its picture is shown but not kept.
 std::optional<std::string> CacheFile(const std::string& url) {
@@ -37,7 +38,8 @@ void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
         return;
     }
     const std::optional<std::string> file = CacheFile(url);
-    ServiceCall::Send(owner, {.url = url, .timeoutSeconds = timeout}, [=](const engine::Http::Response& response) {
+    const engine::Http::Request request{.url = url, .timeoutSeconds = timeout, .maxBytes = largestPicture};
+    ServiceCall::Send(owner, request, [=](const engine::Http::Response& response) {
         if (!image) return;
         if (!response.ok) return ReportFailure(ServiceCall::Failure(response));
         if (!image.SetBytes(response.body)) return ReportFailure("服务器发来的不是图片");

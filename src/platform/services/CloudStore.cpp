@@ -14,6 +14,9 @@ namespace {
 using Json = nlohmann::json;
 using Callback = std::function<void(const CloudObject*)>;
 
+// An answer holds one small object.
+constexpr size_t largestAnswer = 64 << 10;
+
 CloudObject ToObject(const Json& json) {
     CloudObject object;
     for (const auto& field : json.items()) {
@@ -58,6 +61,7 @@ void Query(Lifetime owner, const std::string& className, Callback callback) {
     }
     const engine::Http::Request request{
         .url = settings.hosts.cloud + "/classes/" + engine::Http::PercentEncode(className),
+        .maxBytes = largestAnswer,
         .headers = {{"X-Client-Id", settings.store.clientId}, {"X-Client-Token", settings.store.clientToken}}};
     ServiceCall::Send(owner, request, [className, callback = std::move(callback)](const auto& response) {
         OnServerReply(className, response, callback);

@@ -1,6 +1,7 @@
 #include "platform/services/FileService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "platform/services/ServiceCall.h"
@@ -13,11 +14,17 @@ namespace {
 using engine::Http::FormField;
 
 constexpr float uploadTimeout = 120;
-constexpr float downloadTimeout = 3;
+// A file may take its time as long as it keeps coming; the wait for a free connection does not count.
+constexpr float downloadStall = 3;
+constexpr float downloadTimeout = 120;
 
 const std::string& HostOf(Server server) {
     const Settings::Hosts& hosts = Settings::Current().hosts;
     return server == Server::SaveTransfer ? hosts.web : hosts.contribution;
+}
+
+const char* NameOf(Server server) {
+    return server == Server::SaveTransfer ? "存档服务器" : "捏脸上传服务器";
 }
 
 std::optional<std::string> Refusal(Server server, const ServerPath& path) {
@@ -61,15 +68,25 @@ void Upload(Lifetime owner, Server server, const std::vector<std::string>& local
         request.form.push_back(std::move(file));
         request.form.push_back({"path", "/" + Utf8::Join(folder, "/"), ""});
     }
-    ServiceCall::Send(owner, request, std::move(onReply));
+    ServiceCall::Send(owner, request, [server, onReply = std::move(onReply)](const engine::Http::Response& reply) {
+        if (!reply.ok) Log::Error("{}没有收下文件：{}", NameOf(server), ServiceCall::Failure(reply));
+        if (onReply) onReply(reply);
+    });
 }
 
-void Download(Lifetime owner, Server server, const ServerPath& file, Reply onReply) {
+void Download(Lifetime owner, Server server, const ServerPath& file, const Limit& limit, Reply onReply) {
     if (const auto refusal = Refusal(server, file)) return ServiceCall::Fail(owner, *refusal, std::move(onReply));
 
     if (std::string url = HostOf(server); !url.empty()) {
         for (const std::string& segment : file) url += "/" + engine::Http::PercentEncode(segment);
-        ServiceCall::Send(owner, {.url = url, .timeoutSeconds = downloadTimeout}, std::move(onReply));
+        const engine::Http::Request request{.url = url,
+                                            .timeoutSeconds = downloadTimeout,
+                                            .stallSeconds = downloadStall,
+                                            .maxBytes = limit.fileBytes,
+                                            .allowance = limit.together};
+        ServiceCall::Send(owner, request, std::move(onReply));
+    } else if (Files::Exists(LocalPath(file)) && std::cmp_greater(Files::Size(LocalPath(file)), limit.fileBytes)) {
+        ServiceCall::Fail(owner, tooLarge, std::move(onReply));
     } else if (std::optional<std::string> bytes = Files::Read(LocalPath(file))) {
         ServiceCall::Answer(owner, std::move(*bytes), std::move(onReply));
     } else {

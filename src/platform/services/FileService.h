@@ -24,10 +24,16 @@ enum class Server { SaveTransfer, AvatarUpload };
 using ServerPath = std::vector<std::string>;
 using Reply = std::function<void(const engine::Http::Response&)>;
 
+// How much a download may bring: the file, and the set it belongs to, when there is one.
+struct Limit {
+    size_t fileBytes;
+    std::shared_ptr<engine::Http::Allowance> together;
+};
+
 // Sends local files into one server folder, each under its own file name.
 void Upload(engine::Lifetime owner, Server server, const std::vector<std::string>& localFiles, const ServerPath& folder,
             Reply onReply);
-// The reply's body is the file.
-void Download(engine::Lifetime owner, Server server, const ServerPath& file, Reply onReply);
+// The reply's body is the file. One that would pass the limit fails as tooLarge as soon as it does.
+void Download(engine::Lifetime owner, Server server, const ServerPath& file, const Limit& limit, Reply onReply);
 
 }  // namespace FileService

@@ -31,9 +31,10 @@ void Fail(Lifetime owner, std::string error, Reply onReply, int status) {
 std::string Failure(const engine::Http::Response& reply) {
     if (reply.error == engine::Http::redirectedElsewhere) return "服务器把请求转给了别的服务器，游戏没有跟过去";
     if (reply.status != 0 && reply.status / 100 != 2) return fmt::format("服务器答复出错（HTTP {}）", reply.status);
-    if (reply.error == engine::Http::cutShort) return "服务器答复到一半时连接断开了";
     if (reply.error == engine::Http::tooLarge) return "服务器的答复过大";
+    if (reply.error == engine::Http::cutShort) return "服务器答复到一半时连接断开了";
     if (reply.error == engine::Http::timedOut) return "服务器答复超时";
+    if (reply.ok) return "服务器的答复无法读取";
     return "连不上服务器";
 }
 

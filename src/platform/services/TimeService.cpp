@@ -8,6 +8,21 @@
 namespace TimeService {
 namespace {
 
+// A time answer is a line or two.
+constexpr size_t largestAnswer = 16 << 10;
+
+const char* NameOf(Endpoint endpoint) {
+    switch (endpoint) {
+        case Endpoint::WebServer:
+            return "网站的时间服务";
+        case Endpoint::CheckTime:
+            return "校时服务";
+        case Endpoint::ApiServer:
+            return "时间接口服务";
+    }
+    return "时间服务";
+}
+
 // Empty without a host.
 std::string AddressOf(Endpoint endpoint) {
     const Settings::Hosts& hosts = Settings::Current().hosts;
@@ -39,7 +54,14 @@ void Ask(Lifetime owner, Endpoint endpoint, ServiceCall::Reply onReply, float ti
     if (settings.fail.serverTime) {
         ServiceCall::Fail(owner, "the request timed out", std::move(onReply));
     } else if (!address.empty()) {
-        ServiceCall::Send(owner, {.url = address, .timeoutSeconds = timeoutSeconds}, std::move(onReply));
+        const engine::Http::Request request{
+            .url = address, .timeoutSeconds = timeoutSeconds, .maxBytes = largestAnswer};
+        ServiceCall::Send(owner, request,
+                          [endpoint, onReply = std::move(onReply)](const engine::Http::Response& reply) {
+                              if (!reply.ok)
+                                  Log::Error("{}没有答复：{}", NameOf(endpoint), ServiceCall::Failure(reply));
+                              if (onReply) onReply(reply);
+                          });
     } else if (!anyHost && endpoint == Endpoint::WebServer) {
         ServiceCall::Answer(owner, DeviceClockPage(), std::move(onReply));
     } else {

@@ -29,6 +29,8 @@ public:
         const std::lock_guard lock(mutex);
         replies[target] = std::move(reply);
     }
+    // Each file then takes so long to come.
+    void SlowDown(double seconds) { delaySeconds = seconds; }
     size_t RequestCount() const { return server.Requests().size(); }
     const std::string& Url() const { return server.Url(); }
     size_t Posts() const { return std::ranges::count(server.Requests(), "POST", &LoopbackServer::Request::method); }
@@ -48,7 +50,10 @@ private:
             return {};
         }
         const std::lock_guard lock(mutex);
-        return replies.contains(request.target) ? replies[request.target] : LoopbackServer::Reply{404, ""};
+        LoopbackServer::Reply reply =
+            replies.contains(request.target) ? replies[request.target] : LoopbackServer::Reply{404, ""};
+        reply.delaySeconds = delaySeconds;
+        return reply;
     }
 
     void Store(const std::string& form) {
@@ -65,6 +70,7 @@ private:
     }
 
     std::mutex mutex;
+    std::atomic<double> delaySeconds = 0;
     std::map<std::string, LoopbackServer::Reply> replies;
     LoopbackServer server{[this](const LoopbackServer::Request& request) { return Serve(request); }};
 };
@@ -263,6 +269,31 @@ TEST(Transfer, ASlotNotSavedSinceItsMoveIsNotUploadedOverAnotherGame) {
     Transfer("upload", "a", 2, "存档上传成功");
     Transfer("download", "a", 2, "存档下载成功");
     EXPECT_EQ(SlotFiles(5), SlotFiles(1));
+}
+
+// A server that takes its time over each file, yet answers each in turn, delivers the whole save: the wait for a free
+// connection counts against no file.
+TEST(Transfer, ASlowServerStillDeliversTheWholeSave) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    server.SlowDown(1.6);
+    Transfer("download", "a", 1, "存档下载成功");
+    EXPECT_EQ(SlotFiles(5), SlotFiles(0));
+}
+
+// A download can bring back only so much in all, so a save larger than that is not sent.
+TEST(Transfer, ASaveTooLargeToComeBackIsNotUploaded) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string padding(33 << 20, ' ');
+    for (const char* name : {personFile, houseFile}) {
+        ASSERT_TRUE(Files::Write(SlotFile(0, name), padding + Files::Read(SlotFile(0, name)).value()));
+    }
+    Transfer("upload", "a", 1, "存档和公共数据共67MB，过大：下载最多只能取回64MB");
+    EXPECT_EQ(server.Posts(), 0U);
 }
 
 // An upload fetches no file, so its failure never speaks of a file that the server lacks or that came cut short.

@@ -112,7 +112,7 @@ TEST_F(Online, OnlyAWholeConfigurationIsStored) {
 
     for (const char* path : {"/partial", "/garbage", "/broken", "/silent"}) {
         settings.hosts.onlineConfig = server.Url() + path;
-        Await("请求失败: ", [] { VersionManage::S->GetOnlineJsonSt(); });
+        Await("在线配置请求失败：", [] { VersionManage::S->GetOnlineJsonSt(); });
         EXPECT_EQ(Prefs::GetString("QQInfo_Key"), "key") << path;
     }
 }
@@ -221,7 +221,7 @@ TEST_F(Online, FilesTravelToTheServerOrItsLocalStandIn) {
         settings.hosts.web = host;
         FileService::Upload(Lifetime::Forever(), saves, {file}, {"Archives", "a b"}, keep);
         EXPECT_TRUE(await().ok);
-        FileService::Download(Lifetime::Forever(), saves, {"Archives", "a b", "save"}, keep);
+        FileService::Download(Lifetime::Forever(), saves, {"Archives", "a b", "save"}, {1024}, keep);
         EXPECT_EQ(await().body, "bytes");
         FileService::Upload(Lifetime::Forever(), saves, {file}, {"Archives", "../.."}, keep);
         EXPECT_FALSE(await().ok);

@@ -14,8 +14,17 @@ namespace {
 using Reply = LoopbackServer::Reply;
 using Request = LoopbackServer::Request;
 
-const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+std::string Nested(size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+// Far deeper than any JSON the game reads; too large for a time or cloud answer, not for the online configuration.
+const std::string deep = Nested(100'000);
+// As deep as that and more than the game reads, yet small enough to pass the cap of every service.
+const std::string deepButSmall = Nested(5'000);
 const std::string huge(50'000'000, 'h');
+// Far longer than any address the game keeps, yet small enough to pass the cap of every service.
+const std::string long10k(10'000, 'h');
 
 // An answer of the online configuration with one of its values in the place of the poster's address.
 std::string ConfigWithPoster(const std::string& address) {
@@ -58,27 +67,38 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
     ASSERT_TRUE(person.starts_with('{'));
     person.insert(1, R"("unread": )" + deep + ",");
 
+    const auto web = [](Settings& s, const std::string& url) { s.hosts.web = url; };
+    const auto checkTime = [](Settings& s, const std::string& url) { s.hosts.checkTime = url; };
+    const auto api = [](Settings& s, const std::string& url) { s.hosts.api = url; };
+    const auto cloud = [](Settings& s, const std::string& url) { s.hosts.cloud = url; };
+    const auto onlineConfig = [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; };
     const std::vector<Hostile> cases{
-        {"web time", [](Settings& s, const std::string& url) { s.hosts.web = url; }, "/timestamp.php",
-         R"({"time_long": )" + deep + "}", "时间接口[0]（hosts.web）跳出：答复格式有误"},
-        {"checkTime", [](Settings& s, const std::string& url) { s.hosts.checkTime = url; }, "/checktime",
-         R"(Output={"t":)" + deep + "};", "时间接口[1]（hosts.checkTime）跳出：答复格式有误"},
-        {"api time", [](Settings& s, const std::string& url) { s.hosts.api = url; }, "/?s=App.Timestamp",
-         R"({"data":{"timestamp":)" + deep + "}}", "时间接口[2]（hosts.api）跳出：答复里没有可信的时间"},
-        {"cloud", [](Settings& s, const std::string& url) { s.hosts.cloud = url; }, "/classes/",
-         R"({"results": )" + deep + "}", "云端查询AdLimitInfo对象失败：答复格式有误"},
-        {"onlineConfig", [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; }, "/items/api/8",
-         R"({"data": )" + deep + "}", "在线配置请求失败: 答复格式有误"},
-        {"onlineConfig's poster", [](Settings& s, const std::string& url) { s.hosts.onlineConfig = url; },
-         "/items/api/8", ConfigWithPoster(huge), "在线配置请求失败"},
-        {"cloud's time address", [](Settings& s, const std::string& url) { s.hosts.cloud = url; },
-         "/classes/TimeStampUrlInfo", R"({"results": [{"PivateUrl": ")" + huge + R"("}]})",
-         "TimeStamp_Pivate的值过长或含控制字符"},
+        {"web time", web, "/timestamp.php", R"({"time_long": )" + deep + "}",
+         "网站的时间服务没有答复：服务器的答复过大"},
+        {"web time, small", web, "/timestamp.php", R"({"time_long": )" + deepButSmall + "}",
+         "时间接口[0]（hosts.web）跳出：答复格式有误"},
+        {"checkTime", checkTime, "/checktime", R"(Output={"t":)" + deep + "};", "校时服务没有答复：服务器的答复过大"},
+        {"checkTime, small", checkTime, "/checktime", R"(Output={"t":)" + deepButSmall + "};",
+         "时间接口[1]（hosts.checkTime）跳出：答复格式有误"},
+        {"api time", api, "/?s=App.Timestamp", R"({"data":{"timestamp":)" + deep + "}}",
+         "时间接口服务没有答复：服务器的答复过大"},
+        {"api time, small", api, "/?s=App.Timestamp", R"({"data":{"timestamp":)" + deepButSmall + "}}",
+         "时间接口[2]（hosts.api）跳出：答复里没有可信的时间"},
+        {"cloud", cloud, "/classes/", R"({"results": )" + deep + "}", "云端查询AdLimitInfo对象失败：服务器的答复过大"},
+        {"cloud, small", cloud, "/classes/", R"({"results": )" + deepButSmall + "}",
+         "云端查询AdLimitInfo对象失败：答复格式有误"},
+        {"onlineConfig", onlineConfig, "/items/api/8", R"({"data": )" + deep + "}", "在线配置请求失败：答复格式有误"},
+        {"onlineConfig's poster", onlineConfig, "/items/api/8", ConfigWithPoster(huge),
+         "在线配置请求失败：服务器的答复过大"},
+        {"onlineConfig's long poster", onlineConfig, "/items/api/8", ConfigWithPoster(long10k), "在线配置请求失败"},
+        {"cloud's time address", cloud, "/classes/TimeStampUrlInfo",
+         R"({"results": [{"PivateUrl": ")" + huge + R"("}]})", "云端查询TimeStampUrlInfo对象失败：服务器的答复过大"},
+        {"cloud's long time address", cloud, "/classes/TimeStampUrlInfo",
+         R"({"results": [{"PivateUrl": ")" + long10k + R"("}]})", "TimeStamp_Pivate的值过长或含控制字符"},
         {"settings' time address",
          [](Settings& s, const std::string&) { s.cloudObjects["TimeStampUrlInfo"].fields["PivateUrl"] = huge; }, "/",
          "", "TimeStamp_Pivate的值过长或含控制字符"},
-        {"save download", [](Settings& s, const std::string& url) { s.hosts.web = url; }, "/Archives/", "",
-         "JsonPerson.json：内容无法解析", Download, uploaded},
+        {"save download", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, uploaded},
     };
     for (const Hostile& hostile : cases) {
         SCOPED_TRACE(hostile.service);
