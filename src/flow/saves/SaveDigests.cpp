@@ -14,9 +14,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The keys that every summary has had; a summary with no other key was written before digests were kept.
-constexpr std::array summaryKeys{"roleName",  "saveTime", "isAutomatic", "archiveNum",
-                                 "roleMoney", "playTime", "title",       "version"};
 constexpr std::string_view filesKey = R"(,"files":)";
 constexpr std::string_view sealKey = R"(,"seal":")";
 constexpr std::string_view sealEnd = R"("})";
@@ -33,13 +30,16 @@ struct Recorded {
     std::map<std::string, std::string> files;
 };
 
+// Whether a summary was written with digests: it holds their list or its seal, of which a change to one key leaves the
+// other. A summary from before digests holds neither, whatever other keys it may have.
+bool LooksSealed(const Json& summary) {
+    return summary.contains("files") || summary.contains("seal");
+}
+
 Recorded Read(std::string_view text) {
     const Json summary = JsonText::Parse(text);
     // One that cannot be read is told by the summary's own check.
-    if (!summary.is_object()) return {};
-    const bool onlyOldKeys = std::ranges::all_of(
-        summary.items(), [](const auto& item) { return std::ranges::count(summaryKeys, item.key()) > 0; });
-    if (onlyOldKeys) return {};
+    if (!summary.is_object() || !LooksSealed(summary)) return {};
     const size_t at = text.rfind(sealKey);
     if (at == std::string_view::npos) return {Kind::Broken, {}};
     const std::string_view seal = text.substr(at + sealKey.size());

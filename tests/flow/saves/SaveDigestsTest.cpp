@@ -97,6 +97,12 @@ TEST(SaveDigests, NameEachFileThatIsNotTheOneTheSaveWrote) {
              f[summaryFile] = SaveDigests::Seal(other.at(summaryFile), alike);
          },
          {summaryFile}},
+        {"a summary from before digests with a key of its own",
+         [](Contents& f) {
+             f[summaryFile] = R"({"roleName":"x","saveTime":"","isAutomatic":0,"archiveNum":0,"roleMoney":0,)"
+                              R"("playTime":"","title":"","version":"1.8.1","channel":"a"})";
+         },
+         {}},
         {"a summary from before digests, beside changed files",
          [](Contents& f) {
              f[summaryFile] = StateJson::Write(ArchiveMsg{.roleName = "墨小白"});
