@@ -292,6 +292,9 @@ TEST(Transfer, ASaveTooLargeToComeBackIsNotUploaded) {
     for (const char* name : {personFile, houseFile}) {
         ASSERT_TRUE(Files::Write(SlotFile(0, name), padding + Files::Read(SlotFile(0, name)).value()));
     }
+    // The summary vouches for them, as a save of so large a game would.
+    const std::string summary = Files::Read(SlotFile(0, summaryFile)).value();
+    ASSERT_TRUE(Files::Write(SlotFile(0, summaryFile), SaveDigests::Seal(summary, SlotFiles(0))));
     Transfer("upload", "a", 1, "存档和公共数据共67MB，过大：下载最多只能取回64MB");
     EXPECT_EQ(server.Posts(), 0U);
 }
