@@ -171,6 +171,51 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::List(Files::DataDir() + "/a").size(), 1U);
 }
 
+// A folder steps aside only where exchanging is not supported, never for another fault, and never over one that
+// stepped aside before, which may be the only copy of what it held.
+TEST(Files, AFolderIsSteppedAsideOnlyWhereTheFileSystemCannotExchange) {
+    const std::string fresh = Files::DataDir() + "/fresh";
+    const std::string target = Files::DataDir() + "/target";
+    struct Case {
+        const char* what;
+        bool exchanges;
+        bool freshThere;
+        bool asideThere;
+        int error;  // 0 where the new folder goes in.
+        bool stepsAside;
+    };
+    const std::vector<Case> cases{
+        {"an exchange", true, true, false, 0, false},
+        {"no exchange", false, true, false, 0, true},
+        {"no new folder", true, false, false, ENOENT, false},
+        {"no new folder and no exchange", false, false, false, ENOENT, true},
+        {"no exchange, a folder aside already", false, true, true, EEXIST, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files::Remove(target + ".old");
+        Files::Remove(fresh);
+        ASSERT_TRUE(Files::Write(target + "/file", "old"));
+        EXPECT_TRUE(!c.freshThere || Files::Write(fresh + "/file", "new"));
+        EXPECT_TRUE(!c.asideThere || Files::Write(target + ".old/file", "older"));
+        bool steppedAside = false;
+        Files::SetGate([&](const std::string& path) {
+            steppedAside = steppedAside || path == target + ".old";
+            return true;
+        });
+        Files::PretendExchangeUnsupported(!c.exchanges);
+        const bool replaced = Files::ReplaceFolder(fresh, target);
+        Files::PretendExchangeUnsupported(false);
+        Files::SetGate({});
+        EXPECT_EQ(replaced, c.error == 0);
+        EXPECT_THAT(Files::LastError(), testing::HasSubstr(c.error == 0 ? "" : std::strerror(c.error)));
+        EXPECT_EQ(steppedAside, c.stepsAside);
+        EXPECT_EQ(Files::Read(target + "/file"), c.error == 0 ? "new" : "old");
+        EXPECT_EQ(Files::Read(target + ".old/file"), c.asideThere ? std::optional<std::string>("older") : std::nullopt);
+        EXPECT_FALSE(Files::Exists(fresh) && c.error == 0);
+    }
+}
+
 TEST(Prefs, SurviveARestart) {
     const std::string folder = Files::DataDir();
     Prefs::SetFloat("volume", 0.7F);

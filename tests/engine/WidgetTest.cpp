@@ -126,6 +126,43 @@ TEST(Scrolling, ADragTakesTheFingerFromTheButtonUnderIt) {
 }
 
 // The probe tries all the controls on screen together, in as few walks as it can: each must lie where a tap reaches it.
+// A double tap whose first half changed the screen is one tap: a button that opens a window over itself opens it once,
+// and the window's backdrop, which closes it, does not take the second half, whether that comes in the same frame or
+// while the window is still coming up. A button that changes nothing counts both halves, and a tap after a pause is a
+// tap of its own.
+TEST_F(Widgets, ADoubleTapIsOneTapOnceItsFirstHalfChangedTheScreen) {
+    const Button ok = dialog.Require("btn_ok");
+    const Button dice = dialog.Require("btn_dice");
+    dialog.SettleLayout();
+    const Vec2 place = ok.WorldPosition();
+    int opened = 0;
+    int closed = 0;
+    int rolled = 0;
+    ok.OnClick(ok, [&] {
+        ++opened;
+        const Button backdrop = Node::Instantiate("Kit/Overlay");
+        backdrop.OnClick(backdrop, [&closed, backdrop] {
+            ++closed;
+            backdrop.Destroy();
+        });
+    });
+    dice.OnClick(dice, [&] { ++rolled; });
+    Player::Tap("btn_ok");
+    Player::TapAt(place);
+    EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1)) << "a tap after a pause";
+    opened = closed = 0;
+    for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+        SCOPED_TRACE(gap);
+        Player::DoubleTap("btn_ok", gap);
+        EXPECT_EQ(std::pair(opened, closed), std::pair(1, 0));
+        Player::TapAt(place);
+        EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1));
+        Player::DoubleTap("btn_dice", gap);
+        EXPECT_EQ(rolled, 2);
+        opened = closed = rolled = 0;
+    }
+}
+
 TEST(Controls, AreFoundWhereATapReachesThem) {
     Setups::StartRole();
     // More buttons than one walk takes, in rows over the main screen, each covering most of the one before.

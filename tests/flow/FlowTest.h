@@ -2,6 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "flow/clock/Main.h"
 #include "flow/loading/StartNew.h"
@@ -28,6 +35,20 @@ inline std::string SlotFile(int slot, const char* name) {
 
 inline SlotFolder::Contents SlotFiles(int slot) {
     return SlotFolder::Read(PathConstant::GetArchiveSavePath(slot));
+}
+
+// Every file under a folder, by its path there.
+inline SlotFolder::Contents Tree(const std::string& folder, const std::string& prefix = "") {
+    SlotFolder::Contents files;
+    for (const std::string& name : Files::List(folder)) {
+        const std::string path = folder + "/" + name;
+        if (Files::IsFolder(path)) {
+            files.merge(Tree(path, prefix + name + "/"));
+        } else {
+            files[prefix + name] = Files::Read(path).value();
+        }
+    }
+    return files;
 }
 
 inline bool OnTitle() {
@@ -60,6 +81,29 @@ inline void EndDay(int day) {
     Main::Day = day;
     Main::S->SetTime(23);
     Setups::PassHours(1);
+}
+
+// From now on the process is killed, as by the system, at the first changing file operation for which `here` answers
+// true, before the operation.
+inline void KillWhen(std::function<bool(const std::string& path)> here) {
+    Files::SetGate([here = std::move(here)](const std::string& path) {
+        if (here(path)) ::raise(SIGKILL);
+        return true;
+    });
+}
+
+// Plays in a child process, and answers whether a kill ended it; the calling process must not have started the
+// engine. A play that ends by itself, or fails, answers false.
+inline bool EndsInAKill(const std::function<void()>& play) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        play();
+        std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 }  // namespace FlowTest

@@ -63,10 +63,15 @@ private:
         const auto position = Probe::Locate(control).position;
         if (!position) return;
         ++tapCounts[control.path];
-        trail.push_back(control.path);
+        const bool twice = OneIn(10);
+        trail.push_back(twice ? control.path + " (double tap)" : control.path);
         if (trail.size() > tapsRemembered) trail.pop_front();
-        for (int times = OneIn(10) ? 2 : 1; times > 0; --times) {
-            Probe::Press(*position);
+        Probe::Press(*position);
+        Probe::Release(*position);
+        if (twice) {
+            // A double click: the second tap in the same frame, or a frame or two later, while a window still opens.
+            for (int frames = Roll(3); frames > 0; --frames) Player::Step(frameSeconds);
+            Probe::PressAgain(*position);
             Probe::Release(*position);
         }
         Probe::Type(words[Roll(std::size(words))]);

@@ -107,6 +107,25 @@ void TapAt(Vec2 worldPosition) {
     Touch(worldPosition, frameSeconds);
 }
 
+void DoubleTap(const std::string& name, float gapSeconds) {
+    DoubleTapAt(Position(Probe::Locate(name), name), gapSeconds);
+}
+
+void DoubleTap(Node node, float gapSeconds) {
+    DoubleTapAt(Position(Probe::Locate(node), node.Path()), gapSeconds);
+}
+
+void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
+    Probe::Press(worldPosition);
+    Step();
+    Probe::Release(worldPosition);
+    if (gapSeconds > 0) Wait(gapSeconds);
+    Probe::PressAgain(worldPosition);
+    Step();
+    Probe::Release(worldPosition);
+    Wait(pauseAfterTouch);
+}
+
 void Hold(const std::string& name, float seconds) {
     Touch(Position(Probe::Locate(name), name), seconds);
 }

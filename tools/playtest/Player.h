@@ -36,6 +36,11 @@ void Shot(const std::string& file);
 void Tap(const std::string& name);
 void Tap(engine::Node node);
 void TapAt(engine::Vec2 worldPosition);
+// Two taps at one place, as a double click makes them: the second comes `gapSeconds` after the first lifts, with no
+// pause for a dialog to pop up, or in the same frame with 0.
+void DoubleTap(const std::string& name, float gapSeconds = frameSeconds);
+void DoubleTap(engine::Node node, float gapSeconds = frameSeconds);
+void DoubleTapAt(engine::Vec2 worldPosition, float gapSeconds = frameSeconds);
 void Hold(const std::string& name, float seconds);
 void Drag(const std::string& name, float right, float down);
 void Type(const std::string& text);

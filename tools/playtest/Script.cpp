@@ -41,6 +41,7 @@ void Hold(std::string argument) {
 void RunCommand(const std::string& verb, const std::string& argument) {
     static const std::map<std::string, void (*)(std::string)> commands = {
         {"tap", [](std::string name) { Player::Tap(name); }},
+        {"doubletap", [](std::string name) { Player::DoubleTap(name); }},
         {"hold", Hold},
         {"drag", Drag},
         {"type", [](std::string text) { Player::Type(text); }},

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +28,13 @@ thread_local std::string lastError;
 thread_local bool lastErrorIsDiskFull = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
+std::atomic<bool> exchangeUnsupported = false;
+
+// Whether renameat2 failed because the file system (or the kernel) cannot exchange two folders at all, rather than
+// for a reason that stepping the old folder aside would run into as well.
+bool CannotExchange(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
 
 bool Fail(const std::string& path, const std::string& reason) {
     lastError = path + ": " + reason;
@@ -250,13 +258,18 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target) {
     background.Before(target);
     if (!Exists(target)) return Rename(fresh, target);
     if (!Allowed(target)) return false;
-    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (!exchangeUnsupported && ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         Remove(fresh);
         return true;
     }
-    // Some file systems cannot exchange: step the old folder aside, and back again if the new one does not arrive.
+    if (const int error = exchangeUnsupported ? EOPNOTSUPP : errno; !CannotExchange(error)) {
+        return Fail(target, std::strerror(error));
+    }
+    // This file system cannot exchange: the old folder steps aside, and back again if the new one does not arrive.
+    // What stands aside already is a folder that such a step left, which only its owner may judge and clear.
     const std::string aside = target + ".old";
-    if (!Remove(aside) || !Rename(target, aside)) return false;
+    if (Exists(aside)) return Fail(aside, std::strerror(EEXIST));
+    if (!Rename(target, aside)) return false;
     if (!Rename(fresh, target)) {
         std::rename(aside.c_str(), target.c_str());
         return false;
@@ -292,6 +305,10 @@ void InBackground(const std::string& folder, std::function<void()> work) {
 
 void FinishBackground() {
     background.Finish();
+}
+
+void PretendExchangeUnsupported(bool pretend) {
+    exchangeUnsupported = pretend;
 }
 
 void SetGate(std::function<bool(const std::string&)> newGate) {

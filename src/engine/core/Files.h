@@ -32,7 +32,9 @@ bool Write(const std::string& path, std::string_view bytes, bool flush = true);
 bool Copy(const std::string& from, const std::string& to);
 bool MakeFolder(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
-// Puts the folder `fresh` in the place of `target` in one atomic step and deletes what stood there.
+// Puts the folder `fresh` in the place of `target` in one atomic step and deletes what stood there. Where the file
+// system cannot exchange two folders, `target` steps aside as `target.old` while `fresh` moves in; a kill between
+// the two leaves the old folder there, which this refuses to replace, so that its owner can put it back.
 bool ReplaceFolder(const std::string& fresh, const std::string& target);
 // Deletes a file or a whole folder, never following symbolic links. A missing path counts as removed.
 bool Remove(const std::string& path);
@@ -54,5 +56,7 @@ void FinishBackground();
 // For tests: asked before every changing operation, which fails when the answer is false. Setting one waits for the
 // background.
 void SetGate(std::function<bool(const std::string& path)> gate);
+// For tests: ReplaceFolder behaves as on a file system that cannot exchange two folders.
+void PretendExchangeUnsupported(bool pretend);
 
 }  // namespace engine::Files

@@ -275,6 +275,11 @@ void Press(Vec2 worldPosition) {
     SendMouse(QEvent::MouseButtonPress, worldPosition);
 }
 
+void PressAgain(Vec2 worldPosition) {
+    SendMouse(QEvent::MouseButtonPress, worldPosition);
+    SendMouse(QEvent::MouseButtonDblClick, worldPosition);
+}
+
 void MoveTo(Vec2 worldPosition) {
     SendMouse(QEvent::MouseMove, worldPosition);
 }

@@ -35,6 +35,8 @@ Aim Locate(Node node);
 Aim Locate(const Control& control);
 
 void Press(Vec2 worldPosition);
+// The second press of a double click, which the platform follows with a double-click event.
+void PressAgain(Vec2 worldPosition);
 void MoveTo(Vec2 worldPosition);
 void Release(Vec2 worldPosition);
 // Commits text to the field being edited, as an input method does, replacing what is selected. False with no field.

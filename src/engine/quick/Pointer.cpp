@@ -5,12 +5,16 @@
 
 #include "engine/quick/InputArea.h"
 #include "engine/quick/Stage.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 namespace {
 
 constexpr qreal dragThreshold = 10;
+// A double click is one tap. A press this soon after a tap that clicked, and this close to it, is its second half.
+constexpr double doubleTapSeconds = 0.25;
+constexpr qreal doubleTapReach = 16;
 
 // Points by their places in a list of at most 64.
 using PointSet = std::uint64_t;
@@ -85,9 +89,18 @@ std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points, QQu
 void Pointer::Press(QPointF point) {
     // A scene on its way out takes no more taps: a quick second tap would act on a game already let go.
     if (down || World::Instance().nextScene) return;
-    down = wentDown = true;
-    position = pressedAt = point;
     Stage::Instance().Settle();
+    down = true;
+    position = pressedAt = point;
+    // The finger is down all the same, so that the platform's double-click event, which follows the press, is no
+    // press of its own.
+    if (EndsDoubleTap(point)) {
+        touched = nullptr;
+        holding = false;
+        ignoring = true;
+        return;
+    }
+    wentDown = true;
     touched = ItemAt(point);
     if (touched != InputArea::Focused()) InputArea::EndEditing();
     holding = touched && touched->interactable;
@@ -115,11 +128,17 @@ void Pointer::Move(QPointF point) {
 void Pointer::Release(QPointF point) {
     if (!down) return;
     down = false;
-    wentUp = true;
     position = point;
+    if (std::exchange(ignoring, false)) return;
+    wentUp = true;
     if (ScrollArea* scroll = std::exchange(scrolling, nullptr)) scroll->EndDrag();
     Stage::Instance().Settle();
-    LetGo(touched && touched->interactable && ItemAt(point) == touched);
+    const bool tapped = touched && touched->interactable && ItemAt(point) == touched;
+    const bool clicked = tapped && touched->IsControl();
+    const QPointer<TouchItem> control = touched;
+    const std::uint64_t changesBefore = World::Instance().changes;
+    LetGo(tapped);
+    if (clicked) lastClick = Click{point, Frame::Time(), control, World::Instance().changes != changesBefore};
 }
 
 void Pointer::Wheel(QPointF point, qreal distance) {
@@ -133,6 +152,16 @@ void Pointer::EndFrame() {
     wentDown = wentUp = false;
     keysDown.clear();
     keysUp.clear();
+}
+
+// The second half of a double tap goes nowhere when the first half changed the screen, as when it opened a window, or
+// when something else now lies under the finger: a button that opens a window opens it once, and the window does not
+// take the second half for a tap of its own, such as one on its backdrop that closes it at once.
+bool Pointer::EndsDoubleTap(QPointF point) {
+    const std::optional<Click> last = std::exchange(lastClick, std::nullopt);
+    if (!last || Frame::Time() - last->time > doubleTapSeconds) return false;
+    if ((point - last->at).manhattanLength() > doubleTapReach) return false;
+    return last->changedScreen || ItemAt(point) != last->control;
 }
 
 void Pointer::LetGo(bool tapped) {

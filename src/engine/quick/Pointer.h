@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace engine {
 
 // The finger. It routes presses, drags and releases to the touch items by its own rules, so that what a tap reaches
-// is the same question for the game and for its tests. Points are on the stage.
+// is the same question for the game and for its tests. The second half of a double tap reaches nothing once the first
+// half changed the screen or left something else under the finger. Points are on the stage.
 class Pointer {
 public:
     static Pointer& Instance();
@@ -35,7 +37,19 @@ public:
     std::set<int> keysUp;
 
 private:
+    // A tap that clicked a control, as the next press may be the second half of a double tap on it.
+    struct Click {
+        QPointF at;
+        double time = 0;
+        QPointer<TouchItem> control;
+        bool changedScreen = false;
+    };
+
     void LetGo(bool tapped);
+    bool EndsDoubleTap(QPointF point);
+
+    std::optional<Click> lastClick;
+    bool ignoring = false;  // The finger is down for the second half of a double tap.
 
     QPointF pressedAt;
     QPointer<TouchItem> touched;

@@ -47,6 +47,7 @@ NodeData* World::Build(const std::string& path, NodeData& parent) {
     // Built on the bare stage, where `visible` reads back each item's own value.
     Origin origin{path, Stage::Instance().Build(path, parent.item->isVisible() ? parent.item : top.item)};
     if (!origin.root) return nullptr;
+    ++changes;
     QQuickItem* item = origin.root.get();
     NodeData& root = AddNode(item, path.substr(path.rfind('/') + 1) + "(Clone)", parent, origin);
     item->setVisible(true);
@@ -58,6 +59,7 @@ NodeData* World::Build(const std::string& path, NodeData& parent) {
 
 NodeData& World::BuildEmpty(const std::string& name, NodeData& parent) {
     const std::string none;
+    ++changes;
     Origin origin{none, std::make_shared<QQuickItem>()};
     origin.root->setParentItem(top.item);
     origin.root->setSize(parent.item->size());
@@ -113,6 +115,7 @@ std::unique_ptr<NodeData> World::Detach(NodeData& node) {
 }
 
 void World::Reparent(NodeData& node, NodeData& parent) {
+    ++changes;
     Lifting::Lower(node);
     parent.children.push_back(Detach(node));
     node.parent = &parent;
@@ -127,7 +130,9 @@ void World::Reparent(NodeData& node, NodeData& parent) {
 
 void World::SetActive(NodeData& node, bool active) {
     CoverItem::SetVisible(node.item, active);
-    if (std::exchange(node.active, active) != active) RefreshActivity(node);
+    if (std::exchange(node.active, active) == active) return;
+    ++changes;
+    RefreshActivity(node);
 }
 
 void World::RefreshActivity(NodeData& node) {
@@ -138,6 +143,7 @@ void World::RefreshActivity(NodeData& node) {
 
 void World::Destroy(NodeData& node) {
     if (!node.parent) return;
+    ++changes;
     const std::vector<Node> doomed = Subtree(node);
     for (const Node& each : doomed) Lifting::Lower(*each.Data());
     CoverItem::SetVisible(node.item, false);

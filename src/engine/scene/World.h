@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -36,6 +37,8 @@ public:
     void EndFrame();
 
     ComponentList components;
+    // Counts the changes to the tree: nodes built, moved, shown, hidden or destroyed.
+    std::uint64_t changes = 0;
     std::unordered_map<const QQuickItem*, Node> byItem;
     std::string sceneName;
     std::optional<std::string> nextScene;

@@ -1,5 +1,7 @@
 #include "flow/saves/AccountFile.h"
 
+#include <tuple>
+
 #include "app/Version.h"
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMgr.h"
@@ -7,6 +9,7 @@
 #include "flow/saves/SlotFolder.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
+#include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
 
 namespace AccountFile {
@@ -24,13 +27,25 @@ bool GamesAreSaved() {
     return ArchiveMgr::S && ArchiveMgr::S->HoldsSavedGames();
 }
 
-// The name of the account file that the last reset set aside, if any.
-std::optional<std::string> KeptCopy() {
+std::string KeptName() {
     const std::string path = PathConstant::GetPublicDataPath();
-    const std::string name = path.substr(path.find_last_of('/') + 1) + keptMark;
+    return path.substr(path.find_last_of('/') + 1) + keptMark;
+}
+
+// The name of the account file that the last reset set aside, if any: the latest second, and within it the highest
+// count, which a second reset in the same second adds.
+std::optional<std::string> KeptCopy() {
+    const std::string name = KeptName();
+    const auto order = [&name](const std::string& entry) {
+        const std::string_view stamp = std::string_view(entry).substr(name.size());
+        const size_t dash = stamp.find('-');
+        const std::string_view second = stamp.substr(0, dash);
+        const int count = dash == std::string_view::npos ? 1 : CommonUtil::ToInt32(stamp.substr(dash + 1));
+        return std::tuple(second.size(), second, count);
+    };
     std::optional<std::string> kept;
     for (const std::string& entry : Files::List(PathConstant::GetArchiveParentFolderPath())) {
-        if (entry.starts_with(name)) kept = entry;
+        if (entry.starts_with(name) && (!kept || order(entry) > order(*kept))) kept = entry;
     }
     return kept;
 }
@@ -91,7 +106,9 @@ std::string Fault(State state) {
 // damaged file steps aside first, which needs no room on the disk, and back again when the blank one cannot be written.
 bool Reset() {
     const std::string path = PathConstant::GetPublicDataPath();
-    const std::string aside = path + keptMark + std::to_string(CGameTime::GetTimeStamp());
+    // A second reset within the same second keeps its own copy too.
+    const std::string aside = PathConstant::GetArchiveParentFolderPath() + "/" +
+                              SlotFolder::FreeName(KeptName() + std::to_string(CGameTime::GetTimeStamp()));
     const bool there = Files::Exists(path);
     if (there && !Files::Rename(path, aside)) return false;
     RoleData::PublicData blank;

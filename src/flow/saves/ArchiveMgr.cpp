@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <set>
+#include <string_view>
+#include <utility>
 
 #include "app/Version.h"
 #include "career/finished/FinshBook.h"
@@ -13,6 +16,7 @@
 #include "flow/saves/ArchivePanel.h"
 #include "flow/saves/RecordSnapshot.h"
 #include "flow/saves/SaveDigests.h"
+#include "flow/saves/SaveTransfer.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "flow/title/MainMenuPanel.h"
@@ -49,6 +53,29 @@ void ReportFailure(const std::string& what, const std::exception& error) {
     Log::Error("{}{}", what, error.what());
     PanelMgr::Instance().OpenTipsHint(
         "警告", what + Text::Escape(error.what()) + "\n请反馈给游戏制作组人员以获取帮助！", true, alignLeft);
+}
+
+// A full disk fails every save alike until space is freed, so it is told once for each slot, with what to do, and not
+// at each automatic save that follows: a notice each time would stop play. A save the player asks for tells it again,
+// and so does the next automatic one after it; once a save succeeds, the next failure is told anew.
+std::set<int> diskFullTold;
+
+void ReportSaveFailure(const std::string& what, const std::exception& error, int archiveNum, bool automatic) {
+    if (!std::string_view(error.what()).starts_with("磁盘空间不足")) return ReportFailure(what, error);
+    Log::Error("{}{}", what, error.what());
+    if (!automatic) {
+        diskFullTold.erase(archiveNum);
+    } else if (!diskFullTold.insert(archiveNum).second) {
+        return;
+    }
+    const std::string kept = archiveNum == backupNum ? std::string("备用存档仍是上次的备份")
+                                                     : fmt::format("第{}个存档仍是上次存下的进度", archiveNum + 1);
+    constexpr int alignLeft = 1;
+    PanelMgr::Instance().OpenTipsHint("警告",
+                                      fmt::format("{}{}\n{}，没有受损。\n请清理出一些磁盘空间，下次存档时就会存下现在的"
+                                                  "进度；也可以清理之后保存并退出。",
+                                                  what, Text::Escape(error.what()), kept),
+                                      true, alignLeft);
 }
 
 ArchiveMsg MakeSummary(int archiveNum) {
@@ -192,13 +219,18 @@ void Write(const Snapshot& save) {
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
     verdict->Require(SlotVerdict::Road::SaveOver);
     SlotFolder::Stage(files);
-    SlotFolder::Require(Files::Write(PathConstant::GetPublicDataPath(), save.account));
+    if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
+        const SaveError failure(SlotFolder::LastFailure());
+        SlotFolder::Unstage();
+        throw failure;
+    }
     SlotFolder::Commit(save.folder);
 }
 
 // A save being written in the background, and what to tell of it once it is done.
 struct BackgroundSave {
     std::string folder;
+    int archiveNum = 0;
     std::string failed;                    // Leads the reason of a failure.
     std::string saved;                     // Logged on success.
     std::string error;                     // Set by the writer, before `written`.
@@ -225,6 +257,7 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
         Snapshot save = TakeSnapshot(folder, archiveNum);
         auto outcome = std::make_shared<BackgroundSave>();
         outcome->folder = folder;
+        outcome->archiveNum = archiveNum;
         outcome->failed = failed;
         outcome->saved = std::move(saved);
         for (const auto& older : pending) older->superseded = older->superseded || older->folder == folder;
@@ -238,7 +271,7 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
             outcome->written = true;
         });
     } catch (const std::exception& error) {
-        ReportFailure(failed, error);
+        ReportSaveFailure(failed, error, archiveNum, true);
     }
 }
 
@@ -249,9 +282,10 @@ void ArchiveMgr::SettleSaves(bool wait) {
         const std::shared_ptr<BackgroundSave> outcome = pending.front();
         pending.pop_front();
         if (!outcome->error.empty()) {
-            ReportFailure(outcome->failed, SaveError(outcome->error));
-        } else if (!outcome->saved.empty() && !outcome->superseded) {
-            Log::Info("{}", outcome->saved);
+            ReportSaveFailure(outcome->failed, SaveError(outcome->error), outcome->archiveNum, true);
+        } else if (!outcome->superseded) {
+            diskFullTold.clear();
+            if (!outcome->saved.empty()) Log::Info("{}", outcome->saved);
         }
         if (pending.empty()) UpdateArchiveMsg();
     }
@@ -263,11 +297,53 @@ void ArchiveMgr::Start() {
         if (ArchiveOpPanel::Instance) ArchiveOpPanel::Instance->Closed();
         RefreshTitle();
     });
+    const std::vector<std::string> mended = MendInterrupted();
     for (int i = 0; i < slotCount; ++i) Files::MakeFolder(GetArchiveSavePath(i));
     UpdateArchiveMsg();
     CheckOldArchive();
     RefreshTitle();
+    if (!mended.empty()) PanelMgr::Instance().OpenTipsHint("提示", Text::Escape(Utf8::Join(mended, "\n")));
     WarnOfDamage();
+}
+
+// A save cut short between its steps is put right before anything reads the slots, and so is a download; then what
+// either left unfinished is cleared.
+std::vector<std::string> ArchiveMgr::MendInterrupted() {
+    std::vector<std::string> told;
+    for (int i = backupNum; i < slotCount; ++i) {
+        const std::string folder = i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
+        const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
+        try {
+            const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder);
+            switch (mend.what) {
+                case SlotFolder::Mended::Nothing:
+                    continue;
+                case SlotFolder::Mended::Saved:
+                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。", slot));
+                    break;
+                case SlotFolder::Mended::PutBack:
+                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，已找回保存前的游戏。", slot));
+                    break;
+                case SlotFolder::Mended::KeptAside:
+                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，保存前的游戏已另存为：\nNewArchives/{}",
+                                               slot, mend.keptAs));
+                    break;
+            }
+            Log::Info("{}", told.back());
+        } catch (const SaveError& error) {
+            Log::Error("无法整理{}：{}", folder, error.what());
+            told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，整理{}失败：{}", slot,
+                                       folder.substr(folder.find_last_of('/') + 1), error.what()));
+        }
+    }
+    if (std::optional<std::string> download = SaveTransfer::FinishInterrupted()) {
+        Log::Info("{}", *download);
+        told.push_back(std::move(*download));
+    }
+    std::vector<std::string> folders{PathConstant::GetRestoredArchiveSavePath()};
+    for (int i = 0; i < slotCount; ++i) folders.push_back(GetArchiveSavePath(i));
+    SlotFolder::ClearUnfinished(folders);
+    return told;
 }
 
 void ArchiveMgr::UpdateArchiveMsg() {
@@ -404,9 +480,10 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     try {
         Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum));
     } catch (const std::exception& error) {
-        ReportFailure("游戏版本" + AppVersion() + failed, error);
+        ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
         return false;
     }
+    diskFullTold.clear();
     UpdateArchiveMsg();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMsg.h"
@@ -64,6 +65,8 @@ private:
     void SettleSaves(bool wait);
     bool IsFree(int archiveNum) const { return !archiveMsgs.at(archiveNum) && !damaged.at(archiveNum); }
     void CheckOldArchive();
+    // Puts right what a kill between the steps of a save left, and answers what the player is told of it.
+    static std::vector<std::string> MendInterrupted();
     void WarnOfDamage() const;
     void RestoreBackup(int shownNumber, bool listGivenUp, Action restored);
     bool PutBackup(int shownNumber, SlotFolder::Contents backup, bool giveUpList);

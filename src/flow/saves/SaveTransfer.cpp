@@ -35,6 +35,13 @@ constexpr std::array optionalFiles{draftFile, serialFile, themeFile};
 constexpr float serverDayTimeout = 3;
 constexpr const char* noGame = "存档下载上传失败，请检查对应编号位置是否有存档";
 constexpr const char* nothingSent = "没有发送任何文件，服务器上的存档没有改动。";
+// A download under way is written down beside the slots before it changes anything, and its slot carries the same
+// note in, so that a start after a kill knows whether the slot went in: with the note in slot 6 the download is
+// finished, without it undone.
+constexpr const char* journalFile = "download.journal";
+constexpr const char* arrivedMark = "DownloadArrived";
+constexpr const char* asidePrefix = "before-download-";
+constexpr const char* interrupted = "上次下载存档时游戏被关闭了，";
 
 ServerPath RolePath(const std::string& roleName) {
     return {"Archives", roleName};
@@ -119,15 +126,61 @@ struct Aside {
     bool keptAccount = false;
 };
 
-std::string FreeAsideName() {
-    const std::string parent = PathConstant::GetArchiveParentFolderPath();
-    const std::string base = fmt::format("before-download-{}", CGameTime::GetTimeStamp());
-    std::string name = base;
-    for (int copy = 2; Files::Exists(parent + "/" + name); ++copy) name = fmt::format("{}-{}", base, copy);
-    return name;
+// Tells one account file from another, the same on every run.
+std::string Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
 }
 
-// A deleted slot keeps only its record, and an empty account file holds nothing either; neither is kept.
+// What the journal and the slot's note hold, one a line: the aside's name, whether it kept the slot and the account,
+// and the fingerprint of the account that comes with the download, or "-" for none.
+struct Note {
+    Aside aside;
+    std::string account;
+};
+
+std::string NoteOf(const Aside& aside, const std::optional<std::string>& account) {
+    return fmt::format("{}\n{:d}\n{:d}\n{}\n", aside.name, aside.keptSlot, aside.keptAccount,
+                       account ? Fingerprint(*account) : "-");
+}
+
+// None for a note that is not one, as a damaged file is.
+std::optional<Note> ReadNote(const std::string& path) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes || bytes->size() > largestFile) return std::nullopt;
+    const std::vector<std::string> lines = Utf8::Split(*bytes, '\n');
+    const auto flag = [&lines](size_t line) { return lines[line] == "1"; };
+    const auto isFlag = [](const std::string& line) { return line == "0" || line == "1"; };
+    if (lines.size() < 4 || !isFlag(lines[1]) || !isFlag(lines[2])) return std::nullopt;
+    Note note{.aside = {.name = lines[0], .slot = {}, .keptSlot = flag(1), .keptAccount = flag(2)},
+              .account = lines[3] == "-" ? "" : lines[3]};
+    const std::string& name = note.aside.name;
+    if (!name.empty() && (!Files::IsPlainName(name) || !name.starts_with(asidePrefix))) return std::nullopt;
+    return note;
+}
+
+std::string JournalPath() {
+    return PathConstant::GetArchiveParentFolderPath() + "/" + journalFile;
+}
+
+std::string IncomingPath() {
+    return PathConstant::GetPublicDataPath() + ".incoming";
+}
+
+std::string MarkPath() {
+    return PathConstant::GetFileSavePathByIndex(downloadSlot, arrivedMark);
+}
+
+// Where what the download replaced was kept, for a notice; empty when nothing was.
+std::string KeptWhere(const Aside& aside) {
+    if (aside.name.empty()) return "";
+    const char* what = !aside.keptAccount ? "6号位存档" : aside.keptSlot ? "6号位存档和公共数据" : "公共数据";
+    return fmt::format("\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
+}
+
+// What a download into `slot` replaces, and the name of the folder to copy it to. A deleted slot keeps only its record,
+// and an empty account file holds nothing either; neither is kept.
 Aside SetAside(const std::string& slot, bool accountReplaced) {
     Aside aside;
     for (const std::string& name : Files::List(slot)) {
@@ -142,21 +195,29 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     aside.keptSlot = std::ranges::any_of(aside.slot, [](const auto& file) { return file.first != recordFile; });
     const std::string account = PathConstant::GetPublicDataPath();
     aside.keptAccount = accountReplaced && Files::Exists(account) && Files::Size(account) > 0;
-    if (!aside.keptSlot && !aside.keptAccount) return aside;
+    if (aside.keptSlot || aside.keptAccount)
+        aside.name = FreeName(fmt::format("{}{}", asidePrefix, CGameTime::GetTimeStamp()));
+    return aside;
+}
 
-    aside.name = FreeAsideName();
+// Copies what the download replaces into the folder named for it, under an unfinished name until the copy is whole.
+void CopyAside(const Aside& aside, const std::string& slot) {
+    if (aside.name.empty()) return;
+    const std::string account = PathConstant::GetPublicDataPath();
     const std::string folder = PathConstant::GetArchiveParentFolderPath() + "/" + aside.name;
+    const std::string unfinished = folder + ".part";
     const std::string slotName = slot.substr(slot.find_last_of('/') + 1);
     try {
+        Require(Files::Remove(unfinished));
         for (const auto& [name, bytes] : aside.keptSlot ? aside.slot : Contents{}) {
-            WriteKept(fmt::format("{}/{}/{}", folder, slotName, name), bytes);
+            WriteKept(fmt::format("{}/{}/{}", unfinished, slotName, name), bytes);
         }
-        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", folder, accountFile), ReadFile(account));
+        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", unfinished, accountFile), ReadFile(account));
+        Require(Files::Rename(unfinished, folder));
     } catch (const SaveError& error) {
-        Files::Remove(folder);
+        Files::Remove(unfinished);
         throw SaveError(fmt::format("另存原有的文件失败：{}", error.what()));
     }
-    return aside;
 }
 
 // A download whose slot went in, and stayed in, while its account did not: changed, yet not whole.
@@ -193,42 +254,53 @@ Aside Install(Contents files) {
 
     const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
     const std::string accountPath = PathConstant::GetPublicDataPath();
-    const std::string incoming = accountPath + ".incoming";
+    const std::string incoming = IncomingPath();
     const Aside aside = SetAside(slot, account.has_value());
     const auto dropAside = [&aside] {
         if (!aside.name.empty()) Files::Remove(PathConstant::GetArchiveParentFolderPath() + "/" + aside.name);
     };
+    const std::string note = NoteOf(aside, account);
+    files[arrivedMark] = note;
     try {
+        Require(Files::Write(JournalPath(), note));
+        CopyAside(aside, slot);
         Stage(files);
         if (account) Require(Files::Write(incoming, *account));
         Commit(slot);
     } catch (const SaveError&) {
+        Unstage();
         Files::Remove(incoming);
+        Files::Remove(JournalPath());
         dropAside();
         throw;
     }
     if (account && !Files::Rename(incoming, accountPath)) {
         const SaveError failure(LastFailure());
-        Files::Remove(incoming);
         try {
             PutBack(slot, aside.slot);
         } catch (const SaveError& error) {
+            // Slot 6 stays the download beside the old account, as the notice says, and no later start changes that.
+            Files::Remove(incoming);
+            Files::Remove(MarkPath());
+            Files::Remove(JournalPath());
             const std::string before =
                 aside.keptSlot ? fmt::format("原来的6号位存档在{}中", aside.name) : std::string("6号位原来没有存档");
             throw HalfInstalled(fmt::format("{}\n6号位已是下载的存档，但公共数据没能换上，{}：{}", failure.what(),
                                             before, error.what()));
         }
+        Files::Remove(incoming);
+        Files::Remove(JournalPath());
         dropAside();
         throw failure;
     }
+    // The note in the slot goes last: while it is there, the download counts as in.
+    if (Files::Remove(JournalPath())) Files::Remove(MarkPath());
     return aside;
 }
 
 std::string Downloaded(const Aside& aside) {
-    std::string notice = "存档下载成功，请重新进入游戏查看6号位存档";
-    if (aside.name.empty()) return notice;
-    const char* what = !aside.keptAccount ? "6号位存档" : aside.keptSlot ? "6号位存档和公共数据" : "公共数据";
-    return notice + fmt::format("。\n下载前的{}已另存到存档文件夹的{}中。", what, aside.name);
+    const std::string notice = "存档下载成功，请重新进入游戏查看6号位存档";
+    return aside.name.empty() ? notice : notice + "。" + KeptWhere(aside);
 }
 
 Outcome NotDownloaded(const std::string& reason) {
@@ -335,6 +407,38 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
                                   if (--arrivals->awaited == 0) onDone(Finish(std::move(*arrivals)));
                               });
     }
+}
+
+std::optional<std::string> FinishInterrupted() {
+    const bool arrived = Files::Exists(MarkPath());
+    if (!arrived && !Files::Exists(JournalPath())) return std::nullopt;
+    const std::optional<Note> note = ReadNote(arrived ? MarkPath() : JournalPath());
+    const std::string kept = note ? KeptWhere(note->aside) : "";
+    const auto clear = [](const std::string& path) {
+        if (!Files::Remove(path)) Log::Error("无法清除{}", Files::LastError());
+    };
+    if (arrived) {
+        const std::string accountPath = PathConstant::GetPublicDataPath();
+        std::string account;
+        if (Files::Exists(IncomingPath()) && !Files::Rename(IncomingPath(), accountPath)) {
+            // Tried once only: the player may play on with the old account, which a later try would replace.
+            const std::string reason = LastFailure();
+            clear(IncomingPath());
+            account = fmt::format("，但公共数据没能换上：\n{}", reason);
+        } else if (note && !note->account.empty()) {
+            const bool in = Fingerprint(Files::Read(accountPath).value_or("")) == note->account;
+            account = in ? "，公共数据也已换上。" : "，公共数据还是下载前的。";
+        } else {
+            account = "。";
+        }
+        if (Files::Remove(JournalPath())) clear(MarkPath());
+        return fmt::format("{}6号位现在是下载的存档{}{}", interrupted, account, kept);
+    }
+    // The slot did not go in, or went back: nothing changed, and the copy of what was there is no longer needed.
+    clear(IncomingPath());
+    if (note && !note->aside.name.empty()) clear(PathConstant::GetArchiveParentFolderPath() + "/" + note->aside.name);
+    clear(JournalPath());
+    return fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
 }
 
 void AskServerDay(Lifetime owner, std::function<void(const std::string& day)> onAnswer) {

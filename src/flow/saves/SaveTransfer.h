@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Lifetime.h"
@@ -27,6 +28,10 @@ void Upload(engine::Lifetime owner, const std::string& roleName, int archiveNum,
 // Replaces downloadSlot and the account file together, and only by a whole save that continuing would take, or
 // changes nothing. What they held is first copied beside the slots, where no save reaches.
 void Download(engine::Lifetime owner, const std::string& roleName, int archiveNum, Done onDone);
+
+// At a start: finishes a download that a kill cut short once its slot had gone in, or undoes one that had not, and
+// answers what the player is told of it; none when no download was under way.
+std::optional<std::string> FinishInterrupted();
 
 // The server's date, yyyy-MM-dd; empty, after a toast, when it does not say.
 void AskServerDay(engine::Lifetime owner, std::function<void(const std::string& day)> onAnswer);

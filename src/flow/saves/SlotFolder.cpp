@@ -3,14 +3,62 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "flow/saves/SavedGame.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/PathConstant.h"
 
 namespace SlotFolder {
 namespace {
 
+constexpr const char* unfinishedMark = ".part";
+
 std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
+}
+
+std::string NameOf(const std::string& folder) {
+    return folder.substr(folder.find_last_of('/') + 1);
+}
+
+bool HoldsGame(const std::string& folder) {
+    const auto holds = [&folder](const char* name) { return Files::Exists(folder + "/" + name); };
+    return holds(summaryFile) || std::ranges::any_of(stateFiles, holds);
+}
+
+// As a save requires of the set it puts in place.
+bool HoldsWholeGame(const std::string& folder) {
+    try {
+        const std::optional<SlotVerdict> verdict = JudgeSlotFolder(folder);
+        return verdict && verdict->Refusal(SlotVerdict::Road::SaveOver).empty();
+    } catch (const SaveError&) {
+        return false;
+    }
+}
+
+// `takeStaged` lets the staged set go in, and only where the slot folder itself is gone: the set is then the one that
+// was moving into it, since only a save into that folder steps it aside, and a start puts it right before any other
+// save stages anything.
+Mend Settle(const std::string& folder, bool takeStaged) {
+    const std::string aside = folder + ".old";
+    if (!Files::IsFolder(aside)) return {};
+    if (takeStaged && !Files::Exists(folder) && HoldsWholeGame(StagingFolder())) {
+        Require(Files::Rename(StagingFolder(), folder));
+        Require(Files::Remove(aside));
+        return {Mended::Saved, {}};
+    }
+    if (!HoldsGame(folder)) {
+        // An empty folder, or one with only the record that a deleted slot keeps.
+        Require(Files::Remove(folder));
+        Require(Files::Rename(aside, folder));
+        return {Mended::PutBack, {}};
+    }
+    if (HoldsWholeGame(folder)) {
+        Require(Files::Remove(aside));
+        return {};
+    }
+    const std::string kept = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()));
+    Require(Files::Rename(aside, PathConstant::GetArchiveParentFolderPath() + "/" + kept));
+    return {Mended::KeptAside, kept};
 }
 
 }  // namespace
@@ -51,12 +99,57 @@ Contents Read(const std::string& folder, bool* listTooLarge) {
 std::string Stage(const Contents& contents) {
     const std::string staging = StagingFolder();
     Require(Files::Remove(staging));
-    for (const auto& [name, bytes] : contents) Require(Files::Write(fmt::format("{}/{}", staging, name), bytes));
+    try {
+        for (const auto& [name, bytes] : contents) Require(Files::Write(fmt::format("{}/{}", staging, name), bytes));
+    } catch (const SaveError&) {
+        Unstage();
+        throw;
+    }
     return staging;
 }
 
 void Commit(const std::string& folder) {
-    Require(Files::ReplaceFolder(StagingFolder(), folder));
+    try {
+        // Only a kill in this very folder's last save leaves it so, which a start has put right unless it came after.
+        if (const Mend mend = Settle(folder, false); mend.what != Mended::Nothing) {
+            Log::Info("{}：上次保存到一半时被打断，已先整理好{}", folder,
+                      mend.keptAs.empty() ? "" : "，保存前的游戏另存为" + mend.keptAs);
+        }
+        Require(Files::ReplaceFolder(StagingFolder(), folder));
+    } catch (const SaveError&) {
+        Unstage();
+        throw;
+    }
+    // What the exchange left there is the old set, which the new one replaced.
+    if (Files::Exists(StagingFolder())) Unstage();
+}
+
+void Unstage() {
+    if (!Files::Remove(StagingFolder())) Log::Error("无法清除{}：{}", StagingFolder(), Files::LastError());
+}
+
+Mend MendInterrupted(const std::string& folder) {
+    return Settle(folder, true);
+}
+
+void ClearUnfinished(const std::vector<std::string>& folders) {
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const auto clear = [](const std::string& path) {
+        if (!Files::Exists(path)) return;
+        if (Files::Remove(path)) return Log::Info("已清除未写完的{}", path);
+        Log::Error("无法清除{}：{}", path, Files::LastError());
+    };
+    clear(StagingFolder());
+    for (const std::string& folder : folders) {
+        // A deletion cut short: the player had chosen to delete what stepped aside.
+        clear(folder + ".deleted");
+        for (const std::string& name : Files::List(folder)) {
+            if (name.ends_with(unfinishedMark)) clear(folder + "/" + name);
+        }
+    }
+    for (const std::string& name : Files::List(parent)) {
+        if (name.ends_with(unfinishedMark)) clear(parent + "/" + name);
+    }
 }
 
 void Replace(const std::string& folder, const Contents& contents) {
@@ -101,30 +194,39 @@ bool IsMoved(const std::string& folder) {
 }
 
 std::optional<std::string> KeepFolderAside(const std::string& folder) {
-    const auto holds = [&folder](const char* name) { return Files::Exists(folder + "/" + name); };
-    if (!holds(summaryFile) && std::ranges::none_of(stateFiles, holds)) return std::nullopt;
+    if (!HoldsGame(folder)) return std::nullopt;
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
-    const std::string stamp =
-        fmt::format("{}.replaced-{}", folder.substr(folder.find_last_of('/') + 1), CGameTime::GetTimeStamp());
-    std::string copy = stamp;
-    for (int again = 2; Files::Exists(parent + "/" + copy); ++again) copy = fmt::format("{}-{}", stamp, again);
+    const std::string copy = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()));
+    const std::string unfinished = fmt::format("{}/{}{}", parent, copy, unfinishedMark);
     // Each copy is read back, since nothing else will look at it until the player needs it.
     const auto copied = [&](const std::string& name) {
-        const std::string target = fmt::format("{}/{}/{}", parent, copy, name);
+        const std::string target = fmt::format("{}/{}", unfinished, name);
         const std::optional<std::string> bytes = Files::Read(folder + "/" + name);
         if (!bytes || !Files::Write(target, *bytes)) return false;
         if (Files::Read(target) == bytes) return true;
         throw SaveError(fmt::format("{}：另存的文件与原文件不同", name));
     };
     try {
+        Require(Files::Remove(unfinished));
         for (const std::string& name : Files::List(folder)) {
             if (!Files::IsFolder(folder + "/" + name)) Require(copied(name));
         }
+        Require(Files::Rename(unfinished, parent + "/" + copy));
     } catch (const SaveError&) {
-        Files::Remove(parent + "/" + copy);
+        Files::Remove(unfinished);
         throw;
     }
     return copy;
+}
+
+std::string FreeName(const std::string& base) {
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    std::string name = base;
+    for (int again = 2; Files::Exists(parent + "/" + name) || Files::Exists(parent + "/" + name + unfinishedMark);
+         ++again) {
+        name = fmt::format("{}-{}", base, again);
+    }
+    return name;
 }
 
 void WriteKept(const std::string& path, const std::string& bytes) {
@@ -136,11 +238,8 @@ void WriteKept(const std::string& path, const std::string& bytes) {
 
 std::string KeepAside(const std::string& folder, const char* name) {
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
-    const std::string slot = folder.substr(folder.find_last_of('/') + 1);
-    const std::string stamp = fmt::format("{}-{}.damaged-{}", slot, name, CGameTime::GetTimeStamp());
     // An earlier copy of the same second is the player's too.
-    std::string copy = stamp;
-    for (int again = 2; Files::Exists(parent + "/" + copy); ++again) copy = fmt::format("{}-{}", stamp, again);
+    const std::string copy = FreeName(fmt::format("{}-{}.damaged-{}", NameOf(folder), name, CGameTime::GetTimeStamp()));
     const std::optional<std::string> bytes = Files::Read(folder + "/" + name);
     Require(bytes.has_value());
     try {

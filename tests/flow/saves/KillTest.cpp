@@ -20,8 +20,10 @@ int Kills() {
     return asked ? std::max(1, std::atoi(asked)) : 12;
 }
 
-// Continues the newest slot and plays on, saving every game hour, until it is killed.
+// Continues the newest slot and plays on, saving every game hour, until it is killed. INKYEARS_NO_EXCHANGE saves as
+// on a file system that cannot exchange two folders.
 [[noreturn]] void PlayAndSaveForEver() {
+    Files::PretendExchangeUnsupported(std::getenv("INKYEARS_NO_EXCHANGE") != nullptr);
     Setups::Launch();
     StartNew::S->GoaheadGame();
     for (;;) {

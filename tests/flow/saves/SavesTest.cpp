@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "../FlowTest.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
@@ -10,6 +11,7 @@
 #include "playtest/Process.h"
 #include "shell/events/EventCenter.h"
 #include "shell/helpers/RuleHelpers.h"
+#include "shell/util/CGameTime.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/serial/TheUpdatingBook.h"
 
@@ -117,6 +119,24 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     SaveAndQuit();
     Files::SetGate({});
     EXPECT_FALSE(OnTitle());
+}
+
+// A save that one failing file operation stops, wherever it comes, leaves nothing unfinished beside the slots.
+TEST(Saves, ASaveThatFailsLeavesNothingUnfinished) {
+    Setups::StartRole();
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    const std::vector<std::string> beside = Files::List(PathConstant::GetArchiveParentFolderPath());
+    int operations = 0;
+    Files::SetGate([&operations](const std::string&) { return ++operations > 0; });
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", true));
+    for (int failing = 0; failing < operations; ++failing) {
+        Files::SetGate([left = failing](const std::string&) mutable { return left-- != 0; });
+        const bool saved = ArchiveMgr::S->SaveArchive(0, "测试后", false);
+        Files::SetGate({});
+        EXPECT_EQ(Files::List(PathConstant::GetArchiveParentFolderPath()), beside) << failing;
+        EXPECT_EQ(Files::List(PathConstant::GetArchiveSavePath(0)).size(), SlotFiles(0).size()) << failing;
+        if (!saved) CloseDialogs();
+    }
 }
 
 // An autosave is written in the background: quitting at once still leaves it on disk, a read of the slot waits for
@@ -265,6 +285,29 @@ TEST(Saves, AFullDiskSetsNothingAsideAndLosesNothing) {
     Player::Until("已完结作品清单已损坏");
 }
 
+// Each reset keeps the file it replaced, however many come within one second, and a missing account names the copy
+// of the last one.
+TEST(Saves, AccountResetsWithinOneSecondEachKeepTheirCopy) {
+    Setups::StartRole();
+    SaveAndQuit();
+    const std::string account = PathConstant::GetPublicDataPath();
+    constexpr int resets = 11;
+    std::map<std::string, std::string> kept;
+    for (int reset = 1; reset <= resets; ++reset) {
+        const std::string damaged = "\xff" + std::to_string(reset);
+        Files::Write(account, damaged);
+        ASSERT_TRUE(AccountFile::Reset());
+        const std::string copy = reset == 1 ? "" : fmt::format("-{}", reset);
+        kept[copy] = damaged;
+    }
+    const std::string base = fmt::format("PublicData.damaged-{}", CGameTime::GetTimeStamp());
+    for (const auto& [copy, bytes] : kept) {
+        EXPECT_EQ(Files::Read(PathConstant::GetArchiveParentFolderPath() + "/" + base + copy), bytes) << copy;
+    }
+    Files::Remove(account);
+    EXPECT_THAT(AccountFile::Fault(AccountFile::Check()), HasSubstr(fmt::format("另存为{}-{}。", base, resets)));
+}
+
 // A reset that fails says why, in the file system's words after the Chinese, and leaves the damaged file as it was.
 TEST(Saves, AFailedAccountResetSaysWhy) {
     Setups::StartRole();
@@ -298,6 +341,64 @@ TEST(Saves, AFailedAccountResetSaysWhy) {
         CloseDialogs();
         PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
     }
+}
+
+// A full disk fails every save until space is freed. It is told once for the slot, with what to do and that the last
+// save is kept, and not again at each automatic save; a save the player asks for tells it again, and so does the first
+// failure after a save that succeeded. The backup is a save of its own.
+TEST(Saves, AFullDiskIsToldOnceUntilASaveSucceedsOrThePlayerSaves) {
+    Setups::StartRole();
+    SaveAndQuit();
+    Player::Tap("继续游戏");
+    Player::Wait(1);
+    Setups::DismissNotices();
+    const auto fillDisk = [] { Files::SetGate([](const std::string&) { return false; }); };
+    const auto nextMorning = [] { Setups::PassHours(Main::hoursPerDay); };
+    const auto saveAndQuitByTaps = [] {
+        Player::Key("escape");
+        Player::Tap("保存并退出");
+    };
+    const auto backUp = [] { ArchiveMgr::S->SaveRestoredArchive(); };
+    struct Save {
+        const char* what;
+        std::function<void()> make;
+        bool told;
+        bool written = false;
+        const char* kept = "第1个存档仍是上次存下的进度，没有受损";
+    };
+    const std::vector<Save> saves{
+        {"the first automatic save on a full disk", [&] { fillDisk(), nextMorning(); }, true},
+        {"the next automatic save", nextMorning, false},
+        {"the one after", nextMorning, false},
+        {"the backup", backUp, true, false, "备用存档仍是上次的备份，没有受损"},
+        {"the backup again", backUp, false},
+        {"a save the player asks for", saveAndQuitByTaps, true},
+        {"the automatic save after it", nextMorning, true},
+        {"the one after that", nextMorning, false},
+        {"an automatic save with room again", [&] { Files::SetGate({}), nextMorning(); }, false, true},
+        {"the first failure after it", [&] { fillDisk(), nextMorning(); }, true},
+        {"the automatic save after that", nextMorning, false},
+    };
+    Contents kept = SlotFiles(0);
+    for (const auto& [what, make, told, written, keptSave] : saves) {
+        SCOPED_TRACE(what);
+        make();
+        Files::FinishBackground();
+        Player::Wait(0.5F);
+        const bool seen = Player::Sees("磁盘空间不足");
+        EXPECT_EQ(seen, told);
+        if (seen) {
+            Player::Expect(keptSave);
+            Player::Expect("请清理出一些磁盘空间，下次存档时就会存下现在的进度");
+            Player::ExpectAbsent("反馈");
+            Player::Tap("btn_ok");
+            CloseDialogs();
+        }
+        const Contents now = SlotFiles(0);
+        EXPECT_EQ(now != kept, written);
+        kept = now;
+    }
+    Files::SetGate({});
 }
 
 TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {

@@ -6,8 +6,10 @@
 #include "flow/clock/OldEvent.h"
 #include "flow/saves/DownloadArchivePanel.h"
 #include "flow/saves/SaveDigests.h"
+#include "flow/saves/SaveTransfer.h"
 #include "flow/saves/StateJson.h"
 #include "platform/services/Settings.h"
+#include "playtest/Process.h"
 #include "records/RecordFile.h"
 #include "shell/startup/Game.h"
 #include "shell/util/Utf8.h"
@@ -504,6 +506,114 @@ TEST(Transfer, ADownloadStuckHalfwaySaysWhatItChanged) {
         ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[5]) << slotFilled;
         EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->roleMoney, StateJson::ReadSummary(served.at(summaryFile)).roleMoney)
             << slotFilled;
+        // A later start leaves it so, and says nothing untrue of the account.
+        EXPECT_THAT(SaveTransfer::FinishInterrupted().value_or(""), testing::Not(testing::HasSubstr("也已换上")));
+        EXPECT_EQ(SlotFiles(5), served) << slotFilled;
+        EXPECT_EQ(Account(), account) << slotFilled;
+    }
+}
+
+// A download killed at any of its steps is, at the next start, finished when its slot had gone in and undone when it
+// had not, and the start says which; nothing of it is left beside the slots but the copy of what a finished one
+// replaced, and that copy is whole.
+TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
+    SaveServer server;
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string sixth = PathConstant::GetArchiveSavePath(5);
+    const std::string accountPath = PathConstant::GetPublicDataPath();
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole({.money = 5000});
+        SaveAndQuit();
+        Transfer("upload", "a", 1, "存档上传成功");
+    }));
+    const Contents served = SlotFiles(0);
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::Launch();
+        FillTheSixth();
+    }));
+    server.Answer("/Archives/a/PublicData", {200, otherAccount});
+    const Contents disk = Tree(parent);
+    const Contents other = AllFiles(sixth);
+    const std::string account = Account();
+    const std::vector<std::string> beside = BesideTheSlots();
+
+    enum class Outcome { Unchanged, Undone, Finished };
+    const auto aside = [&parent](const std::string& path) {
+        return path.starts_with(parent + "/before-download-") && path.find('/', parent.size() + 1) == std::string::npos;
+    };
+    struct Case {
+        const char* when;
+        std::function<bool(const std::string& path)> at;
+        int call;  // The kill comes at this changing operation that `at` picks.
+        bool exchanges;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"as it writes down that it begins", [](const std::string& path) { return path.ends_with("download.journal"); },
+         2, true, Outcome::Unchanged},
+        {"as it copies what it replaces",
+         [](const std::string& path) { return path.find(".part/") != std::string::npos; }, 3, true, Outcome::Undone},
+        {"as the copy takes its name", aside, 1, true, Outcome::Undone},
+        {"as it stages the slot", [](const std::string& path) { return path.find("/staging/") != std::string::npos; },
+         4, true, Outcome::Undone},
+        {"as the account arrives beside", [](const std::string& path) { return path.ends_with(".incoming"); }, 1, true,
+         Outcome::Undone},
+        {"as the slot goes in", [&sixth](const std::string& path) { return path == sixth; }, 1, true, Outcome::Undone},
+        {"after the slot went in", [&parent](const std::string& path) { return path == parent + "/staging"; }, 3, true,
+         Outcome::Finished},
+        {"as the account goes in", [&accountPath](const std::string& path) { return path == accountPath; }, 1, true,
+         Outcome::Finished},
+        {"as it clears what it wrote down", [](const std::string& path) { return path.ends_with("download.journal"); },
+         3, true, Outcome::Finished},
+        {"as it clears the note in the slot",
+         [&sixth](const std::string& path) { return path == sixth + "/DownloadArrived"; }, 1, true, Outcome::Finished},
+        {"as the slot steps aside, without exchange",
+         [&sixth](const std::string& path) { return path == sixth + ".old"; }, 1, false, Outcome::Undone},
+        {"between the slot's two steps, without exchange", [&sixth](const std::string& path) { return path == sixth; },
+         2, false, Outcome::Finished},
+        {"as the slot stepped aside is cleared, without exchange",
+         [&sixth](const std::string& path) { return path == sixth + ".old"; }, 2, false, Outcome::Finished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Files::Remove(parent);
+        for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(parent + "/" + path, bytes));
+        ASSERT_TRUE(EndsInAKill([&c] {
+            Setups::Launch();
+            Files::PretendExchangeUnsupported(!c.exchanges);
+            StartTransfer("download", "a", 1, [&c, calls = 0](const std::string& path) mutable {
+                if (c.at(path) && ++calls == c.call) ::raise(SIGKILL);
+                return true;
+            });
+            Player::WaitUntil([] { return Player::Sees("存档下载"); }, "the outcome");
+        }));
+        EXPECT_TRUE(Process::RunApart([&] {
+            Setups::Launch();
+            std::vector<std::string> left = BesideTheSlots();
+            if (c.outcome == Outcome::Finished) {
+                Player::Expect("上次下载存档时游戏被关闭了，6号位现在是下载的存档，公共数据也已换上。");
+                EXPECT_EQ(SlotFiles(5), served);
+                EXPECT_EQ(Account(), otherAccount);
+                const std::vector<std::string> kept = KeptAside();
+                ASSERT_EQ(kept.size(), 1U);
+                Player::Expect("下载前的6号位存档和公共数据已另存到存档文件夹的" + kept[0]);
+                Contents whole;
+                for (const auto& [name, bytes] : other) whole["archives_5/" + name] = bytes;
+                whole["PublicData"] = account;
+                EXPECT_EQ(Tree(parent + "/" + kept[0]), whole);
+                std::erase(left, kept[0]);
+            } else {
+                if (c.outcome == Outcome::Undone) {
+                    Player::Expect("上次下载存档时游戏被关闭了，下载没有完成，6号位存档和公共数据都没有改动。");
+                } else {
+                    Player::ExpectAbsent("上次下载存档时");
+                }
+                EXPECT_EQ(AllFiles(sixth), other);
+                EXPECT_EQ(Account(), account);
+            }
+            EXPECT_EQ(left, beside);
+            EXPECT_EQ(Files::List(sixth), Files::List(PathConstant::GetArchiveSavePath(0)));
+        }));
     }
 }
 
