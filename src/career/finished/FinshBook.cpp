@@ -124,6 +124,14 @@ void FinshBook::LoadFinshList(const std::string& folder) {
     F_books = rows ? std::move(*rows) : std::vector<FinshedBooks>{};
 }
 
+void FinshBook::LoadFinshList(const std::map<std::string, std::string>& files) {
+    const auto list = files.find(SlotFolder::finishedFile);
+    std::optional<std::vector<FinshedBooks>> rows;
+    if (list != files.end()) rows = ReadList(list->second);
+    if (!rows && list != files.end()) Log::Error("无法读取{}，已完结作品清单从空开始", SlotFolder::finishedFile);
+    F_books = rows ? std::move(*rows) : std::vector<FinshedBooks>{};
+}
+
 void FinshBook::Creat() {
     ShowNum = static_cast<int>(F_books.size()) - 1;
     if (F_books.empty()) return Tongzhi::S->CreatTongzhi("没有完成的作品");

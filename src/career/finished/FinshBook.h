@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 
     // Replaces the list by the one saved in a slot's folder: empty when the file is missing or unreadable.
     void LoadFinshList(const std::string& folder);
+    // The same from a slot's files by name, as continuing read them.
+    void LoadFinshList(const std::map<std::string, std::string>& files);
     // The rows in a file's text; none when it is not such a list.
     static std::optional<std::vector<FinshedBooks>> ReadList(const std::string& text);
 

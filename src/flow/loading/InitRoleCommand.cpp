@@ -5,6 +5,8 @@
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
 #include "flow/loading/RecordRepairs.h"
+#include "flow/loading/StartNew.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/tutorial/NewGuideManager.h"
 #include "home/payments/RentPayAskPanel.h"
 #include "home/state/HouseManage.h"
@@ -39,16 +41,19 @@ RoleData::RoleInfo& RoleRecord() {
     return RoleDataModel::Instance().GetRoleInfo();
 }
 
-// A missing file gives a blank record. A damaged one gives false, with the data model untouched.
+// A missing file gives a blank record. A damaged one gives false, with the data model untouched. A slot's record
+// and the account are those read when the player chose the slot, as the player agreed to them.
 bool LoadRecords(int index) {
-    constexpr auto failed = RecordFile::ReadResult::Failed;
     RoleData::PublicData account;
     RoleData::RoleInfo role;
-    if (RecordFile::Read(PathConstant::GetPublicDataPath(), account) == failed) return false;
-    if (index != InitRoleCommand::newRole &&
-        RecordFile::Read(PathConstant::GetFileSavePathByIndex(index, PathConstant::RoleDataModelFileName), role) ==
-            failed) {
-        return false;
+    if (index == InitRoleCommand::newRole) {
+        if (AccountFile::Read(account) == RecordFile::ReadResult::Failed) return false;
+    } else {
+        const StartNew::Chosen* slot = StartNew::S ? StartNew::S->ChosenSlot(index) : nullptr;
+        if (!slot) return false;
+        if (slot->account && !AccountFile::Parse(*slot->account, account, true)) return false;
+        const auto record = slot->files.find(SlotFolder::recordFile);
+        if (record != slot->files.end() && !role.ParseFromString(record->second)) return false;
     }
     RoleDataModel::Clear();
     RoleDataModel::Instance().publicData = std::move(account);
@@ -153,7 +158,11 @@ void SetUpScene(bool isNewRole) {
 }  // namespace
 
 void InitRoleCommand::Execute(int index) {
-    if (!LoadRecords(index)) return PanelMgr::Instance().OpenTipsHint("警告", "存档文件已损坏，无法读取！");
+    if (!LoadRecords(index)) {
+        if (index == newRole) return PanelMgr::Instance().OpenTipsHint("警告", "存档文件已损坏，无法读取！");
+        // Never on with a blank record, which the next save would write over the slot.
+        return StartNew::BackToTitle(fmt::format("第{}个存档的文件读取失败，游戏没有继续，存档保持原样。", index + 1));
+    }
     PrepareRecords(index == newRole);
     SetUpScene(index == newRole);
     RoleDataModel::Instance().InitOk = true;

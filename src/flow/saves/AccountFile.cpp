@@ -5,9 +5,8 @@
 #include "app/Version.h"
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SlotFolder.h"
-#include "records/PublicData.pb.h"
-#include "records/RecordFile.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/CommonUtil.h"
@@ -17,6 +16,12 @@ namespace AccountFile {
 namespace {
 
 constexpr const char* keptMark = ".damaged-";
+
+// "PublicData在游戏之外被改动过", naming the file as the slots' files are named.
+std::string ChangedText() {
+    const std::string path = PathConstant::GetPublicDataPath();
+    return SaveDigests::ChangedText({path.substr(path.find_last_of('/') + 1)});
+}
 
 bool GamesAreSaved() {
     return ArchiveMgr::S && ArchiveMgr::S->HoldsSavedGames();
@@ -47,19 +52,46 @@ std::optional<std::string> KeptCopy() {
 
 }  // namespace
 
-State Check() {
+bool Parse(std::string_view bytes, RoleData::PublicData& account, bool asTheyAre) {
+    const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(bytes);
+    if (opened.changed && !asTheyAre) return false;
+    RoleData::PublicData fresh;
+    if (!fresh.ParseFromArray(opened.record.data(), static_cast<int>(opened.record.size()))) return false;
+    account = std::move(fresh);
+    return true;
+}
+
+RecordFile::ReadResult Read(RoleData::PublicData& account) {
     const std::string path = PathConstant::GetPublicDataPath();
+    if (!Files::Exists(path)) return RecordFile::ReadResult::Missing;
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (bytes && Parse(*bytes, account)) return RecordFile::ReadResult::Loaded;
+    Log::Error("无法读取公共数据：{}", bytes ? "内容有误或在游戏之外被改动过" : Files::LastError());
+    return RecordFile::ReadResult::Failed;
+}
+
+std::optional<std::string> Encode(const RoleData::PublicData& account) {
+    std::optional<std::string> bytes = RecordFile::Encode(account);
+    if (bytes) *bytes = SaveDigests::SealAccount(std::move(*bytes));
+    return bytes;
+}
+
+bool Write(const RoleData::PublicData& account) {
+    const std::optional<std::string> bytes = Encode(account);
+    return bytes && Files::Write(PathConstant::GetPublicDataPath(), *bytes);
+}
+
+State Check(std::optional<std::string>* read) {
+    const std::string path = PathConstant::GetPublicDataPath();
+    if (read) read->reset();
     if (Files::IsUnreadable(path)) return State::Unreadable;
+    if (!Files::Exists(path)) return GamesAreSaved() ? State::Missing : State::Whole;
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (read) *read = bytes;
     RoleData::PublicData account;
-    switch (RecordFile::Read(path, account)) {
-        case RecordFile::ReadResult::Failed:
-            return State::Damaged;
-        case RecordFile::ReadResult::Missing:
-            return GamesAreSaved() ? State::Missing : State::Whole;
-        case RecordFile::ReadResult::Loaded:
-            break;
-    }
-    return Files::Size(path) == 0 && GamesAreSaved() ? State::Damaged : State::Whole;
+    if (!bytes || !Parse(*bytes, account, true)) return State::Damaged;
+    if (SaveDigests::OpenAccount(*bytes).changed) return State::Changed;
+    return bytes->empty() && GamesAreSaved() ? State::Damaged : State::Whole;
 }
 
 std::string Fault(State state) {
@@ -69,6 +101,7 @@ std::string Fault(State state) {
         return fmt::format("公共数据（成就、金手指等）的文件{}无法读取：\n{}", path.substr(path.find_last_of('/') + 1),
                            why);
     }
+    if (state == State::Changed) return fmt::format("公共数据（成就、金手指等）的文件{}。", ChangedText());
     if (state != State::Missing) return "公共数据（成就、金手指等）已损坏。";
     // Such as after a reset that could neither finish nor step back.
     const std::optional<std::string> kept = KeptCopy();
@@ -87,13 +120,16 @@ bool Reset() {
     if (there && !Files::Rename(path, aside)) return false;
     RoleData::PublicData blank;
     blank.set_lastupgratedversiondata(AppVersion());
-    if (RecordFile::Write(path, blank)) return true;
+    if (Write(blank)) return true;
     if (there) Files::Rename(aside, path);
     return false;
 }
 
 bool Refuse(const std::string& then, engine::Action reset) {
-    const State state = Check();
+    return Refuse(Check(), then, std::move(reset));
+}
+
+bool Refuse(State state, const std::string& then, engine::Action reset) {
     if (state == State::Whole) return false;
     const auto onReset = [reset = std::move(reset)] {
         const bool done = Reset();

@@ -11,15 +11,16 @@
 #include "career/finished/FinshBook.h"
 #include "engine/device/Desktop.h"
 #include "flow/clock/Main.h"
+#include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveOpPanel.h"
 #include "flow/saves/ArchivePanel.h"
 #include "flow/saves/RecordSnapshot.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SaveTransfer.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "flow/title/MainMenuPanel.h"
 #include "home/state/LevelUp.h"
-#include "records/RecordFile.h"
 #include "records/RoleDataModel.h"
 #include "rules/role/Role.h"
 #include "shell/events/EventCenter.h"
@@ -137,22 +138,45 @@ std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backu
     return {*verdict->summary, verdict->finishedListFault};
 }
 
-// The pen name of a slot's game, from its summary or else its person; none when neither can be read.
+// The pen name of a slot's game, from its summary or else its person; none when neither can be read. Of the two, one
+// that is not the file the save wrote is passed over, since it may be another game's.
 std::optional<std::string> WriterOf(int archiveNum) {
     const std::string folder = GetArchiveSavePath(archiveNum) + "/";
-    try {
-        if (Files::Exists(folder + SlotFolder::summaryFile)) {
-            return StateJson::ReadSummary(SlotFolder::ReadFile(folder + SlotFolder::summaryFile)).roleName;
+    SlotFolder::Contents files;
+    std::vector<const char*> names(SlotFolder::stateFiles.begin(), SlotFolder::stateFiles.end());
+    names.insert(names.end(), {SlotFolder::summaryFile, SlotFolder::recordFile});
+    for (const char* name : names) {
+        try {
+            if (Files::Exists(folder + name)) files[name] = SlotFolder::ReadFile(folder + name);
+        } catch (const SaveError&) {
         }
-    } catch (const SaveError&) {
     }
-    try {
-        if (Files::Exists(folder + SlotFolder::personFile)) {
-            return StateJson::ReadPerson(SlotFolder::ReadFile(folder + SlotFolder::personFile)).Name;
+    const std::vector<std::string> changed = SaveDigests::Changed(files);
+    const auto sound = [&](const char* name) { return files.contains(name) && std::ranges::count(changed, name) == 0; };
+    const auto fromSummary = [&]() -> std::optional<std::string> {
+        try {
+            return StateJson::ReadSummary(files.at(SlotFolder::summaryFile)).roleName;
+        } catch (const SaveError&) {
+            return std::nullopt;
         }
-    } catch (const SaveError&) {
+    };
+    const auto fromPerson = [&]() -> std::optional<std::string> {
+        try {
+            return StateJson::ReadPerson(files.at(SlotFolder::personFile)).Name;
+        } catch (const SaveError&) {
+            return std::nullopt;
+        }
+    };
+    if (sound(SlotFolder::summaryFile)) {
+        if (std::optional<std::string> name = fromSummary()) return name;
     }
-    return std::nullopt;
+    if (sound(SlotFolder::personFile)) {
+        if (std::optional<std::string> name = fromPerson()) return name;
+    }
+    if (files.contains(SlotFolder::summaryFile)) {
+        if (std::optional<std::string> name = fromSummary()) return name;
+    }
+    return files.contains(SlotFolder::personFile) ? fromPerson() : std::nullopt;
 }
 
 // A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
@@ -178,18 +202,20 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     if (const std::optional<SlotVerdict> verdict = JudgeSlot(save.files, false, true)) {
         verdict->Require(SlotVerdict::Road::SaveOver);
     }
-    std::optional<std::string> account = RecordFile::Encode(model.GetPublicData());
+    std::optional<std::string> account = AccountFile::Encode(model.GetPublicData());
     if (!account) throw SaveError("账号数据有误");
     save.account = std::move(*account);
     return save;
 }
 
-// Encodes the record, then writes the new set beside the old one and the account, and puts the folder in place last,
-// in one step. Late in a career the record runs to megabytes, which is why it is encoded here and not in the step.
-// A summary that could not be read at all is moved beside the slots first, and its new name answered.
+// Encodes the record and seals the summary over the digests of the files, then writes the new set beside the old one
+// and the account, and puts the folder in place last, in one step. Late in a career the record runs to megabytes, which
+// is why it is encoded here and not in the step. A summary that could not be read at all is moved beside the slots
+// first, and its new name answered.
 std::optional<std::string> Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
+    files[SlotFolder::summaryFile] = SaveDigests::Seal(files[SlotFolder::summaryFile], files);
     // Nothing is put in place that continuing would not take whole, or that would not read back.
     const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
@@ -604,7 +630,12 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
                          Text::Escape(error.what())));
         return false;
     }
-    if (giveUpList) backup[finishedFile] = StateJson::Write(std::vector<FinshedBooks>{});
+    if (giveUpList) {
+        backup[finishedFile] = StateJson::Write(std::vector<FinshedBooks>{});
+        // The summary vouches for the empty list in its place, as the next save would.
+        std::string& summary = backup[SlotFolder::summaryFile];
+        if (SaveDigests::IsSealed(summary)) summary = SaveDigests::Seal(summary, backup);
+    }
     try {
         SlotFolder::Replace(slot, backup);
     } catch (const SaveError& error) {

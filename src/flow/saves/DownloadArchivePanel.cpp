@@ -116,7 +116,7 @@ void DownloadArchivePanel::PrepareRestore() {
         return;
     }
     RoleData::PublicData account;
-    if (RecordFile::Read(PathConstant::GetPublicDataPath(), account) != RecordFile::ReadResult::Loaded) {
+    if (AccountFile::Read(account) != RecordFile::ReadResult::Loaded) {
         return PanelMgr::Instance().OpenTipsHint(
             "警告", "目前还没有公共数据，无法使用恢复存档功能，请进入任意存档完成公共数据创建！");
     }
@@ -149,7 +149,7 @@ void DownloadArchivePanel::RestoreOn(const std::string& day, int shownNumber) {
     if (day != publicData->timedata().lastrestorearchivedaytime()) {
         RoleData::PublicData account = *publicData;
         account.mutable_timedata()->set_lastrestorearchivedaytime(day);
-        if (!RecordFile::Write(PathConstant::GetPublicDataPath(), account)) {
+        if (!AccountFile::Write(account)) {
             return PanelMgr::Instance().OpenTipsHint(
                 "警告", "今日的恢复次数没能记入公共数据（PublicData），\n备用存档没有恢复，各存档保持原样。\n" +
                             Text::Escape(SlotFolder::LastFailure()));

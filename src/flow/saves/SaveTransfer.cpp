@@ -8,6 +8,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "flow/saves/AccountFile.h"
 #include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
 #include "platform/services/FileService.h"
@@ -97,8 +98,9 @@ std::optional<std::string> PackAccount(const std::string& folder) {
     const std::string path = PathConstant::GetPublicDataPath();
     if (!Files::Exists(path)) return std::nullopt;
     const std::string bytes = ReadFile(path);
-    if (!RoleData::PublicData().ParseFromString(bytes))
+    if (RoleData::PublicData scratch; !AccountFile::Parse(bytes, scratch)) {
         throw SaveError(AccountFile::Fault(AccountFile::State::Damaged));
+    }
     const std::string copy = fmt::format("{}/{}", folder, accountFile);
     Require(Files::Write(copy, bytes, false));
     return copy;
@@ -242,7 +244,10 @@ Aside Install(Contents files) {
     for (const auto& [name, bytes] : files) {
         if (std::cmp_greater(bytes.size(), largestFile)) throw SaveError(fmt::format("{}：文件过大", name));
     }
-    if (account && !RoleData::PublicData().ParseFromString(*account)) {
+    if (RoleData::PublicData scratch; account && !AccountFile::Parse(*account, scratch)) {
+        if (SaveDigests::OpenAccount(*account).changed) {
+            throw SaveError(SaveDigests::ChangedText({fmt::format("{}（公共数据）", accountFile)}));
+        }
         throw SaveError(fmt::format("{}（公共数据）：内容无法解析", accountFile));
     }
     const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);

@@ -6,6 +6,7 @@
 #include "career/finished/FinshBook.h"
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/StateJson.h"
 #include "home/activities/LightandStudy.h"
 #include "home/state/HouseManage.h"
@@ -158,6 +159,8 @@ std::string SlotVerdict::Refusal(Road road) const {
     if (needsSummary && !summary) return fmt::format("{}：文件缺失", summaryFile);
     const bool needsList = road == Road::Upload || road == Road::DownloadInto || road == Road::SaveOver;
     if (needsList && !finishedListFault.empty()) return finishedListFault;
+    // Only the player, continuing, may go on with files that are not those the save wrote.
+    if (needsSummary && !changed.empty()) return SaveDigests::ChangedText(changed);
     return "";
 }
 
@@ -219,10 +222,15 @@ std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool mov
         }
     }
     if (!moved || files.contains(finishedFile)) verdict.finishedListFault = SavedGame::FinishedListFault(files);
+    // A list that cannot be read is asked about as such.
+    std::vector<std::string> skip;
+    if (!verdict.finishedListFault.empty()) skip.emplace_back(finishedFile);
+    verdict.changed = SaveDigests::Changed(files, skip);
     return verdict;
 }
 
-std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord) {
+std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord, SlotFolder::Contents* read,
+                                           bool* tooLarge) {
     using namespace SlotFolder;
     bool listTooLarge = false;
     std::string summaryFault;
@@ -234,6 +242,8 @@ std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool witho
         verdict.unreadable = error.what();
         return verdict;
     }
+    if (read) *read = files;
+    if (tooLarge) *tooLarge = listTooLarge;
     // A summary there but left out still stands for a game, as a damaged one does.
     if (!summaryFault.empty()) files.try_emplace(summaryFile);
     std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder), withoutRecord);

@@ -34,7 +34,8 @@ struct SavedGame {
 // the deletion, and each save before it is put in place.
 struct SlotVerdict {
     enum class Road {
-        Continue,      // Takes the game into play; a finished-book list that cannot be read is asked about.
+        Continue,      // Takes the game into play; a finished-book list that cannot be read, and files changed
+                       // outside the game, are asked about.
         List,          // Shows the slot by its summary, or by one rebuilt from the game.
         Restore,       // The backup, copied into a slot; its list is asked about as when continuing.
         Upload,        // Sends the slot to the server, which lists it by its summary.
@@ -51,6 +52,9 @@ struct SlotVerdict {
     std::string finishedListFault;      // Why the finished-book list cannot be read; empty when it can.
     bool moved = false;                 // Filled by the move from the first-generation layout, not saved since.
     bool hasRecord = false;
+    // The files that are not those the save wrote, by name (SaveDigests::Changed); empty also for a save from before
+    // digests were kept. Continuing asks whether to go on with them as they are; the other roads refuse them.
+    std::vector<std::string> changed;
 
     // Why the road may not take the files, naming the file; empty when it may.
     std::string Refusal(Road road) const;
@@ -66,5 +70,8 @@ struct SlotVerdict {
 std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false);
 // The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be. A
 // summary that cannot be read at all (a folder, unreadable or too large) counts as a damaged one, which the list
-// rebuilds. A folder or another file that cannot be read gives a verdict that is `unreadable`.
-std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord = false);
+// rebuilds. A folder or another file that cannot be read gives a verdict that is `unreadable`. `read`, when given,
+// receives the files judged, so that a road which goes on with them reads the folder only once, and `listTooLarge`
+// whether the finished-book list was left out of them for its size.
+std::optional<SlotVerdict> JudgeSlotFolder(const std::string& folder, bool withoutRecord = false,
+                                           SlotFolder::Contents* read = nullptr, bool* listTooLarge = nullptr);

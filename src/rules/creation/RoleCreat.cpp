@@ -2,6 +2,7 @@
 
 #include "config/DataTable.h"
 #include "flow/clock/Main.h"
+#include "flow/saves/AccountFile.h"
 #include "platform/ads/ADController.h"
 #include "platform/online/VersionManage.h"
 #include "records/RecordFile.h"
@@ -174,8 +175,7 @@ void RoleCreat::BackToMenu() {
 void RoleCreat::ReadPublicData() {
     auto& account = RoleDataModel::Instance().publicData;
     account.emplace();
-    if (RecordFile::Read(PathConstant::GetPublicDataPath(), *account) != RecordFile::ReadResult::Loaded)
-        account.reset();
+    if (AccountFile::Read(*account) != RecordFile::ReadResult::Loaded) account.reset();
     RoleManager::Instance().OnPublicDataLoaded();
 
     if (!account || account->lastupgratedversiondata().empty()) return;
@@ -187,6 +187,6 @@ void RoleCreat::ReadPublicData() {
 
 void RoleCreat::SavePublicData() {
     auto& account = RoleDataModel::Instance().publicData;
-    if (account && RecordFile::Write(PathConstant::GetPublicDataPath(), *account)) Log::Info("保存publicData成功");
+    if (account && AccountFile::Write(*account)) Log::Info("保存publicData成功");
     account.reset();
 }

@@ -24,6 +24,9 @@ void ContinueWith(const RoleData::RoleInfo& record) {
     SaveAndQuit();
     ASSERT_TRUE(RecordFile::Write(SlotFile(0, SlotFolder::recordFile), record));
     Player::Tap("继续游戏");
+    // A record that the save did not write is the player's to go on with.
+    Player::Until("第1个存档的RoleDataModel在游戏之外被改动过");
+    Player::Tap("btn_ok");
 }
 
 }  // namespace

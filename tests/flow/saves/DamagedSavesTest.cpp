@@ -243,10 +243,13 @@ void CloseNotices() {
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::CommonHint));
 }
 
-// What the player gave up when asked.
+// What the player gave up when asked; and the file that a question of files changed outside the game must name, and
+// whether it was asked.
 struct GivenUp {
     bool list = false;
     bool record = false;
+    std::string named;
+    bool changed = false;
 };
 
 // Continues the slot, or restores the backup into a free one and continues that, giving up a finished-book list that
@@ -281,6 +284,19 @@ bool Play(int slot, GivenUp* givenUp = nullptr) {
     if (!ArchiveMgr::S->archiveMsgs[slot]) return false;
     if (StartNew::S->EnterArchive(slot)) return true;
     Player::Wait(0.5F);
+    if (Player::Sees("在游戏之外被改动过")) {
+        // A file that still reads but is not the one the save wrote is named; backing out changes nothing.
+        if (givenUp) {
+            givenUp->changed = true;
+            EXPECT_TRUE(Player::Sees(fmt::format("的{}在游戏之外被改动过", givenUp->named))) << givenUp->named;
+        }
+        const Disk asked = ReadDisk();
+        Player::Tap("btn_cancel");
+        Player::Wait(0.5F);
+        EXPECT_TRUE(OnTitle());
+        EXPECT_THAT(Changed(asked, ReadDisk()), testing::IsEmpty());
+        return false;
+    }
     const bool record = Player::Sees("没有角色记录");
     if (!record && !Player::Sees("已完结作品清单")) return false;
     answer(record, [slot] { EXPECT_FALSE(StartNew::S->EnterArchive(slot)); });
@@ -319,7 +335,7 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             Disk harmed = sound;
             harmed[path] = Harmed(*bytes, harm, dice);
             WriteDisk(harmed);
-            GivenUp told;
+            GivenUp told{.named = path == account ? "PublicData（公共数据）" : path.substr(path.rfind('/') + 1)};
             if (Play(slot, &told)) {
                 const bool unreadable =
                     !SavedGame::FinishedListFault({{finishedFile, harmed[path].value_or("")}}).empty();
@@ -340,7 +356,7 @@ TEST(Saves, AGameIsContinuedWholeOrNotAtAllWhateverHappensToAFile) {
             } else {
                 Player::Wait(1);
                 EXPECT_TRUE(OnTitle());
-                if (path != account && !path.ends_with(summaryFile)) Player::Until("已损坏");
+                if (!told.changed && path != account && !path.ends_with(summaryFile)) Player::Until("已损坏");
                 EXPECT_THAT(Changed(harmed, ReadDisk()), testing::IsEmpty());
                 if (!ofBackup) {
                     EXPECT_NE(ArchiveMgr::S->FirstFreeSlot(), slot);
@@ -627,7 +643,10 @@ TEST(Saves, ASlotIsDeletedWhollyOrNotAtAllAndWhatADeletionLeftIsCleared) {
         Scene::Load(Scene::Name());
         Player::Wait(0.5F);
     };
+    // A deletion takes a handful of file operations: one that never finishes fails here rather than loops for ever.
+    constexpr int mostOperations = 200;
     for (int allowed = 0;; ++allowed) {
+        ASSERT_LT(allowed, mostOperations) << "the slot was never deleted";
         SCOPED_TRACE(allowed);
         Replace(folder, sound);
         Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });

@@ -1,4 +1,5 @@
 #include "../FlowTest.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/StateJson.h"
 
 using namespace FlowTest;
@@ -246,6 +247,8 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
             if (row.answer == Answer::GoOn) {
                 if (!listKept.empty()) expected[listKept] = backup[finishedFile];
                 backup[finishedFile] = emptyList;
+                // The summary vouches for the empty list, so that continuing does not ask about it.
+                backup[summaryFile] = SaveDigests::Seal(backup[summaryFile], backup);
             }
             for (const auto& [name, bytes] : backup) expected[slot + "/" + name] = bytes;
             if (!slotKept.empty()) Player::Expect(slotKept);

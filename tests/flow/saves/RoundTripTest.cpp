@@ -7,6 +7,7 @@
 #include "../FlowTest.h"
 #include "career/EventScenes.h"
 #include "career/movie/DirectorChoosePanel.h"
+#include "flow/saves/SaveDigests.h"
 #include "home/HomeSteps.h"
 #include "playtest/Process.h"
 #include "rules/manager/RoleManager.h"
@@ -141,9 +142,15 @@ void ExpectTheSame(const Save& first, const Save& second, const std::vector<std:
             add(name, Differences(DecodeRecord("RoleData.RoleInfo", was->second),
                                   DecodeRecord("RoleData.RoleInfo", is->second)));
         } else if (name == summaryFile) {
+            // Its seal covers the moment too, and the digests the files, which are compared themselves.
             json summary = json::parse(is->second, nullptr, false);
-            summary["saveTime"] = json::parse(was->second, nullptr, false)["saveTime"];
-            add(name, JsonDifferences(was->second, summary.dump()));
+            json first = json::parse(was->second, nullptr, false);
+            summary["saveTime"] = first["saveTime"];
+            for (const char* derived : {"seal", "files"}) {
+                summary.erase(derived);
+                first.erase(derived);
+            }
+            add(name, JsonDifferences(first.dump(), summary.dump()));
         } else {
             add(name, JsonDifferences(was->second, is->second));
         }
@@ -153,8 +160,11 @@ void ExpectTheSame(const Save& first, const Save& second, const std::vector<std:
         }
     }
     const size_t before = differences.size();
-    add("PublicData", Differences(DecodeRecord("RoleData.PublicData", first.account),
-                                  DecodeRecord("RoleData.PublicData", second.account)));
+    const auto accountRecord = [](const Save& save) {
+        return std::string(SaveDigests::OpenAccount(save.account).record);
+    };
+    add("PublicData", Differences(DecodeRecord("RoleData.PublicData", accountRecord(first)),
+                                  DecodeRecord("RoleData.PublicData", accountRecord(second))));
     if (differences.size() == before && first.account != second.account) {
         differences.push_back("PublicData differs in its bytes alone");
     }

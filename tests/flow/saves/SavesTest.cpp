@@ -4,9 +4,12 @@
 
 #include "../FlowTest.h"
 #include "flow/saves/AccountFile.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
+#include "flow/saves/StateJson.h"
 #include "home/state/HouseManage.h"
 #include "playtest/Process.h"
+#include "shell/events/EventCenter.h"
 #include "shell/helpers/RuleHelpers.h"
 #include "shell/util/CGameTime.h"
 #include "writing/drafting/TheCreating.h"
@@ -95,7 +98,10 @@ TEST(Saves, ASaveStoppedAtAnyFileOperationLeavesTheOldOne) {
     TheCreating::Drafting = false;  // Given up, which also clears the plan.
     Record().mutable_bookdata()->clear_gousidata();
     Main::SetMoney(77);
+    // A save takes a few dozen file operations: one that never succeeds fails here rather than loops for ever.
+    constexpr int mostOperations = 200;
     for (int allowed = 0;; ++allowed) {
+        ASSERT_LT(allowed, mostOperations) << "the save never succeeded";
         Files::SetGate([left = allowed](const std::string&) mutable { return left-- > 0; });
         const bool saved = ArchiveMgr::S->SaveArchive(0, "测试后", false);
         Files::SetGate({});
@@ -410,6 +416,8 @@ TEST(Saves, NumbersAsTextAndOutOfRangeStillPlay) {
         book.update({{"Name", "<b>"}, {"Hot", "1e300"}, {"Chapter", 1e30}, {"Getscoer", "1"}});
     });
     StartNew::S->GoaheadGame();
+    Player::Until("第1个存档的HouseFile.json、JsonPerson.json、UpdateFile.json在游戏之外被改动过");
+    Player::Tap("btn_ok");
     Player::Until("已重置您的小说名字");
     EXPECT_EQ(Role::Name, "小说家");
     EXPECT_EQ(Role::skill, (Role::Skills{1, 1, 7, 1}));
@@ -531,4 +539,79 @@ TEST(Saves, AFileKeptAsideNeverReplacesOneKeptBefore) {
     EXPECT_THROW(KeepAside(folder, finishedFile), SaveError);
     Files::SetGate({});
     EXPECT_FALSE(Files::Exists(parent + copies[0] + "-3"));
+}
+
+// Continuing reads the slot once, when the player chooses it: whatever happens to its files while a question waits for
+// the player, going on restores the game that was read and asked about, whole, and its next save writes that game.
+TEST(Saves, ContinuingRestoresTheFilesReadAtTheChoice) {
+    Setups::StartRole({.name = "另一位", .slot = 1});
+    SaveAndQuit();
+    Setups::StartRole();
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+    Setups::StartSerial().NowZiShu = 0;
+    Main::S->SetTime(14);
+    SaveAndQuit();
+    Files::Remove(SlotFile(0, finishedFile));  // So that continuing asks.
+    const Contents asked = SlotFiles(0);
+    const Contents other = SlotFiles(1);
+    const std::pair<const char*, std::function<void()>> meanwhile[] = {
+        {"the person emptied", [] { Files::Write(SlotFile(0, personFile), ""); }},
+        {"the person of another slot", [&other] { Files::Write(SlotFile(0, personFile), other.at(personFile)); }},
+        {"the record deleted", [] { Files::Remove(SlotFile(0, recordFile)); }},
+        {"the slot deleted", [] { ArchiveMgr::S->DeltArchive(0); }},
+    };
+    for (const auto& [what, happen] : meanwhile) {
+        SCOPED_TRACE(what);
+        Replace(PathConstant::GetArchiveSavePath(0), asked);
+        ArchiveMgr::S->RefreshTitle();
+        Player::Tap("继续游戏");
+        Player::Until("第1个存档的已完结作品清单不见了");
+        happen();
+        Player::Tap("btn_ok");
+        Player::Wait(0.5F);
+        ASSERT_FALSE(OnTitle());
+        Setups::DismissNotices();
+        EXPECT_EQ(Role::Name, "墨小白");
+        EXPECT_EQ(Main::TimeShow(), 14);
+        EXPECT_TRUE(TheUpdatingBook::Running());
+        EXPECT_EQ(Record().bookdata().finishbookdatalist_size(), 1);
+        SaveAndQuit();
+        const std::optional<SavedGame> saved = SavedGame::ParseSlot(SlotFiles(0), false);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->person.Name, "墨小白");
+        EXPECT_TRUE(saved->serial);
+    }
+
+    // A role loaded for a slot that was not chosen has no files to take: back to the title, never on with blank ones.
+    const Contents kept = SlotFiles(0);
+    EventCenter::Call<EventDef::InitRole>(0);
+    Player::Until("第1个存档的文件读取失败，游戏没有继续，存档保持原样。");
+    EXPECT_TRUE(OnTitle());
+    EXPECT_EQ(SlotFiles(0), kept);
+}
+
+// A save of an earlier version holds no digests and an account without a seal: it continues as it always did, changed
+// files and all, without a question, and its next save writes them.
+TEST(Saves, ASaveFromBeforeDigestsContinuesAsBefore) {
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    SaveAndQuit();
+    const std::string summary = SlotFile(0, summaryFile);
+    Files::Write(summary, StateJson::Write(StateJson::ReadSummary(ReadFile(summary))));
+    const std::string account = Files::Read(PathConstant::GetPublicDataPath()).value();
+    Files::Write(PathConstant::GetPublicDataPath(), std::string(SaveDigests::OpenAccount(account).record));
+    Edit(houseFile, [](json& house) { house["PatControl"] = 1; });
+    ASSERT_FALSE(SaveDigests::IsSealed(ReadFile(summary)));
+
+    Player::Tap("继续游戏");
+    Player::Wait(0.5F);
+    Player::ExpectAbsent("在游戏之外被改动过");
+    ASSERT_FALSE(OnTitle());
+    EXPECT_EQ(HouseManage::S->PatControl, 1);
+    SaveAndQuit();
+    EXPECT_TRUE(SaveDigests::IsSealed(ReadFile(summary)));
+    EXPECT_TRUE(SaveDigests::OpenAccount(Files::Read(PathConstant::GetPublicDataPath()).value()).sealed);
+    EXPECT_TRUE(StartNew::S->EnterArchive(0));
 }

@@ -1,10 +1,11 @@
-
+#include <nlohmann/json.hpp>
 
 #include "../FlowTest.h"
 #include "engine/core/WallClock.h"
 #include "engine/device/Desktop.h"
 #include "flow/clock/OldEvent.h"
 #include "flow/saves/DownloadArchivePanel.h"
+#include "flow/saves/SaveDigests.h"
 #include "flow/saves/SaveTransfer.h"
 #include "flow/saves/StateJson.h"
 #include "platform/services/Settings.h"
@@ -217,6 +218,8 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
         {finishedFile, "[{", "FinshLits.json：内容有误"},
         {summaryFile, "?", "ArchiveMsg.json：内容无法解析"},
         {"PublicData", "\xff", "公共数据（成就、金手指等）已损坏"},
+        // An empty record parses, and would replace the server's copy with a blank account.
+        {"PublicData", "", "公共数据（成就、金手指等）已损坏"},
     };
     for (const auto& [file, bytes, told] : damages) {
         const bool ofAccount = file == "PublicData";
@@ -291,6 +294,9 @@ TEST(Transfer, ASaveTooLargeToComeBackIsNotUploaded) {
     for (const char* name : {personFile, houseFile}) {
         ASSERT_TRUE(Files::Write(SlotFile(0, name), padding + Files::Read(SlotFile(0, name)).value()));
     }
+    // The summary vouches for them, as a save of so large a game would.
+    const std::string summary = Files::Read(SlotFile(0, summaryFile)).value();
+    ASSERT_TRUE(Files::Write(SlotFile(0, summaryFile), SaveDigests::Seal(summary, SlotFiles(0))));
     Transfer("upload", "a", 1, "存档和公共数据共67MB，过大：下载最多只能取回64MB");
     EXPECT_EQ(server.Posts(), 0U);
 }
@@ -401,6 +407,11 @@ TEST(Transfer, ADownloadKeepsWhatItReplacesAside) {
         Transfer("download", "a", 1, {"存档下载成功", told});
         EXPECT_EQ(SlotFiles(5), SlotFiles(0)) << told;
         EXPECT_EQ(Account(), accountArrives ? otherAccount : account) << told;
+        // The title and the slot list show the game that slot 6 holds now: slot 1's, as it was uploaded.
+        const ArchiveMsg uploaded = StateJson::ReadSummary(SlotFiles(0).at(summaryFile));
+        ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[5]) << told;
+        EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->archiveNum, uploaded.archiveNum) << told;
+        EXPECT_EQ(ArchiveMgr::S->archiveMsgs[5]->saveTime, uploaded.saveTime) << told;
 
         std::vector<std::string> fresh = KeptAside();
         ASSERT_EQ(fresh.size(), kept.size() + 1) << told;
@@ -787,4 +798,199 @@ TEST(Backup, ARestoreCountsOnlyOnceTheBackupIsInPlace) {
     ASSERT_EQ(RecordFile::Read(PathConstant::GetPublicDataPath(), account), RecordFile::ReadResult::Loaded);
     EXPECT_FALSE(account.timedata().lastrestorearchivedaytime().empty());
     EXPECT_EQ(SlotFiles(2).at(finishedFile), "[]\n");
+}
+
+namespace {
+
+// Every file beside the slots and in them, by path below the save folder, and the account.
+std::map<std::string, std::string> Everything() {
+    std::map<std::string, std::string> all{{"PublicData", Account()}};
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    for (const std::string& name : BesideTheSlots()) {
+        if (!Files::IsFolder(parent + "/" + name)) {
+            all[name] = Files::Read(parent + "/" + name).value_or("");
+            continue;
+        }
+        for (const auto& [file, bytes] : AllFiles(parent + "/" + name)) all[name + "/" + file] = bytes;
+    }
+    return all;
+}
+
+std::string WithWorkNotice(const std::string& house) {
+    nlohmann::ordered_json changed = nlohmann::ordered_json::parse(house);
+    changed["WorkTimeNoticeControl"] = changed["WorkTimeNoticeControl"].get<int>() == 0 ? 1 : 0;
+    return changed.dump() + "\n";
+}
+
+std::string WithoutBag(const std::string& record) {
+    RoleData::RoleInfo changed;
+    EXPECT_TRUE(changed.ParseFromString(record));
+    changed.clear_itemmodel();
+    return changed.SerializeAsString();
+}
+
+// Answers every file of the slot and the account as the upload left them.
+void ServeAsUploaded(SaveServer& server, const Contents& slot, const std::string& account) {
+    for (const auto& [name, bytes] : slot) server.Answer("/Archives/a/archives_0/" + name, {200, bytes});
+    server.Answer("/Archives/a/PublicData", {200, account});
+}
+
+}  // namespace
+
+// A file that still reads but is not the one the save wrote, or one of another slot, is named on every road.
+// Continuing asks whether to go on with it as it is, and the game then plays and its next save vouches for it; the
+// restore, the upload and the download refuse it and change nothing.
+TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
+    SaveServer server;
+    Setups::StartRole({.name = "另一位", .slot = 1});
+    SaveAndQuit();
+    Setups::StartRole();
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    const std::string first = PathConstant::GetArchiveSavePath(0);
+    const std::string backup = PathConstant::GetRestoredArchiveSavePath();
+    const Contents sound = AllFiles(first);
+    const Contents soundBackup = AllFiles(backup);
+    const Contents other = AllFiles(PathConstant::GetArchiveSavePath(1));
+    const std::map<std::string, std::string> held = server.Held();
+    const auto same = [](const Contents& files, const char* name) { return files.at(name); };
+    struct Change {
+        const char* what;
+        const char* file;
+        std::function<std::string(const Contents&)> bytes;
+    };
+    const Change changes[] = {
+        {"a record without its bag", recordFile, [](const Contents& f) { return WithoutBag(f.at(recordFile)); }},
+        {"a key of the person renamed", personFile,
+         [](const Contents& f) { return Utf8::ReplaceAll(f.at(personFile), "\"Houre\"", "\"Houra\""); }},
+        {"a value of the house changed", houseFile, [](const Contents& f) { return WithWorkNotice(f.at(houseFile)); }},
+        {"the person of another slot", personFile, [&other, same](const Contents&) { return same(other, personFile); }},
+        {"the summary of another slot", summaryFile,
+         [&other, same](const Contents&) { return same(other, summaryFile); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const std::string told = fmt::format("{}在游戏之外被改动过", change.file);
+        Contents changed = sound;
+        changed[change.file] = change.bytes(sound);
+        ASSERT_NE(changed, sound);
+
+        // Continuing: asked, with the backup offered; backing out changes nothing, going on plays the files as they
+        // are, and writes nothing until the game is saved, after which nothing is asked.
+        Replace(first, changed);
+        ArchiveMgr::S->RefreshTitle();
+        const auto before = Everything();
+        const std::pair<const char*, void (*)()> ways[] = {
+            {"from the title", [] { Player::Tap("继续游戏"); }},
+            {"from the slot list",
+             [] {
+                 Player::Tap("btn_manageSave");
+                 Player::Tap("Content/0");
+                 Player::Tap("LoadBtn");
+             }},
+        };
+        for (const auto& [way, enter] : ways) {
+            enter();
+            Player::Until("第1个存档的" + told);
+            Player::Expect("用「存档恢复」找回备用存档");
+            Player::Tap("btn_cancel");
+            Player::Wait(0.5F);
+            EXPECT_TRUE(OnTitle()) << way;
+            EXPECT_EQ(Everything(), before) << way;
+            CloseDialogs();
+        }
+        Player::Tap("继续游戏");
+        Player::Until("第1个存档的" + told);
+        Player::Tap("btn_ok");
+        Player::Wait(0.5F);
+        ASSERT_FALSE(OnTitle());
+        EXPECT_EQ(Everything(), before);
+        SaveAndQuit();
+        ASSERT_TRUE(StartNew::S->EnterArchive(0));
+        SaveAndQuit();
+
+        // The restore of a backup that holds it.
+        Replace(first, sound);
+        Replace(backup, [&] {
+            Contents files = soundBackup;
+            files[change.file] = change.bytes(soundBackup);
+            return files;
+        }());
+        const auto beforeRestore = Everything();
+        bool restored = false;
+        ArchiveMgr::S->RestoreArchive(3, [&restored] { restored = true; });
+        Player::Until("备用存档已损坏，无法恢复。\n第3个存档保持原样。\n" + told);
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(Everything(), beforeRestore);
+        CloseDialogs();
+        Replace(backup, soundBackup);
+
+        // The upload of a slot that holds it.
+        Replace(first, changed);
+        Transfer("upload", "a", 1, {"第1个存档不能上传", told, "没有发送任何文件，服务器上的存档没有改动。"});
+        EXPECT_EQ(server.Held(), held);
+
+        // The download of a copy that holds it, checked against the summary that comes with it.
+        Replace(first, sound);
+        ServeAsUploaded(server, changed, Account());
+        const auto beforeDownload = Everything();
+        Transfer("download", "a", 1, {told, nothingChanged});
+        EXPECT_EQ(Everything(), beforeDownload);
+        for (const auto& [target, body] : held) server.Answer(target, {200, body});
+    }
+}
+
+// The account's seal tells a changed account apart from one of an older version, which has none: continuing asks, the
+// restore page offers the reset, and the upload and the download refuse it.
+TEST(Transfer, AnAccountChangedOutsideTheGameIsNamedOnEveryRoad) {
+    SaveServer server;
+    Setups::StartRole();
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    Transfer("upload", "a", 1, "存档上传成功");
+    const std::map<std::string, std::string> held = server.Held();
+    const std::string sound = Account();
+    const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(sound);
+    ASSERT_TRUE(opened.sealed && !opened.changed);
+    RoleData::PublicData record;
+    ASSERT_TRUE(record.ParseFromString(std::string(opened.record)));
+    record.clear_itemmodel();
+    const std::string changed = record.SerializeAsString() + sound.substr(opened.record.size());
+    const std::string path = PathConstant::GetPublicDataPath();
+
+    Files::Write(path, changed);
+    Player::Tap("继续游戏");
+    Player::Until("第1个存档的PublicData（公共数据）在游戏之外被改动过");
+    Player::Tap("btn_cancel");
+    Player::Wait(0.5F);
+    EXPECT_EQ(Account(), changed);
+    Player::Tap("继续游戏");
+    Player::Until("PublicData（公共数据）在游戏之外被改动过");
+    Player::Tap("btn_ok");
+    Player::Wait(0.5F);
+    ASSERT_FALSE(OnTitle());
+    EXPECT_EQ(Account(), changed);
+    SaveAndQuit();
+    EXPECT_FALSE(SaveDigests::OpenAccount(Account()).changed);
+
+    Files::Write(path, changed);
+    Transfer("upload", "a", 1,
+             {"第1个存档不能上传", "PublicData在游戏之外被改动过", "没有发送任何文件，服务器上的存档没有改动。"});
+    EXPECT_EQ(server.Held(), held);
+
+    Files::Write(path, sound);
+    server.Answer("/Archives/a/PublicData", {200, changed});
+    const Contents sixth = AllFiles(PathConstant::GetArchiveSavePath(5));
+    Transfer("download", "a", 1, {"PublicData（公共数据）在游戏之外被改动过", nothingChanged});
+    EXPECT_EQ(Account(), sound);
+    EXPECT_EQ(AllFiles(PathConstant::GetArchiveSavePath(5)), sixth);
+
+    Files::Write(path, changed);
+    Player::Tap("MainMenu/btn_restoreArchive");
+    Player::Until("PublicData在游戏之外被改动过。\n重置后才能恢复存档");
+    EXPECT_EQ(Account(), changed);
 }

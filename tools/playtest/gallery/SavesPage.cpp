@@ -14,6 +14,7 @@
 #include "shell/panels/PanelMgr.h"
 #include "shell/startup/Game.h"
 #include "shell/util/PathConstant.h"
+#include "shell/util/Utf8.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 namespace {
@@ -138,6 +139,18 @@ GALLERY_PAGE(damagedSaves) {
         Player::Wait(0.5F);
         Gallery::Shot(writer + "fresh-record");
         closeNotices();
+        Replace(PathConstant::GetArchiveSavePath(0), sound);
+
+        // Files that still read but are not those the save wrote, the account among them: the longest question.
+        const std::string soundAccount = Files::Read(PathConstant::GetPublicDataPath()).value_or("");
+        Files::Write(slotFile(personFile), Utf8::ReplaceAll(sound.at(personFile), "\"Houre\"", "\"Houra\""));
+        Files::Write(slotFile(recordFile), sound.at(recordFile) + "\x80\x7D\x01");
+        Files::Write(PathConstant::GetPublicDataPath(), "\x48\x01" + soundAccount);
+        StartNew::S->GoaheadGame();
+        Player::Wait(0.5F);
+        Gallery::Shot(writer + "changed-outside");
+        closeNotices();
+        Files::Write(PathConstant::GetPublicDataPath(), soundAccount);
         Replace(PathConstant::GetArchiveSavePath(0), sound);
 
         Files::Write(slotFile(finishedFile), std::string(largestFile + 1, ' '));

@@ -1,0 +1,172 @@
+#include "flow/saves/SaveDigests.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "flow/saves/StateJson.h"
+#include "records/PublicData.pb.h"
+#include "shell/util/Utf8.h"
+
+using namespace SlotFolder;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::string Record(int books) {
+    RoleData::RoleInfo record;
+    record.mutable_propertydata()->set_gendertype(1);
+    for (int i = 0; i < books; ++i) record.mutable_bookdata()->add_finishbookdatalist()->set_bookname("长夜行舟");
+    return record.SerializeAsString();
+}
+
+// A slot as a save leaves it, its summary sealed. The second game differs from the first in every file.
+Contents Slot(const std::string& name, bool second = false) {
+    const std::int64_t money = second ? 77 : 5000;
+    Contents files{
+        {personFile, StateJson::Write(RoleSaves{.Name = name, .Money = money, .Houre = 22})},
+        {houseFile, StateJson::Write(HouseSaves{.HouseLevel = second ? 2 : 3})},
+        {finishedFile,
+         StateJson::Write(std::vector<FinshedBooks>{{.Name = "长夜行舟", .Scoer = second ? "7" : "9.1"}})},
+        {recordFile, Record(second ? 1 : 2)},
+    };
+    const ArchiveMsg summary{.roleName = name, .saveTime = "1767000000", .roleMoney = money, .version = "2.0.0"};
+    files[summaryFile] = SaveDigests::Seal(StateJson::Write(summary), files);
+    return files;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    return Utf8::ReplaceAll(text, from, to);
+}
+
+}  // namespace
+
+// Whatever changed a file after the save, and however much of it still reads, the file is named; a change to the
+// summary, or a summary of another save, names the summary alone.
+TEST(SaveDigests, NameEachFileThatIsNotTheOneTheSaveWrote) {
+    const Contents sound = Slot("墨小白");
+    const Contents other = Slot("墨大白", true);
+    struct Case {
+        const char* what;
+        std::function<void(Contents&)> change;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {"nothing", [](Contents&) {}, {}},
+        {"a record with a part cleared", [](Contents& f) { f[recordFile] = Record(0); }, {recordFile}},
+        {"a key of the person renamed",
+         [](Contents& f) { f[personFile] = Replaced(f[personFile], "\"Houre\"", "\"Houra\""); },
+         {personFile}},
+        {"a key of the list renamed",
+         [](Contents& f) { f[finishedFile] = Replaced(f[finishedFile], "\"Scoer\"", "\"Scoet\""); },
+         {finishedFile}},
+        {"a value of the house changed",
+         [](Contents& f) { f[houseFile] = Replaced(f[houseFile], "\"HouseLevel\":3", "\"HouseLevel\":4"); },
+         {houseFile}},
+        {"two files changed",
+         [](Contents& f) {
+             f[houseFile] += " ";
+             f[recordFile] += '\0';
+         },
+         {houseFile, recordFile}},
+        {"a file from another slot", [&other](Contents& f) { f[personFile] = other.at(personFile); }, {personFile}},
+        {"a file that the save did not write", [](Contents& f) { f[draftFile] = "{}"; }, {draftFile}},
+        {"a value of the summary changed",
+         [](Contents& f) { f[summaryFile] = Replaced(f[summaryFile], "5000", "6000"); },
+         {summaryFile}},
+        {"the seal's key renamed",
+         [](Contents& f) { f[summaryFile] = Replaced(f[summaryFile], "\"seal\"", "\"seel\""); },
+         {summaryFile}},
+        {"the digests' key renamed",
+         [](Contents& f) { f[summaryFile] = Replaced(f[summaryFile], "\"files\"", "\"filez\""); },
+         {summaryFile}},
+        {"a digest changed",
+         [&sound](Contents& f) {
+             const std::string digest = SaveDigests::Of(sound.at(houseFile));
+             f[summaryFile] = Replaced(f[summaryFile], digest, SaveDigests::Of("x"));
+         },
+         {summaryFile}},
+        {"the summary of another slot",
+         [&other](Contents& f) { f[summaryFile] = other.at(summaryFile); },
+         {summaryFile}},
+        {"the summary of another slot, whose house and list are alike",
+         [&other](Contents& f) {
+             Contents alike = other;
+             alike[houseFile] = f[houseFile];
+             alike[finishedFile] = f[finishedFile];
+             f[summaryFile] = SaveDigests::Seal(other.at(summaryFile), alike);
+         },
+         {summaryFile}},
+        {"a summary from before digests with a key of its own",
+         [](Contents& f) {
+             f[summaryFile] = R"({"roleName":"x","saveTime":"","isAutomatic":0,"archiveNum":0,"roleMoney":0,)"
+                              R"("playTime":"","title":"","version":"1.8.1","channel":"a"})";
+         },
+         {}},
+        {"a summary from before digests, beside changed files",
+         [](Contents& f) {
+             f[summaryFile] = StateJson::Write(ArchiveMsg{.roleName = "墨小白"});
+             f[recordFile] = Record(0);
+         },
+         {}},
+    };
+    for (const Case& row : cases) {
+        Contents files = sound;
+        row.change(files);
+        EXPECT_EQ(SaveDigests::Changed(files), row.named) << row.what;
+    }
+    // A check of its own may take a file over, and a slot without a summary has nothing to compare.
+    Contents listChanged = sound;
+    listChanged[finishedFile] = "[{";
+    EXPECT_THAT(SaveDigests::Changed(listChanged, {finishedFile}), IsEmpty());
+    listChanged.erase(summaryFile);
+    EXPECT_THAT(SaveDigests::Changed(listChanged), IsEmpty());
+    EXPECT_EQ(SaveDigests::ChangedText({personFile, recordFile}), "JsonPerson.json、RoleDataModel在游戏之外被改动过");
+}
+
+// Sealing again, as a restore that gives up the backup's list does, vouches for the files as they are now, and the
+// summary still reads as it did.
+TEST(SaveDigests, ASealedSummaryReadsAsBeforeAndSealsAnew) {
+    Contents files = Slot("墨小白");
+    const ArchiveMsg read = StateJson::ReadSummary(files[summaryFile]);
+    EXPECT_EQ(read.roleName, "墨小白");
+    EXPECT_EQ(read.roleMoney, 5000);
+    EXPECT_TRUE(SaveDigests::IsSealed(files[summaryFile]));
+    EXPECT_FALSE(SaveDigests::IsSealed(StateJson::Write(read)));
+
+    files[finishedFile] = "[]\n";
+    ASSERT_THAT(SaveDigests::Changed(files), ElementsAre(finishedFile));
+    files[summaryFile] = SaveDigests::Seal(files[summaryFile], files);
+    EXPECT_THAT(SaveDigests::Changed(files), IsEmpty());
+    EXPECT_EQ(StateJson::ReadSummary(files[summaryFile]).roleMoney, 5000);
+}
+
+// The account's seal is a field that a reader of the record skips, so an older version still reads the file; any
+// change to the record or to the seal, a bit of its tag included, is told, and a file from before seals is not.
+TEST(SaveDigests, TheAccountsSealHoldsOnlyForTheBytesItWasMadeOver) {
+    RoleData::PublicData account;
+    account.set_lastupgratedversiondata("2.0.0");
+    account.set_unlockedhighestdifficultyindex(2);
+    const std::string record = account.SerializeAsString();
+    const std::string sealed = SaveDigests::SealAccount(record);
+    RoleData::PublicData older;
+    ASSERT_TRUE(older.ParseFromString(sealed));
+    EXPECT_EQ(older.unlockedhighestdifficultyindex(), 2);
+
+    const SaveDigests::OpenedAccount whole = SaveDigests::OpenAccount(sealed);
+    EXPECT_TRUE(whole.sealed && !whole.changed);
+    EXPECT_EQ(whole.record, record);
+    for (size_t at = 0; at < sealed.size(); ++at) {
+        for (const int bit : {0, 3, 7}) {
+            std::string flipped = sealed;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(flipped);
+            EXPECT_TRUE(opened.sealed && opened.changed) << "byte " << at << ", bit " << bit;
+        }
+    }
+    for (const std::string& beforeSeals : {record, std::string(), std::string("\x48\x01")}) {
+        const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(beforeSeals);
+        EXPECT_FALSE(opened.sealed || opened.changed);
+        EXPECT_EQ(opened.record, beforeSeals);
+    }
+}
