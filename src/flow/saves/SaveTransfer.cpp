@@ -357,9 +357,9 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
     std::vector<std::string> paths;
     std::optional<std::string> account;
     try {
-        const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
-        Contents files = Read(folder);
-        const std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder));
+        Contents files;
+        const std::optional<SlotVerdict> verdict =
+            JudgeSlotFolder(PathConstant::GetArchiveSavePath(archiveNum), false, &files);
         if (!verdict) return onDone({false, noGame});
         verdict->Require(SlotVerdict::Road::Upload);
         RequireRoomToComeBack(files);
