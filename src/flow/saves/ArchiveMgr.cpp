@@ -326,11 +326,17 @@ void ArchiveMgr::Start() {
 // either left unfinished is cleared.
 std::vector<std::string> ArchiveMgr::MendInterrupted() {
     std::vector<std::string> told;
+    const bool downloading = SaveTransfer::WasInterrupted();
     for (int i = backupNum; i < slotCount; ++i) {
         const std::string folder = i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
         const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
         try {
             const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder);
+            // No save was cut short there, and the download tells below what became of the slot.
+            if (downloading && i == SaveTransfer::downloadSlot && mend.what != SlotFolder::Mended::KeptAside) {
+                if (mend.what != SlotFolder::Mended::Nothing) Log::Info("{}：下载时被打断，已先整理好", folder);
+                continue;
+            }
             switch (mend.what) {
                 case SlotFolder::Mended::Nothing:
                     continue;

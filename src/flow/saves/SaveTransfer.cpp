@@ -443,6 +443,10 @@ std::optional<std::string> FinishInterrupted() {
     return fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
 }
 
+bool WasInterrupted() {
+    return Files::Exists(JournalPath());
+}
+
 void AskServerDay(Lifetime owner, std::function<void(const std::string& day)> onAnswer) {
     const auto onReply = [onAnswer = std::move(onAnswer)](const Response& reply) {
         const std::string day = DayOf(reply);

@@ -614,6 +614,8 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
         }));
         EXPECT_TRUE(Process::RunApart([&] {
             Setups::Launch();
+            // Only the download's own word, as no save was cut short.
+            Player::ExpectAbsent("保存到一半");
             std::vector<std::string> left = BesideTheSlots();
             if (c.outcome == Outcome::Finished) {
                 Player::Expect("上次下载存档时游戏被关闭了，6号位现在是下载的存档，公共数据也已换上。");
