@@ -223,13 +223,20 @@ std::optional<std::string> Write(const Snapshot& save) {
     // Nor does it replace what it could not read.
     SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
     std::optional<std::string> summaryAside = SlotFolder::SetAsideSummary(save.folder);
-    SlotFolder::Stage(files);
-    if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
-        const SaveError failure(SlotFolder::LastFailure());
-        SlotFolder::Unstage();
-        throw failure;
+    try {
+        SlotFolder::Stage(files);
+        if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
+            const SaveError failure(SlotFolder::LastFailure());
+            SlotFolder::Unstage();
+            throw failure;
+        }
+        SlotFolder::Commit(save.folder);
+    } catch (const SaveError& error) {
+        // A failed save leaves the slot as it was, with the summary it could not read.
+        const std::string moved = PathConstant::GetArchiveParentFolderPath() + "/" + summaryAside.value_or("");
+        if (!summaryAside || Files::Rename(moved, save.folder + "/" + SlotFolder::summaryFile)) throw;
+        throw SaveError(fmt::format("{}\n无法读取的存档概要已移到：\nNewArchives/{}", error.what(), *summaryAside));
     }
-    SlotFolder::Commit(save.folder);
     return summaryAside;
 }
 
