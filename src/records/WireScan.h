@@ -18,10 +18,10 @@ namespace WireScan {
 // fault. Bytes that are not a record at all count the fields before the fault.
 std::size_t Fields(std::string_view bytes);
 
-// Ten times the largest record a whole five-year career has written, rounded: its save held some 14,000 fields and its
-// account file some 150. A real record stays far below it, yet this many empty elements of a repeated message (some
-// sixty bytes each once read) come to no more than ten megabytes.
-inline constexpr std::size_t mostFields = 150'000;
+// Ten times the largest record a whole five-year career has written, rounded up: its save held some 15,000 fields and
+// its account file under 200. A real record stays far below it, yet this many empty elements of a repeated message
+// (some sixty bytes each once read) come to little more than ten megabytes.
+inline constexpr std::size_t mostFields = 200'000;
 
 // Whether a record from outside may be read: false when it holds more fields than mostFields.
 inline bool Fits(std::string_view bytes) {
