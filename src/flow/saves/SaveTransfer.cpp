@@ -15,6 +15,7 @@
 #include "platform/services/ServiceCall.h"
 #include "platform/services/TimeService.h"
 #include "records/RoleDataModel.h"
+#include "records/WireScan.h"
 #include "shell/panels/PanelMgr.h"
 #include "shell/util/CGameTime.h"
 #include "shell/util/JsonText.h"
@@ -241,9 +242,13 @@ Aside Install(Contents files) {
         account = std::move(arrived.mapped());
     }
     std::erase_if(files, [](const auto& file) { return file.second.empty(); });
+    // A record is scanned before it is read: a few bytes of it can stand for many times their size once read.
     for (const auto& [name, bytes] : files) {
-        if (std::cmp_greater(bytes.size(), largestFile)) throw SaveError(fmt::format("{}：文件过大", name));
+        if (std::cmp_greater(bytes.size(), largestFile) || (name == recordFile && !WireScan::Fits(bytes))) {
+            throw SaveError(fmt::format("{}：文件过大", name));
+        }
     }
+    if (account && !WireScan::Fits(*account)) throw SaveError(fmt::format("{}（公共数据）：文件过大", accountFile));
     if (RoleData::PublicData scratch; account && !AccountFile::Parse(*account, scratch)) {
         if (SaveDigests::OpenAccount(*account).changed) {
             throw SaveError(SaveDigests::ChangedText({fmt::format("{}（公共数据）", accountFile)}));

@@ -9,11 +9,28 @@
 #include "playtest/Setups.h"
 #include "shell/util/JsonText.h"
 #include "support/LoopbackServer.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
 using Reply = LoopbackServer::Reply;
 using Request = LoopbackServer::Request;
+
+// The length of a value in a record, as the record's wire format writes it.
+std::string LengthOf(size_t length) {
+    std::string bytes;
+    for (; length >= 0x80; length >>= 7) bytes += static_cast<char>((length & 0x7f) | 0x80);
+    return bytes + static_cast<char>(length);
+}
+
+// A record holding twenty million empty houses: forty megabytes that would take more than a gigabyte once read. Only
+// the server builds it, when asked, so that the game's memory holds no copy but what it downloads.
+std::string EmptyHouses() {
+    std::string houses;
+    for (size_t house = 0; house < 20'000'000; ++house) houses += std::string_view("\x0a\x00", 2);
+    return "\x72" + LengthOf(houses.size()) + houses;
+}
+const std::string manyHousesMark = "(twenty million empty houses)";
 
 std::string Nested(size_t levels) {
     return std::string(levels, '[') + std::string(levels, ']');
@@ -45,12 +62,56 @@ struct Hostile {
     SlotFolder::Contents files{};                 // Not empty: answered by the last segment of the path instead.
 };
 
-// Asks for a save from the server, and keeps what the game says of the outcome.
+// Asks for a save from the server, once, and keeps what the game says of the outcome.
 bool Download(std::string& notice) {
-    if (!notice.empty()) return true;
+    constexpr std::string_view asked = "\x01";
+    if (!notice.empty()) return notice != asked;
+    notice = asked;
     SaveTransfer::Download(engine::Lifetime::Forever(), "a", 1,
                            [&notice](const SaveTransfer::Outcome& outcome) { notice = outcome.notice; });
     return false;
+}
+
+// Starts the game against a server that answers as hostile does: the game plays on and says what it must, and neither
+// the slot a download goes to nor the account changes. With boundPeak, the game's memory also stays small throughout.
+void Face(const Hostile& hostile, bool boundPeak = false) {
+    SCOPED_TRACE(hostile.service);
+    engine::Files::Remove(engine::Files::DataDir() + "/preferences.ini");
+    const LoopbackServer server([&](const Request& request) {
+        if (!request.target.starts_with(hostile.path)) return Reply{404, ""};
+        if (hostile.files.empty()) return Reply{200, hostile.answer};
+        const auto file = hostile.files.find(request.target.substr(request.target.rfind('/') + 1));
+        if (file == hostile.files.end()) return Reply{404, ""};
+        return Reply{200, file->second == manyHousesMark ? EmptyHouses() : file->second};
+    });
+    const std::string intoSlot = PathConstant::GetArchiveSavePath(SaveTransfer::downloadSlot);
+    const SlotFolder::Contents slotBefore = SlotFolder::Read(intoSlot);
+    const std::optional<std::string> accountBefore = engine::Files::Read(PathConstant::GetPublicDataPath());
+    const Settings before = Settings::Current();
+    hostile.connect(Settings::Current(), server.Url());
+    EXPECT_TRUE(Process::RunApart([&] {
+        const engine::Log::Capture log;
+        Setups::Launch();
+        std::string notice;
+        const auto over = [&] { return hostile.play ? hostile.play(notice) : log.Contains(hostile.said); };
+        Player::WaitUntil(over, hostile.said, 30);
+        if (hostile.play) {
+            EXPECT_THAT(notice, testing::HasSubstr(hostile.said));
+        }
+        Player::Wait(1);
+        if (boundPeak) {
+            std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
+            if (peakIsBounded) {
+                EXPECT_LT(PeakMegabytes(), 256);
+            }
+        }
+    }));
+    EXPECT_EQ(SlotFolder::Read(intoSlot), slotBefore);
+    EXPECT_EQ(engine::Files::Read(PathConstant::GetPublicDataPath()), accountBefore);
+    Settings::Current() = before;
+    const std::optional<std::string> kept = engine::Files::Read(engine::Files::DataDir() + "/preferences.ini");
+    ASSERT_TRUE(kept);
+    EXPECT_LT(kept->size(), 16'384U);
 }
 
 }  // namespace
@@ -108,31 +169,24 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
         {"save download", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, uploaded},
         {"save download, wide", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, wide},
     };
-    for (const Hostile& hostile : cases) {
-        SCOPED_TRACE(hostile.service);
-        engine::Files::Remove(engine::Files::DataDir() + "/preferences.ini");
-        const LoopbackServer server([&](const Request& request) {
-            if (!request.target.starts_with(hostile.path)) return Reply{404, ""};
-            if (hostile.files.empty()) return Reply{200, hostile.answer};
-            const auto file = hostile.files.find(request.target.substr(request.target.rfind('/') + 1));
-            return file == hostile.files.end() ? Reply{404, ""} : Reply{200, file->second};
-        });
-        const Settings before = Settings::Current();
-        hostile.connect(Settings::Current(), server.Url());
-        EXPECT_TRUE(Process::RunApart([&] {
-            const engine::Log::Capture log;
-            Setups::Launch();
-            std::string notice;
-            const auto over = [&] { return hostile.play ? hostile.play(notice) : log.Contains(hostile.said); };
-            Player::WaitUntil(over, hostile.said, 30);
-            if (hostile.play) {
-                EXPECT_THAT(notice, testing::HasSubstr(hostile.said));
-            }
-            Player::Wait(1);
-        }));
-        Settings::Current() = before;
-        const std::optional<std::string> kept = engine::Files::Read(engine::Files::DataDir() + "/preferences.ini");
-        ASSERT_TRUE(kept);
-        EXPECT_LT(kept->size(), 16'384U);
+    for (const Hostile& hostile : cases) Face(hostile);
+}
+
+// A save record from the server holding twenty million empty houses, as the slot's record or as the account, is
+// refused before it is read: the game stays small, and neither the slot nor the account changes.
+TEST(HostileServers, ASwollenRecordIsRefusedUnread) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        FlowTest::SaveAndQuit();
+    }));
+    const SlotFolder::Contents saved = SlotFolder::Read(PathConstant::GetArchiveSavePath(0));
+    SlotFolder::Replace(PathConstant::GetArchiveSavePath(SaveTransfer::downloadSlot), saved);
+    ASSERT_TRUE(engine::Files::Exists(PathConstant::GetPublicDataPath()));
+    const auto web = [](Settings& s, const std::string& url) { s.hosts.web = url; };
+    for (const auto& [name, said] : {std::pair{SlotFolder::recordFile, "RoleDataModel：文件过大"},
+                                     std::pair{"PublicData", "PublicData（公共数据）：文件过大"}}) {
+        SlotFolder::Contents files = saved;
+        files[name] = manyHousesMark;
+        Face({"save download, many houses", web, "/Archives/", "", said, Download, files}, true);
     }
 }
