@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <pthread.h>
 
@@ -14,30 +13,13 @@
 #include <set>
 #include <sstream>
 
+#include "support/PackedZeros.h"
+
 namespace {
 
-// A gigabyte of zeros in gzip, made once: deflate shrinks a run of zeros about a thousandfold.
+// A gigabyte of zeros in gzip, made once.
 const std::string& InflatingBomb() {
-    static const std::string bomb = [] {
-        z_stream stream{};
-        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-        std::string zeros(1 << 20, '\0');
-        std::string out;
-        char buffer[1 << 16];
-        for (int megabyte = 0; megabyte <= 1024; ++megabyte) {
-            const bool last = megabyte == 1024;
-            stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
-            stream.avail_in = last ? 0 : static_cast<uInt>(zeros.size());
-            do {
-                stream.next_out = reinterpret_cast<Bytef*>(buffer);
-                stream.avail_out = sizeof buffer;
-                deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-                out.append(buffer, sizeof buffer - stream.avail_out);
-            } while (stream.avail_out == 0);
-        }
-        deflateEnd(&stream);
-        return out;
-    }();
+    static const std::string bomb = PackedZeros(1 << 20, 1024, true);
     return bomb;
 }
 

@@ -20,8 +20,11 @@ public:
     // A missing picture is a defect.
     void SetSprite(const std::string& path) const;
     std::string Sprite() const;
-    // Shows a downloaded PNG or JPEG. False, with nothing changed, when the bytes are no picture.
-    bool SetBytes(std::string_view bytes) const;
+    // Shows a downloaded bitmap such as a PNG or JPEG. A drawing (SVG), whose faults Qt reports as faults of the game's
+    // own pictures, or a picture of more pixels than a large screen holds (which a few kilobytes can unpack to),
+    // changes nothing; the size is read before the picture is unpacked.
+    enum class Picture { Shown, Unreadable, TooLarge };
+    Picture SetBytes(std::string_view bytes) const;
 
     // The picture's own size.
     Vec2 NativeSize() const;

@@ -225,13 +225,20 @@ std::optional<std::string> Write(const Snapshot& save) {
     // Nor does it replace what it could not read.
     SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
     std::optional<std::string> summaryAside = SlotFolder::SetAsideSummary(save.folder);
-    SlotFolder::Stage(files);
-    if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
-        const SaveError failure(SlotFolder::LastFailure());
-        SlotFolder::Unstage();
-        throw failure;
+    try {
+        SlotFolder::Stage(files);
+        if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
+            const SaveError failure(SlotFolder::LastFailure());
+            SlotFolder::Unstage();
+            throw failure;
+        }
+        SlotFolder::Commit(save.folder);
+    } catch (const SaveError& error) {
+        // A failed save leaves the slot as it was, with the summary it could not read.
+        const std::string moved = PathConstant::GetArchiveParentFolderPath() + "/" + summaryAside.value_or("");
+        if (!summaryAside || Files::Rename(moved, save.folder + "/" + SlotFolder::summaryFile)) throw;
+        throw SaveError(fmt::format("{}\n无法读取的存档概要已移到：\nNewArchives/{}", error.what(), *summaryAside));
     }
-    SlotFolder::Commit(save.folder);
     return summaryAside;
 }
 
@@ -328,11 +335,17 @@ void ArchiveMgr::Start() {
 // either left unfinished is cleared.
 std::vector<std::string> ArchiveMgr::MendInterrupted() {
     std::vector<std::string> told;
+    const bool downloading = SaveTransfer::WasInterrupted();
     for (int i = backupNum; i < slotCount; ++i) {
         const std::string folder = i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
         const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
         try {
             const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder);
+            // No save was cut short there, and the download tells below what became of the slot.
+            if (downloading && i == SaveTransfer::downloadSlot && mend.what != SlotFolder::Mended::KeptAside) {
+                if (mend.what != SlotFolder::Mended::Nothing) Log::Info("{}：下载时被打断，已先整理好", folder);
+                continue;
+            }
             switch (mend.what) {
                 case SlotFolder::Mended::Nothing:
                     continue;

@@ -357,9 +357,9 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
     std::vector<std::string> paths;
     std::optional<std::string> account;
     try {
-        const std::string folder = PathConstant::GetArchiveSavePath(archiveNum);
-        Contents files = Read(folder);
-        const std::optional<SlotVerdict> verdict = JudgeSlot(files, IsMoved(folder));
+        Contents files;
+        const std::optional<SlotVerdict> verdict =
+            JudgeSlotFolder(PathConstant::GetArchiveSavePath(archiveNum), false, &files);
         if (!verdict) return onDone({false, noGame});
         verdict->Require(SlotVerdict::Road::Upload);
         RequireRoomToComeBack(files);
@@ -441,6 +441,10 @@ std::optional<std::string> FinishInterrupted() {
     if (note && !note->aside.name.empty()) clear(PathConstant::GetArchiveParentFolderPath() + "/" + note->aside.name);
     clear(JournalPath());
     return fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
+}
+
+bool WasInterrupted() {
+    return Files::Exists(JournalPath());
 }
 
 void AskServerDay(Lifetime owner, std::function<void(const std::string& day)> onAnswer) {

@@ -32,6 +32,8 @@ void Download(engine::Lifetime owner, const std::string& roleName, int archiveNu
 // At a start: finishes a download that a kill cut short once its slot had gone in, or undoes one that had not, and
 // answers what the player is told of it; none when no download was under way.
 std::optional<std::string> FinishInterrupted();
+// Whether a download was under way when the game last stopped, until FinishInterrupted has settled it.
+bool WasInterrupted();
 
 // The server's date, yyyy-MM-dd; empty, after a toast, when it does not say.
 void AskServerDay(engine::Lifetime owner, std::function<void(const std::string& day)> onAnswer);

@@ -12,6 +12,7 @@ namespace SlotFolder {
 namespace {
 
 constexpr const char* unfinishedMark = ".part";
+constexpr const char* notAFile = "是文件夹而不是文件";
 
 std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
@@ -100,8 +101,7 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
         if (!Files::Exists(path)) return;
         if (summaryFault && name == std::string_view(summaryFile)) {
             try {
-                if (IsSummaryInTheWay(path))
-                    throw SaveError(Files::IsFolder(path) ? "是文件夹而不是文件" : LastFailure());
+                if (IsSummaryInTheWay(path)) throw SaveError(Files::IsFolder(path) ? notAFile : LastFailure());
                 contents[name] = ReadFile(path);
             } catch (const SaveError& error) {
                 *summaryFault = error.what();
@@ -110,6 +110,7 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
             return;
         }
         if (Files::IsUnreadable(path)) RefuseUnreadable(path);
+        if (Files::IsFolder(path)) throw SaveError(fmt::format("{}：{}", name, notAFile));
         if (listTooLarge && name == std::string_view(finishedFile) && Files::Size(path) > largestFile) {
             *listTooLarge = true;
             return;

@@ -28,7 +28,7 @@ void ReportFailure(const std::string& reason) {
 bool ShowCached(const std::string& url, Image image) {
     const std::optional<std::string> file = CacheFile(url);
     const auto cached = file ? Files::Read(*file) : std::nullopt;
-    return cached && image.SetBytes(*cached);
+    return cached && image.SetBytes(*cached) == Image::Picture::Shown;
 }
 
 void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
@@ -42,7 +42,9 @@ void Show(Lifetime owner, const std::string& url, Image image, Action onShown) {
     ServiceCall::Send(owner, request, [=](const engine::Http::Response& response) {
         if (!image) return;
         if (!response.ok) return ReportFailure(ServiceCall::Failure(response));
-        if (!image.SetBytes(response.body)) return ReportFailure("服务器发来的不是图片");
+        const Image::Picture shown = image.SetBytes(response.body);
+        if (shown == Image::Picture::TooLarge) return ReportFailure("服务器发来的图片过大");
+        if (shown != Image::Picture::Shown) return ReportFailure("服务器发来的不是图片");
         if (file && Files::Write(*file, response.body)) Log::Info("已将图片存储到本地");
         if (onShown) onShown();
     });

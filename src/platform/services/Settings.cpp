@@ -291,6 +291,9 @@ std::optional<std::string> Settings::Load(const std::string& path) {
     if (!JsonText::WithinDepth(*text)) {
         return "the settings file " + path + " nests deeper than " + std::to_string(JsonText::maxDepth) + " levels";
     }
+    if (!JsonText::WithinCount(*text)) {
+        return "the settings file " + path + " holds more than " + std::to_string(JsonText::maxValues) + " values";
+    }
     const Json json = JsonText::Parse(*text);
     if (!json.is_object()) return "the settings file " + path + " is not a JSON object";
 

@@ -160,6 +160,15 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
          "第2个存档恢复成功",
          true},
         {"of a damaged backup", 1, ofBackup(personFile, "{\"Na"), {}, Answer::None, "备用存档已损坏"},
+        {"of a backup whose summary became a folder",
+         1,
+         [](Disk& disk) {
+             disk.erase(fmt::format("restoredArchives/{}", summaryFile));
+             disk[fmt::format("restoredArchives/{}/笔记", summaryFile)] = "第二本书的提纲";
+         },
+         {},
+         Answer::None,
+         "备用存档已损坏，无法恢复。\n第1个存档保持原样。\nArchiveMsg.json：是文件夹而不是文件"},
         {"on a full disk", 1, emptied(recordFile), FullAfter(0), Answer::None, "另存第1个存档原来的文件失败"},
         {"when the disk fills after one file", 2, {}, FullAfter(2), Answer::None, "另存第2个存档原来的文件失败"},
         {"when the slot cannot be written",

@@ -210,6 +210,7 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
         std::string file;
         std::string bytes;
         std::string told;
+        bool folder = false;  // The file is a folder that holds `bytes`, as a summary may become one.
     };
     const std::vector<Damage> damages{
         {personFile, sound.at(personFile).substr(0, 100), "JsonPerson.json：内容无法解析"},
@@ -217,13 +218,16 @@ TEST(Transfer, ADamagedSaveIsNotUploadedOverTheServersCopy) {
         {recordFile, "\xff", "RoleDataModel：内容有误"},
         {finishedFile, "[{", "FinshLits.json：内容有误"},
         {summaryFile, "?", "ArchiveMsg.json：内容无法解析"},
+        {summaryFile, "我的笔记", "ArchiveMsg.json：是文件夹而不是文件", true},
         {"PublicData", "\xff", "公共数据（成就、金手指等）已损坏"},
         // An empty record parses, and would replace the server's copy with a blank account.
         {"PublicData", "", "公共数据（成就、金手指等）已损坏"},
     };
-    for (const auto& [file, bytes, told] : damages) {
+    for (const auto& [file, bytes, told, folder] : damages) {
         const bool ofAccount = file == "PublicData";
-        Files::Write(ofAccount ? PathConstant::GetPublicDataPath() : first + "/" + file, bytes);
+        const std::string path = ofAccount ? PathConstant::GetPublicDataPath() : first + "/" + file;
+        if (folder) Files::Remove(path);
+        Files::Write(folder ? path + "/mine" : path, bytes);
         Transfer("upload", "a", 1, {"第1个存档不能上传", told, "没有发送任何文件，服务器上的存档没有改动。"});
         EXPECT_EQ(server.Posts(), posts) << told;
         EXPECT_EQ(server.Held(), copy) << told;
@@ -610,6 +614,8 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
         }));
         EXPECT_TRUE(Process::RunApart([&] {
             Setups::Launch();
+            // Only the download's own word, as no save was cut short.
+            Player::ExpectAbsent("保存到一半");
             std::vector<std::string> left = BesideTheSlots();
             if (c.outcome == Outcome::Finished) {
                 Player::Expect("上次下载存档时游戏被关闭了，6号位现在是下载的存档，公共数据也已换上。");

@@ -283,3 +283,32 @@ TEST(Saves, ABackupThatThePlayerMayNotReadRestoresNothing) {
     }));
     EXPECT_EQ(Disk(), before);
 }
+
+// A save that fails changes nothing of the slot: a summary that it could not read, and would have moved beside the
+// slots, goes back with all it holds, or the notice says where it is.
+TEST(Saves, AFailedSaveLeavesTheSummaryItCouldNotReadInPlaceOrSaysWhere) {
+    Setups::StartRole();
+    ASSERT_TRUE(ArchiveMgr::S->SaveArchive(0, "", false));
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string summary = PathConstant::GetArchiveSavePath(0) + "/" + summaryFile;
+    for (const bool goesBack : {true, false}) {
+        SCOPED_TRACE(goesBack ? "it can go back" : "it cannot go back");
+        Files::Remove(summary);
+        ASSERT_TRUE(Files::Write(summary + "/mine", "我的笔记"));
+        const Contents before = Tree(parent);
+        Files::SetGate([goesBack, &summary](const std::string& path) {
+            return !path.ends_with("/staging") && (goesBack || path != summary);
+        });
+        EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "", false));
+        Files::SetGate({});
+        Player::Until("手动存档失败");
+        if (goesBack) {
+            Player::ExpectAbsent("无法读取的存档概要");
+            EXPECT_EQ(Tree(parent), before);
+        } else {
+            Player::Expect("无法读取的存档概要已移到：\nNewArchives/archives_0-ArchiveMsg.json.unreadable-");
+            EXPECT_FALSE(Files::Exists(summary));
+        }
+        CloseDialogs();
+    }
+}

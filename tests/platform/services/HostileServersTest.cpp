@@ -7,6 +7,7 @@
 #include "playtest/Player.h"
 #include "playtest/Process.h"
 #include "playtest/Setups.h"
+#include "shell/util/JsonText.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -65,6 +66,12 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
     SlotFolder::Contents uploaded = SlotFolder::Read(PathConstant::GetArchiveSavePath(0));
     std::string& person = uploaded.at(SlotFolder::personFile);
     ASSERT_TRUE(person.starts_with('{'));
+    // The same save with a shallow value of more parts than any the game writes, each of which is built larger than
+    // its text.
+    SlotFolder::Contents wide = uploaded;
+    std::string parts = "[{}";
+    for (size_t part = 0; part < JsonText::maxValues / 2; ++part) parts += ",{}";
+    wide.at(SlotFolder::personFile).insert(1, R"("unread": )" + parts + "],");
     person.insert(1, R"("unread": )" + deep + ",");
 
     const auto web = [](Settings& s, const std::string& url) { s.hosts.web = url; };
@@ -99,6 +106,7 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
          [](Settings& s, const std::string&) { s.cloudObjects["TimeStampUrlInfo"].fields["PivateUrl"] = huge; }, "/",
          "", "TimeStamp_Pivate的值过长或含控制字符"},
         {"save download", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, uploaded},
+        {"save download, wide", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, wide},
     };
     for (const Hostile& hostile : cases) {
         SCOPED_TRACE(hostile.service);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "shell/startup/Game.h"
+#include "shell/util/JsonText.h"
 #include "shell/util/Utf8.h"
 
 namespace {
@@ -48,6 +49,8 @@ TEST(Settings, ABadFileChangesNothingAndQuotesNoValue) {
     }
     const std::string deep = R"({"hosts": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     EXPECT_THAT(LoadText(deep).value_or(""), testing::HasSubstr("nests deeper than 64 levels"));
+    const std::string wide = R"({"fail": {"antiAddictionCodes": [0)" + std::string(JsonText::maxValues, ',') + "]}}";
+    EXPECT_THAT(LoadText(wide).value_or(""), testing::HasSubstr("holds more than 524288 values"));
     EXPECT_EQ(Settings::Current().hosts.web, "http://kept");
 }
 

@@ -35,4 +35,25 @@ TEST(JsonText, NestingPastTheLimitIsRefusedWhereverTheBracketsStand) {
     EXPECT_EQ(events, 0) << "nothing is built from a text that nests too deep";
 }
 
+// However little text each takes, a text of more values than any the game writes is refused before one is built.
+TEST(JsonText, ATextOfTooManyValuesIsRefused) {
+    const auto array = [](size_t count, const std::string& value) {
+        std::string text = "[";
+        for (size_t index = 1; index < count; ++index) text += value + ",";
+        return text + value + "]";
+    };
+    // The array counts once and so does each value after a comma; an object counts once more for its brace.
+    const std::vector<std::pair<std::string, bool>> cases{
+        {array(JsonText::maxValues, "0"), true},
+        {array(JsonText::maxValues + 1, "0"), false},
+        {array(JsonText::maxValues / 2, "{}"), true},
+        {array(JsonText::maxValues / 2 + 1, "{}"), false},
+        {array(2, '"' + std::string(JsonText::maxValues * 2, ',') + '"'), true},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(JsonText::Parse(text).is_discarded(), !kept) << text.substr(0, 80);
+        EXPECT_TRUE(JsonText::WithinDepth(text));
+    }
+}
+
 }  // namespace
