@@ -128,8 +128,8 @@ TEST(Scrolling, ADragTakesTheFingerFromTheButtonUnderIt) {
 // The probe tries all the controls on screen together, in as few walks as it can: each must lie where a tap reaches it.
 // A double tap whose first half changed the screen is one tap: a button that opens a window over itself opens it once,
 // and the window's backdrop, which closes it, does not take the second half, whether that comes in the same frame or
-// while the window is still coming up. A button that changes nothing counts both halves, and a tap after a pause is a
-// tap of its own.
+// while the window is still coming up, nor a third tap as quick. A button that changes nothing counts every tap, and a
+// tap after a pause is a tap of its own.
 TEST_F(Widgets, ADoubleTapIsOneTapOnceItsFirstHalfChangedTheScreen) {
     const Button ok = dialog.Require("btn_ok");
     const Button dice = dialog.Require("btn_dice");
@@ -159,6 +159,11 @@ TEST_F(Widgets, ADoubleTapIsOneTapOnceItsFirstHalfChangedTheScreen) {
         EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1));
         Player::DoubleTap("btn_dice", gap);
         EXPECT_EQ(rolled, 2);
+        Player::TripleTap("btn_ok", gap);
+        EXPECT_EQ(std::pair(opened, closed), std::pair(2, 1)) << "a triple tap";
+        Player::TapAt(place);
+        Player::TripleTap("btn_dice", gap);
+        EXPECT_EQ(rolled, 5);
         opened = closed = rolled = 0;
     }
 }

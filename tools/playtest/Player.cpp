@@ -115,15 +115,27 @@ void DoubleTap(Node node, float gapSeconds) {
     DoubleTapAt(Position(Probe::Locate(node), node.Path()), gapSeconds);
 }
 
-void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
-    Probe::Press(worldPosition);
-    Step();
-    Probe::Release(worldPosition);
-    if (gapSeconds > 0) Wait(gapSeconds);
-    Probe::PressAgain(worldPosition);
-    Step();
-    Probe::Release(worldPosition);
+namespace {
+
+// The platform sends its double-click event with every second press of a row.
+void TapsInARow(Vec2 worldPosition, int taps, float gapSeconds) {
+    for (int tap = 0; tap < taps; ++tap) {
+        if (tap > 0 && gapSeconds > 0) Wait(gapSeconds);
+        tap % 2 == 1 ? Probe::PressAgain(worldPosition) : Probe::Press(worldPosition);
+        Step();
+        Probe::Release(worldPosition);
+    }
     Wait(pauseAfterTouch);
+}
+
+}  // namespace
+
+void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
+    TapsInARow(worldPosition, 2, gapSeconds);
+}
+
+void TripleTap(const std::string& name, float gapSeconds) {
+    TapsInARow(Position(Probe::Locate(name), name), 3, gapSeconds);
 }
 
 void Hold(const std::string& name, float seconds) {

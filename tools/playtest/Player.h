@@ -41,6 +41,8 @@ void TapAt(engine::Vec2 worldPosition);
 void DoubleTap(const std::string& name, float gapSeconds = frameSeconds);
 void DoubleTap(engine::Node node, float gapSeconds = frameSeconds);
 void DoubleTapAt(engine::Vec2 worldPosition, float gapSeconds = frameSeconds);
+// Three taps so, as a triple click makes them.
+void TripleTap(const std::string& name, float gapSeconds = frameSeconds);
 void Hold(const std::string& name, float seconds);
 void Drag(const std::string& name, float right, float down);
 void Type(const std::string& text);

@@ -26,7 +26,7 @@ constexpr int frameMilliseconds = 16;
 // After a stall the game picks up where it was, in place of leaping ahead.
 constexpr float longestFrameSeconds = 0.1F;
 // A game told to end by the system saves first; one that has not ended by then is ended all the same, as is one told
-// twice.
+// twice by the same signal.
 constexpr unsigned secondsToEnd = 5;
 
 // The signal handler only writes a byte here; the main loop reads it and asks the game to end.
@@ -40,7 +40,8 @@ extern "C" void OnEndSignal(int) {
     errno = saved;
 }
 
-// Hands SIGTERM and SIGINT to the game as a request to end, for as long as it lives.
+// Hands SIGTERM, SIGINT and SIGHUP to the game as a request to end, for as long as it lives. A logout may send SIGHUP
+// right after SIGTERM, and the second must not end, unsaved, a game that is saving for the first.
 std::unique_ptr<QSocketNotifier> WatchEndSignals() {
     if (endSignals[0] < 0 && ::pipe2(endSignals, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
     auto watch = std::make_unique<QSocketNotifier>(endSignals[0], QSocketNotifier::Read);
@@ -52,7 +53,7 @@ std::unique_ptr<QSocketNotifier> WatchEndSignals() {
     action.sa_handler = OnEndSignal;
     ::sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT}) ::sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
     return watch;
 }
 

@@ -17,7 +17,7 @@ void CopyToClipboard(const std::string& text);
 void Quit();
 bool QuitRequested();
 
-// Asked from outside to end: the window's close button, or the system (SIGTERM or SIGINT, as at a logout or a
+// Asked from outside to end: the window's close button, or the system (SIGTERM, SIGINT or SIGHUP, as at a logout or a
 // shutdown). A request holds for the frame after it came; one that no component takes in that frame ends the
 // application, as Quit does. A component that takes it answers it itself, by asking the player or by quitting later.
 enum class EndRequest { none, closeButton, system };

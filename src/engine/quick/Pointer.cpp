@@ -156,12 +156,16 @@ void Pointer::EndFrame() {
 
 // The second half of a double tap goes nowhere when the first half changed the screen, as when it opened a window, or
 // when something else now lies under the finger: a button that opens a window opens it once, and the window does not
-// take the second half for a tap of its own, such as one on its backdrop that closes it at once.
+// take the second half, or the third of a triple click, for a tap of its own, such as one on its backdrop that closes
+// it at once.
 bool Pointer::EndsDoubleTap(QPointF point) {
     const std::optional<Click> last = std::exchange(lastClick, std::nullopt);
     if (!last || Frame::Time() - last->time > doubleTapSeconds) return false;
     if ((point - last->at).manhattanLength() > doubleTapReach) return false;
-    return last->changedScreen || ItemAt(point) != last->control;
+    if (!last->changedScreen && ItemAt(point) == last->control) return false;
+    // A third press as quick, as of a triple click, goes nowhere either.
+    lastClick = Click{last->at, Frame::Time(), last->control, true};
+    return true;
 }
 
 void Pointer::LetGo(bool tapped) {

@@ -70,12 +70,17 @@ void ReportSaveFailure(const std::string& what, const std::exception& error, int
     }
     const std::string kept = archiveNum == backupNum ? std::string("备用存档仍是上次的备份")
                                                      : fmt::format("第{}个存档仍是上次存下的进度", archiveNum + 1);
+    // The first line, with the system's own words and the file, is for the log; the player is told which folder's
+    // disk to clear, and whatever the lines after it add.
+    const std::string_view said = error.what();
+    const std::string_view added = said.substr(std::min(said.find('\n'), said.size()));
     constexpr int alignLeft = 1;
-    PanelMgr::Instance().OpenTipsHint("警告",
-                                      fmt::format("{}{}\n{}，没有受损。\n请清理出一些磁盘空间，下次存档时就会存下现在的"
-                                                  "进度；也可以清理之后保存并退出。",
-                                                  what, Text::Escape(error.what()), kept),
-                                      true, alignLeft);
+    PanelMgr::Instance().OpenTipsHint(
+        "警告",
+        fmt::format("{}磁盘空间不足，存档文件夹：\n{}{}\n{}，没有受损。\n请清理出一些磁盘空间，"
+                    "下次存档时就会存下现在的进度；也可以清理之后保存并退出。",
+                    what, Text::Escape(Files::DataDir()), Text::Escape(added), kept),
+        true, alignLeft);
 }
 
 ArchiveMsg MakeSummary(int archiveNum) {

@@ -30,6 +30,10 @@ void ArchivePanel::AskBeforeClosing() {
     list->UpdateArchive();
 }
 
+bool ArchivePanel::IsAskingBeforeClosing() {
+    return Instance && Instance->IsOpen() && Instance->openType == ArichiveOpenType::OnWindowClose;
+}
+
 void ArchivePanel::ShowButtons() {
     obj_gameButtons.SetActive(openType != ArichiveOpenType::OnGameStart);
     btn_quitUnsaved.SetActive(openType == ArichiveOpenType::OnWindowClose);

@@ -16,6 +16,8 @@ public:
     void Init(ArichiveOpenType type) { openType = type; }
     // Asks the player what to do with the game in play before the window closes, on the list if it is open already.
     static void AskBeforeClosing();
+    // Whether that question stands on screen.
+    static bool IsAskingBeforeClosing();
     void OnOpenIng() override;
     void Clear() override;
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "config/DataTable.h"
+#include "flow/saves/ArchivePanel.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "flow/tutorial/NewGuideSteps.h"
 #include "records/RoleDataModel.h"
@@ -116,6 +117,12 @@ void NewGuideManager::Init() {
 
 void NewGuideManager::Updating() {
     if (!RoleDataModel::Instance().InitOk) return;
+    // The close button's question would lie under the shade, where nothing could answer it: the step stands aside
+    // while it is asked, and shows again once the player is back in the game.
+    if (ArchivePanel::IsAskingBeforeClosing()) {
+        if (newGuideStatus != NewGuideStatus::None) StandAside();
+        return;
+    }
     switch (newGuideStatus) {
         case NewGuideStatus::Search:
             Search();
@@ -181,6 +188,10 @@ void NewGuideManager::Running() {
 void NewGuideManager::WatchOpenStep() {
     const NewGuideSetting* row = RowOf(runningId);
     if (row && Scene::Find(row->highLightObjPath)) return;
+    StandAside();
+}
+
+void NewGuideManager::StandAside() {
     newGuideStatus = NewGuideStatus::Search;
     CloseCanvas();
 }

@@ -44,6 +44,8 @@ private:
     void Search();
     void Running();
     void WatchOpenStep();
+    // Closes the step's overlay, to look for the step again.
+    void StandAside();
     void AccomplishNewGuide(NewGuideIdType id);
     void AccomplishNewGuideByStep(NewGuideIdType id);
     bool IsShowing(NewGuideIdType id) const;

@@ -531,7 +531,8 @@ TEST(Saves, ASummaryThatCannotBeReadIsRebuiltWithTheTimeItsGameWasSaved) {
 }
 
 // A save is judged as continuing will judge it. One that would be refused, or that cannot be written, is not: every
-// file stays as it was, and the player is told why, naming the file, however the save was made.
+// file stays as it was, and the player is told why, naming the file (on a full disk, the folder whose disk it is),
+// however the save was made.
 TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
     Setups::StartRole();
     ArchiveMgr::S->SaveRestoredArchive();
@@ -548,7 +549,8 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
         {"a draft's plan without its draft", [&] { books.mutable_gousidata(); }, "DraftFile.json：文件缺失"},
         {"a finished-book list too large to read",
          [] { FinshBook::S->F_books.push_back({.Name = std::string(largestFile, 'x')}); }, "FinshLits.json：文件过大"},
-        {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); }, "磁盘空间不足：/"},
+        {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); },
+         "磁盘空间不足，存档文件夹：\n" + Files::DataDir() + "\n"},
     };
     enum class Way { Manual, Automatic, Backup };
     for (const Fault& fault : faults) {

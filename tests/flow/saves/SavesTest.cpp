@@ -390,7 +390,9 @@ TEST(Saves, AFullDiskIsToldOnceUntilASaveSucceedsOrThePlayerSaves) {
         if (seen) {
             Player::Expect(keptSave);
             Player::Expect("请清理出一些磁盘空间，下次存档时就会存下现在的进度");
+            Player::Expect("磁盘空间不足，存档文件夹：\n" + Files::DataDir() + "\n");
             Player::ExpectAbsent("反馈");
+            Player::ExpectAbsent("No space");
             Player::Tap("btn_ok");
             CloseDialogs();
         }

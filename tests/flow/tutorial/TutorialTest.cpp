@@ -5,6 +5,7 @@
 #include "career/letters/Hetong.h"
 #include "career/letters/LetterManerge.h"
 #include "config/DataTable.h"
+#include "engine/device/Desktop.h"
 #include "flow/FlowTest.h"
 #include "flow/clock/Main.h"
 #include "flow/phone/CellPhonePanel.h"
@@ -134,6 +135,30 @@ TEST(Tutorial, FirstStepWaitsForTheWelcomeAndStopsTimeUntilTapped) {
     EXPECT_EQ(Status(CreateNewBook), 2);
     EXPECT_FALSE(Overlay());
     EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), blocksWhileShown - 1);
+}
+
+// The window's close button asks in the tutorial too, with every answer in reach above its shade; back in the game, the
+// step points again where it stood.
+TEST(Tutorial, StandsAsideWhileTheCloseButtonAsks) {
+    Setups::StartRole({.skipTutorial = false});
+    Player::Wait(1);
+    Setups::DismissNotices();
+    WaitForFinger(CreateNewBook);
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leaving" : "going back");
+        Player::CloseWindow();
+        Player::Wait(0.5F);
+        EXPECT_FALSE(Overlay());
+        for (const char* answer : {"返回游戏", "不保存退出", "保存并退出"})
+            EXPECT_TRUE(Player::CanTap(answer)) << answer;
+        if (leave) break;
+        Player::Tap("返回游戏");
+        EXPECT_EQ(WaitForFinger(CreateNewBook).Name(), "btn_createNew");
+        EXPECT_EQ(Status(CreateNewBook), 1);
+    }
+    Player::Tap("保存并退出");
+    Player::Wait(0.5F);
+    EXPECT_TRUE(engine::Desktop::QuitRequested());
 }
 
 TEST(Tutorial, WindowStepWalksItsControlsAndGivesUpWhenTheWindowCloses) {
