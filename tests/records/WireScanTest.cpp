@@ -9,6 +9,12 @@
 
 namespace {
 
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool optimised = true;
+#else
+constexpr bool optimised = false;
+#endif
+
 std::string Varint(std::uint64_t value) {
     std::string bytes;
     for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7f) | 0x80);
@@ -79,7 +85,11 @@ TEST(WireScan, CountsWhatReadingWouldBuildAndNoMore) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
         const size_t fields = WireScan::Fields(c.bytes);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        // One pass takes well under a second here; a scan that went back over what it read would take minutes. The
+        // unoptimised build under the sanitizers is many times slower, and is not timed.
+        if (optimised) {
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        }
         EXPECT_GE(fields, c.fewest);
         EXPECT_LE(fields, c.most);
     }

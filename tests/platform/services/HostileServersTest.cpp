@@ -25,9 +25,12 @@ std::string LengthOf(size_t length) {
 
 // A record holding twenty million empty houses: forty megabytes that would take more than a gigabyte once read. Only
 // the server builds it, when asked, so that the game's memory holds no copy but what it downloads.
+// It is built by doubling, at the speed of a copy, since a server that takes seconds to answer looks stalled.
 std::string EmptyHouses() {
-    std::string houses;
-    for (size_t house = 0; house < 20'000'000; ++house) houses += std::string_view("\x0a\x00", 2);
+    constexpr size_t size = 2 * 20'000'000;
+    std::string houses("\x0a\x00", 2);
+    houses.reserve(size);
+    while (houses.size() < size) houses.append(houses, 0, std::min(houses.size(), size - houses.size()));
     return "\x72" + LengthOf(houses.size()) + houses;
 }
 const std::string manyHousesMark = "(twenty million empty houses)";
