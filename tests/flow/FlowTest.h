@@ -64,6 +64,17 @@ inline void SaveAndQuit() {
     Player::Wait(0.1F);
 }
 
+// Saves another writer's game in the second slot, then plays one in the first up to a finished book, and leaves it in
+// play: a slot whose files another game could be mistaken for.
+inline void PlayBesideAnotherWriter() {
+    Setups::StartRole({.name = "另一位", .slot = 1});
+    SaveAndQuit();
+    Setups::StartRole();
+    Setups::StartSerial().NowZiShu = 0;
+    Setups::WriteChapters(2);
+    Setups::FinishBook();
+}
+
 // Begins a new game from the title by taps, past the comic and character creation, up to the game itself.
 inline void BeginNewGame(const std::string& name) {
     StartNew::S->CheckSaves();

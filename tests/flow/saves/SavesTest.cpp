@@ -546,12 +546,7 @@ TEST(Saves, AFileKeptAsideNeverReplacesOneKeptBefore) {
 // Continuing reads the slot once, when the player chooses it: whatever happens to its files while a question waits for
 // the player, going on restores the game that was read and asked about, whole, and its next save writes that game.
 TEST(Saves, ContinuingRestoresTheFilesReadAtTheChoice) {
-    Setups::StartRole({.name = "另一位", .slot = 1});
-    SaveAndQuit();
-    Setups::StartRole();
-    Setups::StartSerial().NowZiShu = 0;
-    Setups::WriteChapters(2);
-    Setups::FinishBook();
+    PlayBesideAnotherWriter();
     Setups::StartSerial().NowZiShu = 0;
     Main::S->SetTime(14);
     SaveAndQuit();

@@ -848,12 +848,7 @@ void ServeAsUploaded(SaveServer& server, const Contents& slot, const std::string
 // restore, the upload and the download refuse it and change nothing.
 TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
     SaveServer server;
-    Setups::StartRole({.name = "另一位", .slot = 1});
-    SaveAndQuit();
-    Setups::StartRole();
-    Setups::StartSerial().NowZiShu = 0;
-    Setups::WriteChapters(2);
-    Setups::FinishBook();
+    PlayBesideAnotherWriter();
     ArchiveMgr::S->SaveRestoredArchive();
     SaveAndQuit();
     Transfer("upload", "a", 1, "存档上传成功");
