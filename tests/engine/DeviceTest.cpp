@@ -81,6 +81,7 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
 // However long or however compressed, a body is counted as it comes and the request stops at its cap.
 TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
     using Flood = LoopbackServer::Flood;
+    LoopbackServer::MakeFloods();
     const LoopbackServer server([](const LoopbackServer::Request& request) {
         const std::map<std::string, LoopbackServer::Reply> replies{
             {"/chunked", {.flood = Flood::Chunked}},

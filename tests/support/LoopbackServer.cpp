@@ -28,6 +28,10 @@ constexpr auto forkPatience = std::chrono::seconds(30);
 
 }  // namespace
 
+void LoopbackServer::MakeFloods() {
+    InflatingBomb();
+}
+
 // Every server in the process, held still across each fork.
 struct ForkGuard {
     static inline std::mutex lock;

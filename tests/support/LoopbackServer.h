@@ -41,6 +41,9 @@ public:
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);
+    // Makes the compressed gigabyte of a gzip flood ahead: made inside a handler, it would hold that first answer back
+    // for seconds on a busy machine, long enough to pass for a stalled server.
+    static void MakeFloods();
     ~LoopbackServer();
 
     // "http://127.0.0.1:<port>"

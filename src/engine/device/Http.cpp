@@ -1,26 +1,47 @@
 #include "engine/device/Http.h"
 
 #include <QElapsedTimer>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QThread>
+#include <QUrl>
 #include <list>
 #include <optional>
 
 #include "engine/core/Immortal.h"
+#include "engine/device/HttpReader.h"
 #include "engine/quick/Convert.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Steps.h"
 
+// The game speaks HTTP/1.1 itself, one connection a request, on the main thread. Each connection reads at most a
+// bounded buffer from the system at a time, and every byte goes through a reader that keeps no more than its bounds,
+// so no answer, however long, however framed, is ever held past the cap of the request that asked for it.
 namespace engine {
 namespace {
 
-// What Qt holds of a reply before the game reads it.
+// What a connection takes from the system before the game reads it.
 constexpr qint64 readBufferBytes = 256 << 10;
+// Within one server, a redirect is followed a few times; a loop of them is an answer of its own.
+constexpr int mostRedirects = 10;
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+int PortOf(const QUrl& url) {
+    return url.port(url.scheme() == "https" ? 443 : 80);
+}
+
+bool SameServer(const QUrl& one, const QUrl& other) {
+    return one.scheme() == other.scheme() && one.host() == other.host() && PortOf(one) == PortOf(other);
+}
+
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
 
 struct Call {
     Lifetime owner;
@@ -30,114 +51,221 @@ struct Call {
     size_t maxBytes;
     std::shared_ptr<Http::Allowance> allowance;
     std::function<void(float)> onProgress;
-    std::unique_ptr<QHttpMultiPart> form;
-    std::unique_ptr<QNetworkReply> reply;  // Null for a refused address.
-    std::string body;                      // What has come so far.
-    std::optional<double> movedAt;         // Once the connection begins to open: when a byte last moved.
-    bool tooLarge = false;
 
-    bool IsOver() const {
-        return !reply || tooLarge || reply->isFinished() || !owner.Alive() || Frame::Time() > deadline || Stalled();
-    }
+    // What is asked, kept whole so that a redirect within the server can ask it again.
+    QUrl url;
+    QByteArray method;
+    std::vector<std::pair<std::string, std::string>> headers;
+    QByteArray contentType;
+    QByteArray payload;
+    int redirects = 0;
+
+    std::unique_ptr<QTcpSocket> socket;
+    std::optional<HttpReader> reader;
+    std::optional<double> movedAt;  // Since the connection began to open: when a byte last moved.
+    std::optional<Http::Response> outcome;
+
+    Call() = default;
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+    ~Call() { HangUp(); }
+
+    bool IsOver() const { return outcome || !owner.Alive() || Frame::Time() > deadline || Stalled(); }
     bool Stalled() const { return stallSeconds > 0 && movedAt && Frame::Time() > *movedAt + stallSeconds; }
-
     void Moved() { movedAt = Frame::Time(); }
 
-    // Stops the reply for good, and forgets what it brought.
-    void Refuse() {
-        tooLarge = true;
-        body = {};
-        reply->abort();
+    void HangUp() {
+        if (!socket) return;
+        QTcpSocket* old = socket.release();
+        QObject::disconnect(old, nullptr, nullptr, nullptr);
+        old->abort();
+        old->deleteLater();  // Perhaps from inside one of its own signals.
     }
 
-    // Qt holds only so much before it stops reading, so the body is taken from it as it comes.
-    void Take() {
-        if (tooLarge) return;
-        const QByteArray chunk = reply->readAll();
-        const auto count = static_cast<size_t>(chunk.size());
-        if (count == 0) return;
+    void Settle(Http::Response response) {
+        if (outcome) return;
+        outcome = std::move(response);
+        reader.reset();
+        HangUp();
+    }
+
+    void Open();
+    void SendAsked();
+    void Read();
+    void Ended(bool orderly);
+    void Judge();
+    void Refuse() { Settle({.status = reader ? reader->Status() : 0, .error = Http::tooLarge}); }
+};
+
+void Call::Open() {
+    reader.emplace(maxBytes);
+    const bool secure = url.scheme() == "https";
+    if (secure && !QSslSocket::supportsSsl()) return Settle({.error = "no connection"});
+    socket = secure ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+    socket->setReadBufferSize(readBufferBytes);
+    QTcpSocket* opened = socket.get();
+    QObject::connect(opened, &QAbstractSocket::bytesWritten, opened, [this] { Moved(); });
+    QObject::connect(opened, &QAbstractSocket::readyRead, opened, [this] { Read(); });
+    QObject::connect(opened, &QAbstractSocket::disconnected, opened, [this] { Ended(true); });
+    QObject::connect(opened, &QAbstractSocket::errorOccurred, opened, [this](QAbstractSocket::SocketError error) {
+        Ended(error == QAbstractSocket::RemoteHostClosedError);
+    });
+    Moved();
+    const auto port = static_cast<quint16>(PortOf(url));
+    if (secure) {
+        auto* encrypted = static_cast<QSslSocket*>(opened);
+        QObject::connect(encrypted, &QSslSocket::encrypted, opened, [this] { SendAsked(); });
+        encrypted->connectToHostEncrypted(url.host(), port);
+    } else {
+        QObject::connect(opened, &QAbstractSocket::connected, opened, [this] { SendAsked(); });
+        opened->connectToHost(url.host(), port);
+    }
+}
+
+void Call::SendAsked() {
+    Moved();
+    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (target.isEmpty()) target = "/";
+    if (url.hasQuery()) target += "?" + url.query(QUrl::FullyEncoded).toUtf8();
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':')) host = "[" + host + "]";
+    const int defaultPort = url.scheme() == "https" ? 443 : 80;
+    if (url.port() != -1 && url.port() != defaultPort) host += ":" + QByteArray::number(url.port());
+
+    QByteArray head =
+        method + " " + target + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\nAccept-Encoding: identity\r\n";
+    bool typed = false;
+    for (const auto& [name, value] : headers) {
+        head += QByteArray::fromStdString(name) + ": " + QByteArray::fromStdString(value) + "\r\n";
+        typed = typed || QByteArray::fromStdString(name).toLower() == "content-type";
+    }
+    if (method == "POST") {
+        if (!typed) head += "Content-Type: " + contentType + "\r\n";
+        head += "Content-Length: " + QByteArray::number(payload.size()) + "\r\n";
+    }
+    socket->write(head + "\r\n" + (method == "POST" ? payload : QByteArray()));
+}
+
+// A buffered socket takes at most its buffer from the system between two visits of the event loop, so each visit
+// here is bounded too.
+void Call::Read() {
+    while (socket && !outcome && socket->bytesAvailable() > 0) {
+        const QByteArray chunk = socket->read(readBufferBytes);
+        if (chunk.isEmpty()) break;
         Moved();
-        if (count > maxBytes - body.size() || (allowance && count > allowance->bytes)) return Refuse();
-        if (allowance) allowance->bytes -= count;
-        body.append(chunk.constData(), count);
+        const bool hadHead = reader->HasHead();
+        const size_t before = reader->Body().size();
+        reader->Take({chunk.constData(), static_cast<size_t>(chunk.size())});
+        const size_t came = reader->Body().size() - std::min(before, reader->Body().size());
+        if (allowance) {
+            if (came > allowance->bytes) return Refuse();
+            allowance->bytes -= came;
+        }
+        if (!hadHead && reader->HasHead()) {
+            const std::optional<std::uint64_t> promised = reader->Promised();
+            if (allowance && promised && *promised > allowance->bytes) return Refuse();
+            if (IsRedirect(reader->Status()) && !reader->Location().empty()) {
+                const QUrl next = url.resolved(QUrl(ToQt(reader->Location())));
+                const int status = reader->Status();
+                if (!next.isValid() || !SameServer(url, next)) {
+                    return Settle({.status = status, .error = Http::redirectedElsewhere});
+                }
+                if (++redirects > mostRedirects) {
+                    return Settle({.status = status, .error = "HTTP " + std::to_string(status)});
+                }
+                // As browsers do: a 303, and a 301 or 302 after a form, ask again without the body.
+                if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+                    method = "GET";
+                    payload.clear();
+                }
+                url = next;
+                HangUp();
+                return Open();
+            }
+        }
+        Judge();
     }
+}
 
-    // A length that the head promises is believed as far as refusing goes.
-    void CheckPromise() {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!length.isValid()) return;
-        const auto promised = length.toULongLong();
-        if (promised > maxBytes || (allowance && promised > allowance->bytes)) Refuse();
+void Call::Ended(bool orderly) {
+    if (outcome || !socket) return;
+    Read();
+    if (outcome || !reader) return;
+    if (!orderly && !reader->HasHead()) return Settle({.error = "no connection"});
+    reader->End();
+    Judge();
+}
+
+void Call::Judge() {
+    using Fault = HttpReader::Fault;
+    const int status = reader->HasHead() ? reader->Status() : 0;
+    switch (reader->GetState()) {
+        case HttpReader::State::Head:
+        case HttpReader::State::Body:
+            return;
+        case HttpReader::State::Done: {
+            Http::Response response{.status = status, .body = std::move(reader->Body())};
+            response.ok = status / 100 == 2;
+            if (!response.ok) response.error = "HTTP " + std::to_string(status);
+            return Settle(std::move(response));
+        }
+        case HttpReader::State::Failed:
+            switch (reader->GetFault()) {
+                case Fault::TooLarge:
+                    return Refuse();
+                case Fault::CutShort:
+                    return Settle({.status = status,
+                                   .error = status / 100 == 2 ? Http::cutShort : "HTTP " + std::to_string(status)});
+                case Fault::Garbled:
+                    return Settle({.status = status, .error = Http::garbled});
+                case Fault::Silent:
+                case Fault::None:
+                    return Settle({.error = "no connection"});
+            }
     }
-
-    void Watch() {
-        reply->setReadBufferSize(readBufferBytes);
-        QNetworkReply* watched = reply.get();
-        QObject::connect(watched, &QNetworkReply::socketStartedConnecting, watched, [this] { Moved(); });
-        QObject::connect(watched, &QNetworkReply::requestSent, watched, [this] { Moved(); });
-        QObject::connect(watched, &QNetworkReply::uploadProgress, watched, [this] { Moved(); });
-        QObject::connect(watched, &QNetworkReply::metaDataChanged, watched, [this] { CheckPromise(); });
-        QObject::connect(watched, &QNetworkReply::readyRead, watched, [this] { Take(); });
-    }
-};
-
-// The services share one network access, and none of them may learn from another's cookies.
-class NoCookies : public QNetworkCookieJar {
-public:
-    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
-};
+}
 
 struct Web {
-    std::unique_ptr<QNetworkAccessManager> network;
     std::list<Call> calls;
 };
 
 Immortal<Web> web;
 
-std::unique_ptr<QHttpMultiPart> MakeForm(const std::vector<Http::FormField>& fields) {
+// The form as a multipart body, with a boundary that no part holds.
+QByteArray FormBody(const std::vector<Http::FormField>& fields, QByteArray& contentType) {
     const auto quoted = [](const std::string& text) {
         return '"' + QByteArray::fromStdString(text).replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") +
                '"';
     };
-    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    QByteArray boundary;
+    const auto heldByAPart = [&] {
+        return std::ranges::any_of(fields, [&](const Http::FormField& field) {
+            return QByteArray::fromStdString(field.value).contains(boundary);
+        });
+    };
+    do {
+        boundary = "boundary_.oOo._" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) +
+                   QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    } while (heldByAPart());
+    QByteArray body;
     for (const Http::FormField& field : fields) {
-        QHttpPart part;
-        QByteArray disposition = "form-data; name=" + quoted(field.name);
-        if (!field.fileName.empty()) {
-            disposition += "; filename=" + quoted(field.fileName);
-            part.setRawHeader("Content-Type", "application/octet-stream");
-        }
-        part.setRawHeader("Content-Disposition", disposition);
-        part.setBody(QByteArray::fromStdString(field.value));
-        form->append(part);
+        body += "--" + boundary + "\r\n";
+        if (!field.fileName.empty()) body += "Content-Type: application/octet-stream\r\n";
+        body += "Content-Disposition: form-data; name=" + quoted(field.name);
+        if (!field.fileName.empty()) body += "; filename=" + quoted(field.fileName);
+        body += "\r\n\r\n" + QByteArray::fromStdString(field.value) + "\r\n";
     }
-    return form;
+    body += "--" + boundary + "--\r\n";
+    contentType = "multipart/form-data; boundary=\"" + boundary + "\"";
+    return body;
 }
 
-Http::Response ResponseOf(Call& call) {
-    if (!call.reply) return {.error = "not an http or https address"};
-    if (!call.tooLarge && call.reply->isOpen()) call.Take();
-    const int status = call.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (call.tooLarge) return {.status = status, .error = Http::tooLarge};
-    if (!call.reply->isFinished()) return {.error = Http::timedOut};
-    Http::Response response{.status = status, .body = std::move(call.body)};
-    response.ok = call.reply->error() == QNetworkReply::NoError && response.status / 100 == 2;
-    // Qt's own words name the address, which may hold what a player typed.
-    if (call.reply->error() == QNetworkReply::InsecureRedirectError) {
-        response.error = Http::redirectedElsewhere;
-    } else if (!response.ok && response.status / 100 == 2) {
-        response.error = Http::cutShort;  // The status said that all was well, and then the connection broke.
-    } else if (!response.ok) {
-        response.error = response.status ? "HTTP " + std::to_string(response.status) : "no connection";
-    }
-    return response;
-}
-
-void ReportProgress(const Call& call) {
-    if (!call.onProgress) return;
-    const float total = call.reply->header(QNetworkRequest::ContentLengthHeader).toFloat();
-    if (total > 0) Shielded([&] { call.onProgress(static_cast<float>(call.body.size()) / total); });
+void ReportProgress(Call& call) {
+    if (!call.onProgress || !call.reader) return;
+    const std::optional<std::uint64_t> total = call.reader->Promised();
+    if (!total || *total == 0) return;
+    const auto share = static_cast<float>(call.reader->Body().size()) / static_cast<float>(*total);
+    Shielded([&] { call.onProgress(share); });
 }
 
 // A headless game steps far faster than a network answers, so its frames take their real time while a call is out.
@@ -153,40 +281,38 @@ void AwaitNetwork(float seconds) {
 }  // namespace
 
 void Http::Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply) {
-    Call& call = web->calls.emplace_back(Call{.owner = owner,
-                                              .onReply = std::move(onReply),
-                                              .deadline = Frame::Time() + request.timeoutSeconds,
-                                              .stallSeconds = request.stallSeconds,
-                                              .maxBytes = request.maxBytes,
-                                              .allowance = request.allowance,
-                                              .onProgress = request.onProgress});
-    const QUrl url(ToQt(request.url));
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) return;
-
-    Stage::Instance();
-    if (!web->network) {
-        web->network = std::make_unique<QNetworkAccessManager>();
-        // A server may move a request within itself, never hand it, with its body and query, to someone else.
-        web->network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-        web->network->setCookieJar(new NoCookies);  // Owned by the network access.
+    Call& call = web->calls.emplace_back();
+    call.owner = owner;
+    call.onReply = std::move(onReply);
+    call.deadline = Frame::Time() + request.timeoutSeconds;
+    call.stallSeconds = request.stallSeconds;
+    call.maxBytes = request.maxBytes;
+    call.allowance = request.allowance;
+    call.onProgress = request.onProgress;
+    call.url = QUrl(ToQt(request.url));
+    call.headers = request.headers;
+    const QUrl& url = call.url;
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+        return call.Settle({.error = "not an http or https address"});
     }
-    QNetworkRequest message(url);
-    // Qt would inflate a compressed reply where the game cannot count it.
-    message.setRawHeader("Accept-Encoding", "identity");
-    // One way of reading, whose buffer is known to hold to its bound.
-    message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    for (const auto& [name, value] : request.headers) {
-        message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    // A line break in a header would end it and begin another.
+    if (std::ranges::any_of(request.headers, [](const auto& header) {
+            return HoldsLineBreak(header.first) || HoldsLineBreak(header.second) || header.first.empty();
+        })) {
+        return call.Settle({.error = "a header holds a line break"});
     }
     if (!request.form.empty()) {
-        call.form = MakeForm(request.form);
-        call.reply.reset(web->network->post(message, call.form.get()));
+        call.method = "POST";
+        call.payload = FormBody(request.form, call.contentType);
     } else if (!request.body.empty()) {
-        call.reply.reset(web->network->post(message, QByteArray::fromStdString(request.body)));
+        call.method = "POST";
+        call.payload = QByteArray::fromStdString(request.body);
+        call.contentType = "application/x-www-form-urlencoded";
     } else {
-        call.reply.reset(web->network->get(message));
+        call.method = "GET";
     }
-    call.Watch();
+    Stage::Instance();
+    call.Open();
 }
 
 std::string Http::PercentEncode(std::string_view text) {
@@ -207,15 +333,14 @@ void Steps::DeliverWebReplies(float seconds) {
         call = next;
     }
     for (Call& call : over) {
-        const Http::Response response = ResponseOf(call);
-        if (call.reply) call.reply->abort();
-        if (call.owner.Alive() && call.onReply) Shielded([&] { call.onReply(response); });
+        call.Settle({.error = Http::timedOut});  // Only where nothing else settled it first.
+        if (call.owner.Alive() && call.onReply) Shielded([&] { call.onReply(*call.outcome); });
     }
 }
 
 void Steps::CloseWeb() {
     web->calls.clear();
-    web->network.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace engine

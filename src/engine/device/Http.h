@@ -56,6 +56,7 @@ inline constexpr const char* timedOut = "the request timed out";
 inline constexpr const char* tooLarge = "the reply is too large";
 inline constexpr const char* cutShort = "the reply was cut short";
 inline constexpr const char* redirectedElsewhere = "a redirect to another server";
+inline constexpr const char* garbled = "the reply is not an HTTP answer";
 
 void Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply);
 

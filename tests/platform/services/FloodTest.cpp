@@ -38,6 +38,7 @@ TEST(Floods, NoServerAnswerSwellsTheGame) {
     const std::vector<std::string> failures{"网站的时间服务没有答复：", "校时服务没有答复：",
                                             "时间接口服务没有答复：",   "云端查询AdLimitInfo对象失败：",
                                             "在线配置请求失败：",       "捏脸上传服务器没有收下文件："};
+    LoopbackServer::MakeFloods();
     for (const Flood flood : {Flood::Chunked, Flood::Unmeasured, Flood::Gzip}) {
         const LoopbackServer server(
             [flood](const LoopbackServer::Request&) { return LoopbackServer::Reply{.flood = flood}; });

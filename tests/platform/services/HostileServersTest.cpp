@@ -43,7 +43,11 @@ std::string Nested(size_t levels) {
 const std::string deep = Nested(100'000);
 // As deep as that and more than the game reads, yet small enough to pass the cap of every service.
 const std::string deepButSmall = Nested(5'000);
-const std::string huge(50'000'000, 'h');
+// Made only when asked, as every test of this program would otherwise hold it.
+const std::string& Huge() {
+    static const std::string huge(50'000'000, 'h');
+    return huge;
+}
 // Far longer than any address the game keeps, yet small enough to pass the cap of every service.
 const std::string long10k(10'000, 'h');
 
@@ -159,15 +163,15 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
         {"cloud, small", cloud, "/classes/", R"({"results": )" + deepButSmall + "}",
          "云端查询AdLimitInfo对象失败：答复格式有误"},
         {"onlineConfig", onlineConfig, "/items/api/8", R"({"data": )" + deep + "}", "在线配置请求失败：答复格式有误"},
-        {"onlineConfig's poster", onlineConfig, "/items/api/8", ConfigWithPoster(huge),
+        {"onlineConfig's poster", onlineConfig, "/items/api/8", ConfigWithPoster(Huge()),
          "在线配置请求失败：服务器的答复过大"},
         {"onlineConfig's long poster", onlineConfig, "/items/api/8", ConfigWithPoster(long10k), "在线配置请求失败"},
         {"cloud's time address", cloud, "/classes/TimeStampUrlInfo",
-         R"({"results": [{"PivateUrl": ")" + huge + R"("}]})", "云端查询TimeStampUrlInfo对象失败：服务器的答复过大"},
+         R"({"results": [{"PivateUrl": ")" + Huge() + R"("}]})", "云端查询TimeStampUrlInfo对象失败：服务器的答复过大"},
         {"cloud's long time address", cloud, "/classes/TimeStampUrlInfo",
          R"({"results": [{"PivateUrl": ")" + long10k + R"("}]})", "TimeStamp_Pivate的值过长或含控制字符"},
         {"settings' time address",
-         [](Settings& s, const std::string&) { s.cloudObjects["TimeStampUrlInfo"].fields["PivateUrl"] = huge; }, "/",
+         [](Settings& s, const std::string&) { s.cloudObjects["TimeStampUrlInfo"].fields["PivateUrl"] = Huge(); }, "/",
          "", "TimeStamp_Pivate的值过长或含控制字符"},
         {"save download", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, uploaded},
         {"save download, wide", web, "/Archives/", "", "JsonPerson.json：内容无法解析", Download, wide},
