@@ -31,8 +31,8 @@ struct Allowance {
 struct Request {
     std::string url;
     float timeoutSeconds = 10;  // For the whole answer, from the call on.
-    // Not 0: the request also fails when no byte has moved for so long, counted once its connection begins to open, so
-    // that the wait for a free connection is not counted.
+    // Not 0: the request also fails when no byte has moved for so long, counted from the moment its connection begins
+    // to open.
     float stallSeconds = 0;
     // The longest body taken. A reply that promises or brings more fails as too large the moment it does, and what came
     // of it is dropped.
