@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -155,6 +161,59 @@ TEST(Http, ASlowServerThatKeepsAnsweringIsNoStall) {
 
     const LoopbackServer silent([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 0}; });
     EXPECT_EQ(Fetch({.url = silent.Url(), .timeoutSeconds = 60, .stallSeconds = 0.5F}).error, Http::timedOut);
+}
+
+// An HTTPS server whose certificate nobody vouches for is never asked anything: the game hangs up once it has seen the
+// certificate. The server is the system's openssl, which writes out whatever a client sends it.
+TEST(Http, NeverSendsARequestToAServerWhoseCertificateDoesNotVerify) {
+    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl to serve from";
+    const std::string folder = Files::DataDir();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                           folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null")
+                              .c_str()),
+              0);
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);  // Held open, as the server stops at the end of its input.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    const std::string output = folder + "/served";
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string cert = folder + "/cert.pem";
+    const std::string key = folder + "/key.pem";
+    std::vector<const char*> arguments{"openssl", "s_server",    "-cert",    cert.c_str(), "-key", key.c_str(),
+                                       "-accept", "127.0.0.1:0", "-naccept", "1",          nullptr};
+    pid_t server = 0;
+    ASSERT_EQ(
+        ::posix_spawnp(&server, "openssl", &actions, nullptr, const_cast<char* const*>(arguments.data()), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    const auto served = [&] { return Files::Read(output).value_or(""); };
+    // The server keeps real time, not the game's.
+    const auto within = [](const std::function<bool()>& done) {
+        for (int tenth = 0; tenth < 100 && !done(); ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return done();
+    };
+    const std::string accepting = "ACCEPT 127.0.0.1:";
+    ASSERT_TRUE(within([&] { return served().find('\n', served().find(accepting)) != std::string::npos; }));
+    const std::string port = served().substr(served().find(accepting) + accepting.size());
+
+    const Http::Response response =
+        Fetch({.url = "https://127.0.0.1:" + port.substr(0, port.find('\n')) + "/secret", .timeoutSeconds = 3});
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.error, "no connection");
+    ::close(input[1]);
+    if (!within([&] { return ::waitpid(server, nullptr, WNOHANG) == server; })) {
+        ::kill(server, SIGTERM);
+        ::waitpid(server, nullptr, 0);
+    }
+    EXPECT_THAT(served(), HasSubstr("1 server accepts")) << "the game reached the server";
+    EXPECT_THAT(served(), Not(HasSubstr("secret")));
 }
 
 TEST(Desktop, OpensOnlyWebAddresses) {
