@@ -46,6 +46,52 @@ TEST(Http, AnswersFailuresAndTimeOuts) {
     EXPECT_THAT(server.Requests().back().body, HasSubstr(std::string("filename=\"save\"\r\n\r\na\0b", 22)));
 }
 
+// What a broken or hostile server sends ends the request with the words the services read, and only a whole answer
+// brings its body, whatever its status: the identity lookup reads the body of an error.
+TEST(Http, NamesWhatWentWrongWithAnAnswer) {
+    using Reply = LoopbackServer::Reply;
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        const char* what;
+        Reply reply;
+        int status;
+        std::string error;  // Empty: the answer is whole, and ok where its status is.
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {"a close before any byte", {.raw = ""}, 0, "no connection"},
+        {"a reset in the middle of the body",
+         {.raw = ok + "Content-Length: 50\r\n\r\nhalf", .reset = true},
+         200,
+         Http::cutShort},
+        {"an error cut short", {.raw = "HTTP/1.1 404 -\r\nContent-Length: 50\r\n\r\nhalf"}, 404, "HTTP 404"},
+        {"a status line of garbage", {.raw = "SSH-2.0-server\r\n\r\n"}, 0, Http::garbled},
+        {"a chunk of garbage", {.raw = ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"}, 200, Http::garbled},
+        {"a head that never ends", {.raw = ok + "X-Pad: " + std::string(1 << 20, 'p')}, 200, Http::tooLarge},
+        {"interim answers first",
+         {.raw = "HTTP/1.1 100 -\r\n\r\nHTTP/1.1 103 -\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok"},
+         200,
+         "",
+         "ok"},
+        {"bytes after the body", {.raw = ok + "Content-Length: 2\r\n\r\nokHTTP/1.1 500 -\r\n\r\n"}, 200, "", "ok"},
+        {"the body of an error", {404, "{\"message\": \"查无此人\"}"}, 404, "HTTP 404", "{\"message\": \"查无此人\"}"},
+        {"a redirect to what is no address", {302, "", "http://[zz"}, 302, Http::redirectedElsewhere},
+        {"a redirect to itself", {302, "", "/case/10"}, 302, "HTTP 302"},
+    };
+    const LoopbackServer server([&cases](const LoopbackServer::Request& request) {
+        return cases.at(std::stoul(request.target.substr(request.target.rfind('/') + 1))).reply;
+    });
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        const Http::Response response =
+            Fetch({.url = fmt::format("{}/case/{}", server.Url(), index), .timeoutSeconds = 5});
+        EXPECT_EQ(response.ok, c.error.empty()) << c.what;
+        EXPECT_EQ(response.status, c.status) << c.what;
+        EXPECT_EQ(response.error, c.error) << c.what;
+        EXPECT_EQ(response.body, c.body) << c.what;
+    }
+}
+
 // A redirect may move within the server that was asked, never to another scheme, host or port.
 TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "别处"}; });
@@ -63,6 +109,7 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
                                                                 {308, "https" + self.substr(4) + "/landed", false},
                                                                 {302, self + "/landed", true},
                                                                 {307, "/landed", true},
+                                                                {303, "/landed", true},
                                                                 {302, "", false}};
     for (const auto& [status, location, followed] : cases) {
         for (const bool withForm : {false, true}) {
@@ -82,6 +129,12 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     EXPECT_TRUE(std::ranges::any_of(received, [](const LoopbackServer::Request& request) {
         return request.target == "/landed" && request.body.find("私密") != std::string::npos;
     })) << "a 307 sends the form again to where it leads";
+    EXPECT_EQ(std::ranges::count_if(received,
+                                    [](const LoopbackServer::Request& request) {
+                                        return request.target == "/landed" && request.method == "POST";
+                                    }),
+              1)
+        << "after a form, a 302 and a 303 ask again with a GET";
 }
 
 // However long or however compressed, a body is counted as it comes and the request stops at its cap.
@@ -89,44 +142,40 @@ TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
     using Flood = LoopbackServer::Flood;
     LoopbackServer::MakeFloods();
     const LoopbackServer server([](const LoopbackServer::Request& request) {
-        const std::map<std::string, LoopbackServer::Reply> replies{
-            {"/chunked", {.flood = Flood::Chunked}},
-            {"/unmeasured", {.flood = Flood::Unmeasured}},
-            {"/gzip", {.flood = Flood::Gzip}},
-            {"/promised", {.body = "short", .promised = 3 << 20}},
-            {"/long", {.body = std::string(1 << 20, 'a'), .repeat = 4}},
-            {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}}};
+        const std::map<std::string, LoopbackServer::Reply> replies {
+            {"/chunked", {.flood = Flood::Chunked}}, {"/unmeasured", {.flood = Flood::Unmeasured}},
+                {"/gzip", {.flood = Flood::Gzip}}, {"/promised", {.body = "short", .promised = 3 << 20}},
+                {"/long", {.body = std::string(1 << 20, 'a'), .repeat = 4}},
+                {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}},
+        }};
         return replies.at(request.target);
-    });
-    for (const char* target : {"/chunked", "/unmeasured", "/gzip", "/promised", "/long"}) {
-        const Http::Response response =
-            Fetch({.url = server.Url() + target, .timeoutSeconds = 60, .maxBytes = 512 << 10});
-        EXPECT_EQ(response.error, Http::tooLarge) << target;
-        EXPECT_TRUE(response.body.empty()) << target;
-    }
-    // Under a cap that its wire bytes fit, a compressed body comes as it was sent, and is not inflated.
-    const std::string compressed =
-        Fetch({.url = server.Url() + "/gzip", .timeoutSeconds = 60, .maxBytes = 64 << 20}).body;
-    EXPECT_TRUE(compressed.starts_with("\x1f\x8b"));
-    EXPECT_LT(compressed.size(), 2U << 20);
-    EXPECT_EQ(Fetch({.url = server.Url() + "/whole", .maxBytes = 2 << 20}).body.size(), 2U << 20);
+});
+for (const char* target : {"/chunked", "/unmeasured", "/gzip", "/promised", "/long"}) {
+    const Http::Response response = Fetch({.url = server.Url() + target, .timeoutSeconds = 60, .maxBytes = 512 << 10});
+    EXPECT_EQ(response.error, Http::tooLarge) << target;
+    EXPECT_TRUE(response.body.empty()) << target;
+}
+// Under a cap that its wire bytes fit, a compressed body comes as it was sent, and is not inflated.
+const std::string compressed = Fetch({.url = server.Url() + "/gzip", .timeoutSeconds = 60, .maxBytes = 64 << 20}).body;
+EXPECT_TRUE(compressed.starts_with("\x1f\x8b"));
+EXPECT_LT(compressed.size(), 2U << 20);
+EXPECT_EQ(Fetch({.url = server.Url() + "/whole", .maxBytes = 2 << 20}).body.size(), 2U << 20);
 
-    // Requests that draw on one allowance fail together once it is spent, at a few at a time.
-    const auto allowance = std::make_shared<Http::Allowance>(3 << 20);
-    int tooLarge = 0;
-    int replies = 0;
-    for (int file = 0; file < 9; ++file) {
-        Http::Send(Lifetime::Forever(), {.url = server.Url() + "/chunked", .maxBytes = 2 << 20, .allowance = allowance},
-                   [&](const Http::Response& reply) { tooLarge += reply.error == Http::tooLarge, ++replies; });
-    }
-    Player::WaitUntil([&] { return replies == 9; }, "the replies");
-    EXPECT_EQ(tooLarge, 9);
-    EXPECT_LT(allowance->bytes, 1U << 20);
-
-    std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
-    if (peakIsBounded) {
-        EXPECT_LT(PeakMegabytes(), 256);
-    }
+// Requests that draw on one allowance fail together once it is spent, at a few at a time.
+const auto allowance = std::make_shared<Http::Allowance>(3 << 20);
+int tooLarge = 0;
+int replies = 0;
+for (int file = 0; file < 9; ++file) {
+    Http::Send(Lifetime::Forever(), {.url = server.Url() + "/chunked", .maxBytes = 2 << 20, .allowance = allowance},
+               [&](const Http::Response& reply) { tooLarge += reply.error == Http::tooLarge, ++replies; });
+}
+Player::WaitUntil([&] { return replies == 9; }, "the replies");
+EXPECT_EQ(tooLarge, 9);
+EXPECT_LT(allowance->bytes, 1U << 20);
+std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
+if (peakIsBounded) {
+    EXPECT_LT(PeakMegabytes(), 256);
+}
 }
 
 // No server learns another's cookies, nor gets its own back: the game keeps none.
