@@ -142,40 +142,52 @@ TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
     using Flood = LoopbackServer::Flood;
     LoopbackServer::MakeFloods();
     const LoopbackServer server([](const LoopbackServer::Request& request) {
-        const std::map<std::string, LoopbackServer::Reply> replies {
-            {"/chunked", {.flood = Flood::Chunked}}, {"/unmeasured", {.flood = Flood::Unmeasured}},
-                {"/gzip", {.flood = Flood::Gzip}}, {"/promised", {.body = "short", .promised = 3 << 20}},
-                {"/long", {.body = std::string(1 << 20, 'a'), .repeat = 4}},
-                {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}},
-        }};
+        const std::map<std::string, LoopbackServer::Reply> replies{
+            {"/chunked", {.flood = Flood::Chunked}},
+            {"/unmeasured", {.flood = Flood::Unmeasured}},
+            {"/gzip", {.flood = Flood::Gzip}},
+            {"/promised", {.body = "short", .promised = 3 << 20}},
+            {"/long", {.body = std::string(1 << 20, 'a'), .repeat = 4}},
+            {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}},
+            {"/moved", {302, std::string(2 << 10, 'm'), "/file"}},
+            {"/file", {.body = std::string(1 << 10, 'f')}}};
         return replies.at(request.target);
-});
-for (const char* target : {"/chunked", "/unmeasured", "/gzip", "/promised", "/long"}) {
-    const Http::Response response = Fetch({.url = server.Url() + target, .timeoutSeconds = 60, .maxBytes = 512 << 10});
-    EXPECT_EQ(response.error, Http::tooLarge) << target;
-    EXPECT_TRUE(response.body.empty()) << target;
-}
-// Under a cap that its wire bytes fit, a compressed body comes as it was sent, and is not inflated.
-const std::string compressed = Fetch({.url = server.Url() + "/gzip", .timeoutSeconds = 60, .maxBytes = 64 << 20}).body;
-EXPECT_TRUE(compressed.starts_with("\x1f\x8b"));
-EXPECT_LT(compressed.size(), 2U << 20);
-EXPECT_EQ(Fetch({.url = server.Url() + "/whole", .maxBytes = 2 << 20}).body.size(), 2U << 20);
+    });
+    for (const char* target : {"/chunked", "/unmeasured", "/gzip", "/promised", "/long"}) {
+        const Http::Response response =
+            Fetch({.url = server.Url() + target, .timeoutSeconds = 60, .maxBytes = 512 << 10});
+        EXPECT_EQ(response.error, Http::tooLarge) << target;
+        EXPECT_TRUE(response.body.empty()) << target;
+    }
+    // Under a cap that its wire bytes fit, a compressed body comes as it was sent, and is not inflated.
+    const std::string compressed =
+        Fetch({.url = server.Url() + "/gzip", .timeoutSeconds = 60, .maxBytes = 64 << 20}).body;
+    EXPECT_TRUE(compressed.starts_with("\x1f\x8b"));
+    EXPECT_LT(compressed.size(), 2U << 20);
+    EXPECT_EQ(Fetch({.url = server.Url() + "/whole", .maxBytes = 2 << 20}).body.size(), 2U << 20);
 
-// Requests that draw on one allowance fail together once it is spent, at a few at a time.
-const auto allowance = std::make_shared<Http::Allowance>(3 << 20);
-int tooLarge = 0;
-int replies = 0;
-for (int file = 0; file < 9; ++file) {
-    Http::Send(Lifetime::Forever(), {.url = server.Url() + "/chunked", .maxBytes = 2 << 20, .allowance = allowance},
-               [&](const Http::Response& reply) { tooLarge += reply.error == Http::tooLarge, ++replies; });
-}
-Player::WaitUntil([&] { return replies == 9; }, "the replies");
-EXPECT_EQ(tooLarge, 9);
-EXPECT_LT(allowance->bytes, 1U << 20);
-std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
-if (peakIsBounded) {
-    EXPECT_LT(PeakMegabytes(), 256);
-}
+    // Requests that draw on one allowance fail together once it is spent, at a few at a time.
+    const auto allowance = std::make_shared<Http::Allowance>(3 << 20);
+    int tooLarge = 0;
+    int replies = 0;
+    for (int file = 0; file < 9; ++file) {
+        Http::Send(Lifetime::Forever(), {.url = server.Url() + "/chunked", .maxBytes = 2 << 20, .allowance = allowance},
+                   [&](const Http::Response& reply) { tooLarge += reply.error == Http::tooLarge, ++replies; });
+    }
+    Player::WaitUntil([&] { return replies == 9; }, "the replies");
+    EXPECT_EQ(tooLarge, 9);
+    EXPECT_LT(allowance->bytes, 1U << 20);
+    // A file that the allowance just covers comes whole, and what a redirect says of itself is no part of it.
+    for (const char* target : {"/file", "/moved"}) {
+        const auto exact = std::make_shared<Http::Allowance>(1 << 10);
+        EXPECT_TRUE(Fetch({.url = server.Url() + target, .allowance = exact}).ok) << target;
+        EXPECT_EQ(exact->bytes, 0U) << target;
+    }
+
+    std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
+    if (peakIsBounded) {
+        EXPECT_LT(PeakMegabytes(), 256);
+    }
 }
 
 // No server learns another's cookies, nor gets its own back: the game keeps none.
