@@ -92,6 +92,31 @@ TEST(Http, NamesWhatWentWrongWithAnAnswer) {
     }
 }
 
+// The request goes out as it was asked: its target with the encoding it was given and without its fragment, the
+// server's port in the Host line, the body's length; a header that would end the head early is never sent.
+TEST(Http, SendsTheRequestAsAsked) {
+    const LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "ok"}; });
+    const std::string target = "/a%2Fb/%E5%A2%A8%3F%23?q=%2B%26%3D&r=%E4%BD%A0";
+    EXPECT_TRUE(Fetch({server.Url() + target + "#part"}).ok);
+    EXPECT_TRUE(Fetch({.url = server.Url() + "/form", .body = "a=1&b=2"}).ok);
+    const std::string injected = "t\r\nX-Other: 1\r\n\r\nGET /smuggled HTTP/1.1";
+    using Header = std::pair<std::string, std::string>;
+    for (const Header& header : {Header{"X-Token", injected}, Header{injected, "t"}}) {
+        const Http::Response refused = Fetch({.url = server.Url() + "/token", .headers = {header}});
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.status, 0);
+    }
+
+    const std::vector<LoopbackServer::Request> received = server.Requests();
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_EQ(received[0].target, target);
+    EXPECT_THAT(received[0].head,
+                HasSubstr("\r\nHost: " + server.Url().substr(std::string("http://").size()) + "\r\n"));
+    EXPECT_EQ(received[1].method, "POST");
+    EXPECT_THAT(received[1].head, HasSubstr("\r\nContent-Length: 7\r\n"));
+    EXPECT_EQ(received[1].body, "a=1&b=2");
+}
+
 // A redirect may move within the server that was asked, never to another scheme, host or port.
 TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "别处"}; });
