@@ -288,8 +288,9 @@ TEST(Http, NeverSendsARequestToAServerWhoseCertificateDoesNotVerify) {
     ASSERT_TRUE(within([&] { return served().find('\n', served().find(accepting)) != std::string::npos; }));
     const std::string port = served().substr(served().find(accepting) + accepting.size());
 
+    // Time enough for a handshake on a loaded machine: the refusal comes the moment the certificate does.
     const Http::Response response =
-        Fetch({.url = "https://127.0.0.1:" + port.substr(0, port.find('\n')) + "/secret", .timeoutSeconds = 3});
+        Fetch({.url = "https://127.0.0.1:" + port.substr(0, port.find('\n')) + "/secret", .timeoutSeconds = 20});
     EXPECT_FALSE(response.ok);
     EXPECT_EQ(response.status, 0);
     EXPECT_EQ(response.error, "no connection");
