@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -40,6 +46,77 @@ TEST(Http, AnswersFailuresAndTimeOuts) {
     EXPECT_THAT(server.Requests().back().body, HasSubstr(std::string("filename=\"save\"\r\n\r\na\0b", 22)));
 }
 
+// What a broken or hostile server sends ends the request with the words the services read, and only a whole answer
+// brings its body, whatever its status: the identity lookup reads the body of an error.
+TEST(Http, NamesWhatWentWrongWithAnAnswer) {
+    using Reply = LoopbackServer::Reply;
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        const char* what;
+        Reply reply;
+        int status;
+        std::string error;  // Empty: the answer is whole, and ok where its status is.
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {"a close before any byte", {.raw = ""}, 0, "no connection"},
+        {"a reset in the middle of the body",
+         {.raw = ok + "Content-Length: 50\r\n\r\nhalf", .reset = true},
+         200,
+         Http::cutShort},
+        {"an error cut short", {.raw = "HTTP/1.1 404 -\r\nContent-Length: 50\r\n\r\nhalf"}, 404, "HTTP 404"},
+        {"a status line of garbage", {.raw = "SSH-2.0-server\r\n\r\n"}, 0, Http::garbled},
+        {"a chunk of garbage", {.raw = ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"}, 200, Http::garbled},
+        {"a head that never ends", {.raw = ok + "X-Pad: " + std::string(1 << 20, 'p')}, 200, Http::tooLarge},
+        {"interim answers first",
+         {.raw = "HTTP/1.1 100 -\r\n\r\nHTTP/1.1 103 -\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok"},
+         200,
+         "",
+         "ok"},
+        {"bytes after the body", {.raw = ok + "Content-Length: 2\r\n\r\nokHTTP/1.1 500 -\r\n\r\n"}, 200, "", "ok"},
+        {"the body of an error", {404, "{\"message\": \"查无此人\"}"}, 404, "HTTP 404", "{\"message\": \"查无此人\"}"},
+        {"a redirect to what is no address", {302, "", "http://[zz"}, 302, Http::redirectedElsewhere},
+        {"a redirect to itself", {302, "", "/case/10"}, 302, "HTTP 302"},
+    };
+    const LoopbackServer server([&cases](const LoopbackServer::Request& request) {
+        return cases.at(std::stoul(request.target.substr(request.target.rfind('/') + 1))).reply;
+    });
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        const Http::Response response =
+            Fetch({.url = fmt::format("{}/case/{}", server.Url(), index), .timeoutSeconds = 5});
+        EXPECT_EQ(response.ok, c.error.empty()) << c.what;
+        EXPECT_EQ(response.status, c.status) << c.what;
+        EXPECT_EQ(response.error, c.error) << c.what;
+        EXPECT_EQ(response.body, c.body) << c.what;
+    }
+}
+
+// The request goes out as it was asked: its target with the encoding it was given and without its fragment, the
+// server's port in the Host line, the body's length; a header that would end the head early is never sent.
+TEST(Http, SendsTheRequestAsAsked) {
+    const LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "ok"}; });
+    const std::string target = "/a%2Fb/%E5%A2%A8%3F%23?q=%2B%26%3D&r=%E4%BD%A0";
+    EXPECT_TRUE(Fetch({server.Url() + target + "#part"}).ok);
+    EXPECT_TRUE(Fetch({.url = server.Url() + "/form", .body = "a=1&b=2"}).ok);
+    const std::string injected = "t\r\nX-Other: 1\r\n\r\nGET /smuggled HTTP/1.1";
+    using Header = std::pair<std::string, std::string>;
+    for (const Header& header : {Header{"X-Token", injected}, Header{injected, "t"}}) {
+        const Http::Response refused = Fetch({.url = server.Url() + "/token", .headers = {header}});
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.status, 0);
+    }
+
+    const std::vector<LoopbackServer::Request> received = server.Requests();
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_EQ(received[0].target, target);
+    EXPECT_THAT(received[0].head,
+                HasSubstr("\r\nHost: " + server.Url().substr(std::string("http://").size()) + "\r\n"));
+    EXPECT_EQ(received[1].method, "POST");
+    EXPECT_THAT(received[1].head, HasSubstr("\r\nContent-Length: 7\r\n"));
+    EXPECT_EQ(received[1].body, "a=1&b=2");
+}
+
 // A redirect may move within the server that was asked, never to another scheme, host or port.
 TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "别处"}; });
@@ -57,6 +134,7 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
                                                                 {308, "https" + self.substr(4) + "/landed", false},
                                                                 {302, self + "/landed", true},
                                                                 {307, "/landed", true},
+                                                                {303, "/landed", true},
                                                                 {302, "", false}};
     for (const auto& [status, location, followed] : cases) {
         for (const bool withForm : {false, true}) {
@@ -76,6 +154,12 @@ TEST(Http, FollowsARedirectOnlyWithinItsServer) {
     EXPECT_TRUE(std::ranges::any_of(received, [](const LoopbackServer::Request& request) {
         return request.target == "/landed" && request.body.find("私密") != std::string::npos;
     })) << "a 307 sends the form again to where it leads";
+    EXPECT_EQ(std::ranges::count_if(received,
+                                    [](const LoopbackServer::Request& request) {
+                                        return request.target == "/landed" && request.method == "POST";
+                                    }),
+              1)
+        << "after a form, a 302 and a 303 ask again with a GET";
 }
 
 // However long or however compressed, a body is counted as it comes and the request stops at its cap.
@@ -89,7 +173,9 @@ TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
             {"/gzip", {.flood = Flood::Gzip}},
             {"/promised", {.body = "short", .promised = 3 << 20}},
             {"/long", {.body = std::string(1 << 20, 'a'), .repeat = 4}},
-            {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}}};
+            {"/whole", {.body = std::string(1 << 20, 'a'), .repeat = 2}},
+            {"/moved", {302, std::string(2 << 10, 'm'), "/file"}},
+            {"/file", {.body = std::string(1 << 10, 'f')}}};
         return replies.at(request.target);
     });
     for (const char* target : {"/chunked", "/unmeasured", "/gzip", "/promised", "/long"}) {
@@ -116,6 +202,12 @@ TEST(Http, AReplyPastItsCapStopsThereWhateverTheServerSends) {
     Player::WaitUntil([&] { return replies == 9; }, "the replies");
     EXPECT_EQ(tooLarge, 9);
     EXPECT_LT(allowance->bytes, 1U << 20);
+    // A file that the allowance just covers comes whole, and what a redirect says of itself is no part of it.
+    for (const char* target : {"/file", "/moved"}) {
+        const auto exact = std::make_shared<Http::Allowance>(1 << 10);
+        EXPECT_TRUE(Fetch({.url = server.Url() + target, .allowance = exact}).ok) << target;
+        EXPECT_EQ(exact->bytes, 0U) << target;
+    }
 
     std::cout << "peak memory: " << PeakMegabytes() << " MB\n";
     if (peakIsBounded) {
@@ -155,6 +247,60 @@ TEST(Http, ASlowServerThatKeepsAnsweringIsNoStall) {
 
     const LoopbackServer silent([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 0}; });
     EXPECT_EQ(Fetch({.url = silent.Url(), .timeoutSeconds = 60, .stallSeconds = 0.5F}).error, Http::timedOut);
+}
+
+// An HTTPS server whose certificate nobody vouches for is never asked anything: the game hangs up once it has seen the
+// certificate. The server is the system's openssl, which writes out whatever a client sends it.
+TEST(Http, NeverSendsARequestToAServerWhoseCertificateDoesNotVerify) {
+    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl to serve from";
+    const std::string folder = Files::DataDir();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                           folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null")
+                              .c_str()),
+              0);
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);  // Held open, as the server stops at the end of its input.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    const std::string output = folder + "/served";
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string cert = folder + "/cert.pem";
+    const std::string key = folder + "/key.pem";
+    std::vector<const char*> arguments{"openssl", "s_server",    "-cert",    cert.c_str(), "-key", key.c_str(),
+                                       "-accept", "127.0.0.1:0", "-naccept", "1",          nullptr};
+    pid_t server = 0;
+    ASSERT_EQ(
+        ::posix_spawnp(&server, "openssl", &actions, nullptr, const_cast<char* const*>(arguments.data()), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    const auto served = [&] { return Files::Read(output).value_or(""); };
+    // The server keeps real time, not the game's.
+    const auto within = [](const std::function<bool()>& done) {
+        for (int tenth = 0; tenth < 100 && !done(); ++tenth)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return done();
+    };
+    const std::string accepting = "ACCEPT 127.0.0.1:";
+    ASSERT_TRUE(within([&] { return served().find('\n', served().find(accepting)) != std::string::npos; }));
+    const std::string port = served().substr(served().find(accepting) + accepting.size());
+
+    // Time enough for a handshake on a loaded machine: the refusal comes the moment the certificate does.
+    const Http::Response response =
+        Fetch({.url = "https://127.0.0.1:" + port.substr(0, port.find('\n')) + "/secret", .timeoutSeconds = 20});
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.error, "no connection");
+    ::close(input[1]);
+    if (!within([&] { return ::waitpid(server, nullptr, WNOHANG) == server; })) {
+        ::kill(server, SIGTERM);
+        ::waitpid(server, nullptr, 0);
+    }
+    EXPECT_THAT(served(), HasSubstr("1 server accepts")) << "the game reached the server";
+    EXPECT_THAT(served(), Not(HasSubstr("secret")));
 }
 
 TEST(Desktop, OpensOnlyWebAddresses) {

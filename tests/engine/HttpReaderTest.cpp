@@ -22,6 +22,12 @@ const std::string ok = "HTTP/1.1 200 OK\r\n";
 const std::string chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
 constexpr size_t maxBody = 16;
 
+std::string Repeated(const std::string& text, size_t times) {
+    std::string all;
+    for (size_t time = 0; time < times; ++time) all += text;
+    return all;
+}
+
 const std::vector<Case> cases{
     {"a measured body", ok + "Content-Length: 5\r\n\r\nhello", false, State::Done, Fault::None, 200, "hello"},
     {"bytes past the body", ok + "Content-Length: 2\r\n\r\nokMORE", false, State::Done, Fault::None, 200, "ok"},
@@ -50,6 +56,8 @@ const std::vector<Case> cases{
     {"a chunk size that is no number", chunked + "zz\r\n", false, State::Failed, Fault::Garbled},
     {"a chunk size past any file", chunked + "1000000000000000\r\n", false, State::Failed, Fault::Garbled},
     {"a chunk without its line end", chunked + "3\r\nabcX", false, State::Failed, Fault::Garbled},
+    {"a chunk size line of kilobytes", chunked + "2;" + std::string(2000, 'e') + "\r\nok\r\n0\r\n\r\n", false,
+     State::Failed, Fault::Garbled},
 
     {"a head past its bound", ok + "X-Pad: " + std::string(HttpReader::longestHead, 'p') + "\r\n\r\n", false,
      State::Failed, Fault::TooLarge},
@@ -58,6 +66,8 @@ const std::vector<Case> cases{
     {"chunks that add up past the cap", chunked + "9\r\n123456789\r\n9\r\n12345678", false, State::Failed,
      Fault::TooLarge},
     {"an unmeasured body past the cap", ok + "\r\n" + std::string(17, 'x'), false, State::Failed, Fault::TooLarge},
+    {"interim answers without end", Repeated("HTTP/1.1 100 Continue\r\n\r\n", HttpReader::longestHead / 20), false,
+     State::Failed, Fault::TooLarge},
     {"endless trailers", chunked + "0\r\n" + std::string(HttpReader::longestHead, 't'), false, State::Failed,
      Fault::TooLarge},
 };

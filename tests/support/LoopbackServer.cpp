@@ -1,5 +1,6 @@
 #include "support/LoopbackServer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -156,10 +157,23 @@ void LoopbackServer::Handle(int client) {
     }
     if (reply.status == 0 || closing) return;
     Send(client, reply);
-    ::shutdown(client, SHUT_WR);
+    if (!reply.reset) {
+        ::shutdown(client, SHUT_WR);
+        return;
+    }
+    // A socket closed with a zero linger ends with a reset; its number stays taken, by an empty file, until the end.
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    const int placeholder = ::open("/dev/null", O_RDONLY);
+    ::dup2(placeholder, client);
+    ::close(placeholder);
 }
 
 void LoopbackServer::Send(int client, const Reply& reply) {
+    if (reply.raw) {
+        SendAll(client, *reply.raw);
+        return;
+    }
     std::string head = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\n", reply.status);
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     if (!reply.cookie.empty()) head += "Set-Cookie: " + reply.cookie + "\r\n";

@@ -38,6 +38,9 @@ public:
         Flood flood = Flood::None;  // Sent in place of the body.
         std::string cookie;         // Not empty: sent as the Set-Cookie header.
         double delaySeconds = 0;    // The time taken to think before answering.
+        // Sent in place of the whole answer, byte for byte: an empty one is a close before any byte.
+        std::optional<std::string> raw;
+        bool reset = false;  // The connection ends with a reset rather than a close.
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);

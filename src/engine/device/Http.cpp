@@ -157,13 +157,8 @@ void Call::Read() {
         const size_t before = reader->Body().size();
         reader->Take({chunk.constData(), static_cast<size_t>(chunk.size())});
         const size_t came = reader->Body().size() - std::min(before, reader->Body().size());
-        if (allowance) {
-            if (came > allowance->bytes) return Refuse();
-            allowance->bytes -= came;
-        }
         if (!hadHead && reader->HasHead()) {
-            const std::optional<std::uint64_t> promised = reader->Promised();
-            if (allowance && promised && *promised > allowance->bytes) return Refuse();
+            // A redirect's own body is no part of the answer, and draws on no allowance.
             if (IsRedirect(reader->Status()) && !reader->Location().empty()) {
                 const QUrl next = url.resolved(QUrl(ToQt(reader->Location())));
                 const int status = reader->Status();
@@ -182,6 +177,12 @@ void Call::Read() {
                 HangUp();
                 return Open();
             }
+            const std::optional<std::uint64_t> promised = reader->Promised();
+            if (allowance && promised && *promised > allowance->bytes) return Refuse();
+        }
+        if (allowance) {
+            if (came > allowance->bytes) return Refuse();
+            allowance->bytes -= came;
         }
         Judge();
     }

@@ -159,10 +159,10 @@ void HttpReader::TakeBody(std::string_view& bytes) {
 void HttpReader::TakeChunks(std::string_view& bytes) {
     switch (part) {
         case Part::Size: {
-            if (!TakeLine(bytes, line)) {
-                if (line.size() > longestSizeLine) Fail(Fault::Garbled);
-                return;
-            }
+            const bool whole = TakeLine(bytes, line);
+            // The same bound whether the line came in one piece or in many.
+            if (line.size() > longestSizeLine) return Fail(Fault::Garbled);
+            if (!whole) return;
             const std::optional<std::uint64_t> size = ChunkSizeOf(line);
             line.clear();
             if (!size) return Fail(Fault::Garbled);
