@@ -190,8 +190,10 @@ void Call::Read() {
 
 void Call::Ended(bool orderly) {
     if (outcome || !socket) return;
+    const QTcpSocket* ended = socket.get();
     Read();
-    if (outcome || !reader) return;
+    // What was left of it may have been a redirect, now asked again on a new connection.
+    if (outcome || !reader || socket.get() != ended) return;
     if (!orderly && !reader->HasHead()) return Settle({.error = "no connection"});
     reader->End();
     Judge();
