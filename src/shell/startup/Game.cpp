@@ -138,6 +138,8 @@ void Game::OnEndRequest() {
         return;
     }
     engine::Desktop::TakeEndRequest();
+    // The hour the player closed at is the hour kept: time stands from this frame on, not from the question's first.
+    Main::TimeFlow = false;
     ArchivePanel::AskBeforeClosing();
 }
 
