@@ -2,6 +2,7 @@
 
 #include "../FlowTest.h"
 #include "engine/device/Desktop.h"
+#include "engine/device/Probe.h"
 #include "playtest/Process.h"
 
 using namespace FlowTest;
@@ -88,6 +89,26 @@ TEST(Quitting, TheCloseButtonInAGameAsksAndEachAnswerKeepsWhatItSays) {
             Player::ExpectAbsent("不保存退出");
         });
         ExpectToContinueAt(answer.continued);
+    }
+}
+
+// A press near the end of an hour keeps the hour it was made in, though the window's frames may be long: the clock
+// stops on the frame of the press, not on the question's first.
+TEST(Quitting, TheCloseButtonStopsTheClockOnTheFrameItIsPressed) {
+    constexpr float longFrame = 0.1F;  // As long as the window lets a frame be.
+    for (const float left : {0.05F, 0.15F}) {
+        SCOPED_TRACE(left);
+        PlayThenLeave([&] {
+            const Log::Capture log;
+            for (const int hour = Main::TimeShow(); Main::TimeShow() == hour;) Player::Step();
+            Player::Step(Main::normalSpeed - left);
+            engine::Probe::CloseWindow();
+            for (int frame = 0; frame < 3; ++frame) Player::Step(longFrame);
+            Player::Expect("不保存退出");
+            const std::string now = fmt::format("要求退出，游戏时间{}年{}月{}日 {:02}:00", Main::Year(), Main::Moon,
+                                                Main::Day, Main::TimeShow());
+            EXPECT_TRUE(log.Contains(now)) << "the clock went on past the press";
+        });
     }
 }
 
