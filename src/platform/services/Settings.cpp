@@ -152,7 +152,9 @@ public:
             throw BadSetting(prefix + key, "must be an http or https address");
         }
         if (!IsAuthority(*AfterScheme(host))) {
-            throw BadSetting(prefix + key, "must be http(s)://host[:port] with a port from 1 to 65535 and no user");
+            throw BadSetting(prefix + key,
+                             "must be http(s)://host[:port] with a name of at most 253 characters, a port from 1 to "
+                             "65535 and no user");
         }
     }
 
@@ -163,7 +165,8 @@ public:
         const std::optional<std::string_view> rest = AfterScheme(link);
         if (!rest) throw BadSetting(prefix + key, "must be an http or https address");
         if (!IsAuthority(rest->substr(0, rest->find_first_of("/?#")))) {
-            throw BadSetting(prefix + key, "must name a host, with a port from 1 to 65535 and no user");
+            throw BadSetting(prefix + key,
+                             "must name a host of at most 253 characters, with a port from 1 to 65535 and no user");
         }
     }
 
