@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "../FlowTest.h"
@@ -6,6 +7,7 @@
 #include "playtest/Process.h"
 
 using namespace FlowTest;
+using testing::HasSubstr;
 
 namespace {
 
@@ -138,6 +140,26 @@ TEST(Quitting, TheSystemEndsAGameInPlaySavedWhateverIsOpen) {
         });
         ExpectToContinueAt(played);
     }
+}
+
+// A save that the system's end cannot make is said on standard error, naming the slot's folder and why, and the game
+// ends all the same: nobody may be there to read a notice.
+TEST(Quitting, ASaveTheSystemsEndCannotMakeIsSaidAndTheGameStillEnds) {
+    PlayThenLeave([] {
+        const Log::Capture log;
+        Files::SetGate([](const std::string&) { return false; });
+        Desktop::RequestEnd(Desktop::EndRequest::system);
+        ExpectToQuitWithin(0.1F);
+        Files::SetGate({});
+        const std::string folder = PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum);
+        const auto said = std::ranges::find_if(
+            log.errors, [](const std::string& line) { return line.starts_with("ending unsaved"); });
+        ASSERT_NE(said, log.errors.end()) << "the failed save was not said";
+        EXPECT_THAT(*said, HasSubstr(folder));
+        EXPECT_THAT(*said, HasSubstr(ArchiveMgr::S->LastSaveFailure()));
+        EXPECT_FALSE(ArchiveMgr::S->LastSaveFailure().empty());
+    });
+    ExpectToContinueAt(savedAtEight);
 }
 
 // Without a game in play there is nothing to keep, and either request ends at once.
