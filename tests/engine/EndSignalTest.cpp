@@ -106,6 +106,9 @@ TEST(EndSignals, MoreSignalsWhileTheGameSavesWaitForTheSave) {
             ::kill(launch.process, signal);
             std::this_thread::sleep_for(milliseconds(3));
         }
+        // And one well inside the save.
+        std::this_thread::sleep_for(milliseconds(150));
+        ::kill(launch.process, signals.front());
         const Ended ended = AwaitEnd(launch, first, std::chrono::seconds(10));
         char saved = 0;
         EXPECT_TRUE(::read(launch.said, &saved, 1) == 1 && saved == 2) << "the save did not finish";
