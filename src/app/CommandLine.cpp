@@ -69,9 +69,9 @@ Refusal LeftOverLock(const FolderLock::Result& lock, const std::string& folder) 
                                           FolderLock::fileName, path)};
         case FolderLock::LeftOver::notAFile:
             return {.reason = reason,
-                    .notice = fmt::format("存档文件夹里的{}不是普通的文件，\n不是游戏的锁文件：\n{}\n"
+                    .notice = fmt::format("存档文件夹里的{}\n不是普通的文件，也不是游戏的锁文件：\n{}\n"
                                           "请把它移走或删除后再启动游戏。",
-                                          FolderLock::fileName, path)};
+                                          std::filesystem::path(lock.place).filename().string(), lock.place)};
         default:
             return {.reason = reason,
                     .notice = fmt::format("存档文件夹里的{}没有权限读取：\n{}\n"

@@ -134,6 +134,8 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
     namespace fs = std::filesystem;
     const std::string folder = Files::DataDir();
     const std::string path = LockIn(folder);
+    const std::string dead = LockOfALaunchThatDied();
+    ASSERT_TRUE(Files::Remove(path));
     const auto toCome = [&path] {
         fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(5));
     };
@@ -162,6 +164,14 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
          Outcome::leftOver, LeftOver::unreadable, "cannot be read"},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, Outcome::leftOver, LeftOver::notAFile,
          "a named pipe"},
+        {"a named pipe where Qt marks its removal of a lock left over",
+         [&] {
+             ASSERT_TRUE(Files::Write(path, dead));
+             fs::permissions(path, fs::perms::all);
+             fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(5));
+             ASSERT_EQ(::mkfifo((path + ".rmlock").c_str(), 0666), 0);
+         },
+         Outcome::leftOver, LeftOver::notAFile, "a named pipe"},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }, Outcome::leftOver, LeftOver::notAFile,
          "a device"},
         {"a file far larger than a lock, written long ago",
@@ -208,5 +218,6 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
         }
         EXPECT_EQ(leftOver.outcome == Outcome::taken, !fs::exists(fs::symlink_status(path)));
         fs::remove_all(path);
+        fs::remove(path + ".rmlock");
     }
 }

@@ -153,9 +153,14 @@ Result Take(const std::string& folder) {
     if (!Files::MakeFolder(folder)) return {.outcome = Outcome::failed, .reason = Files::LastError()};
 
     const std::string path = folder + "/" + fileName;
-    // Before Qt reads what lies there.
-    if (const LeftOver kind = LeftOverAt(path); kind == LeftOver::notAFile) {
-        return {.outcome = Outcome::leftOver, .reason = path + " is " + Describe(kind, path), .leftOver = kind};
+    // Before Qt reads what lies there, or beside it the file that marks its removal of a lock left over.
+    for (const std::string& place : {path, path + ".rmlock"}) {
+        if (const LeftOver kind = LeftOverAt(place); kind == LeftOver::notAFile) {
+            return {.outcome = Outcome::leftOver,
+                    .reason = place + " is " + Describe(kind, place),
+                    .leftOver = kind,
+                    .place = place};
+        }
     }
     auto lock = std::make_unique<QLockFile>(QString::fromStdString(path));
     // A game may run for days: only the lock's process tells whether it still stands, never its age.
@@ -166,7 +171,10 @@ Result Take(const std::string& folder) {
         return {.outcome = Outcome::taken, .reason = ""};
     }
     if (const LeftOver leftOver = LeftOverAt(path); leftOver != LeftOver::none) {
-        return {.outcome = Outcome::leftOver, .reason = path + " is " + Describe(leftOver, path), .leftOver = leftOver};
+        return {.outcome = Outcome::leftOver,
+                .reason = path + " is " + Describe(leftOver, path),
+                .leftOver = leftOver,
+                .place = path};
     }
     switch (lock->error()) {
         case QLockFile::LockFailedError: {

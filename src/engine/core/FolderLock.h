@@ -41,6 +41,7 @@ struct Result {
     std::string reason;
     LeftOver leftOver = LeftOver::none;
     std::optional<Holder> holder{};  // With heldElsewhere, when its lock file can be read.
+    std::string place{};             // With leftOver, the path of what lies there.
 };
 
 // The lock file's name inside the folder.
