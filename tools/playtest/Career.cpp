@@ -577,11 +577,12 @@ private:
             still->movedAt = now;
             still->texts = std::move(texts);
         }
-        const std::string shown = fmt::format("{}", fmt::join(still->texts, " | "));
-        if (now - still->movedAt > patienceSeconds) throw Player::Failure(fmt::format("{}: {}", what, shown));
+        if (now - still->movedAt > patienceSeconds) {
+            throw Player::Failure(fmt::format("{}: {}", what, fmt::join(still->texts, " | ")));
+        }
         if (now - still->since > movingPatienceSeconds) {
             throw Player::Failure(fmt::format("{}, {} s without a game hour though the screen kept changing: {}", what,
-                                              movingPatienceSeconds, shown));
+                                              movingPatienceSeconds, fmt::join(still->texts, " | ")));
         }
     }
 
