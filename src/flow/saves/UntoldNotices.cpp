@@ -43,6 +43,8 @@ void Keep(const std::string& notice) {
 }
 
 void Told() {
+    // Only the file that Keep writes: a folder under its name is not the game's to delete.
+    if (Files::IsFolder(FilePath())) return;
     if (!Files::Remove(FilePath())) Log::Error("无法清除{}：{}", FilePath(), Files::LastError());
 }
 
