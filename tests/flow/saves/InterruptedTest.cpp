@@ -221,6 +221,28 @@ TEST(Saves, AGameBesideAWholeSlotIsKeptWhateverItHolds) {
     }
 }
 
+// The notices a start still owes are kept in a file of the game's own, which is read within bounds: one that is not
+// what the game wrote tells nothing of itself, yet the start's own notice is still shown and kept until closed.
+TEST(Saves, ANoticesFileThatIsNotTheGamesTellsNothingAndStopsNoNotice) {
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    const std::string notices = Parent() + "/notices.untold";
+    for (const std::string& bytes : {std::string("[\"旧的提示"), std::string("[1,2]"),
+                                     std::string("{\"a\":\"旧的提示\"}"), "[\"" + std::string(2 << 20, 'x') + "\"]"}) {
+        SCOPED_TRACE(bytes.substr(0, 16));
+        SaveAGame();
+        ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
+        ASSERT_TRUE(Files::Write(notices, bytes));
+        EXPECT_TRUE(Process::RunApart([&] {
+            Setups::Launch();
+            Player::Expect("第1个存档旁边留有另一份游戏，第1个存档保持原样。");
+            Player::ExpectAbsent("旧的提示");
+            Player::ExpectAbsent("xxxx");
+            Player::Tap("btn_ok");
+            EXPECT_FALSE(Files::Exists(notices));
+        }));
+    }
+}
+
 // A start that puts a slot right is itself safe against a kill at any of its steps: from what the previous version's
 // start leaves of a save cut short between its steps (an empty slot folder beside the one aside and the staged set),
 // the next start still finds the newer game in the slot and keeps the older one, once.
