@@ -20,6 +20,7 @@
 #include "flow/saves/SaveTransfer.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
+#include "flow/saves/UntoldNotices.h"
 #include "flow/title/MainMenuPanel.h"
 #include "home/state/LevelUp.h"
 #include "records/RoleDataModel.h"
@@ -141,13 +142,21 @@ ArchiveMsg RebuildSummary(int archiveNum) {
             .version = ""};
 }
 
+// A backup that would be restored but for files changed outside the game, which is not damage.
+struct ChangedOutside : SaveError {
+    using SaveError::SaveError;
+};
+
 // The backup replaces a slot only when continuing would take it whole. Answers its summary, and the fault of its
 // finished-book list, which the player may give up as when continuing; empty when there is none. A list too large
 // to read is left out of `backup`, as continuing leaves it out, and `listTooLarge` says so.
 std::pair<ArchiveMsg, std::string> CheckBackup(const SlotFolder::Contents& backup, bool listTooLarge) {
     const std::optional<SlotVerdict> verdict = JudgeSlot(backup, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::summaryFile));
-    verdict->Require(SlotVerdict::Road::Restore);
+    SlotVerdict asWritten = *verdict;
+    asWritten.changed.clear();
+    asWritten.Require(SlotVerdict::Road::Restore);
+    if (!verdict->changed.empty()) throw ChangedOutside(SaveDigests::ChangedText(verdict->changed));
     if (listTooLarge) return {*verdict->summary, fmt::format("{}：文件过大", SlotFolder::finishedFile)};
     return {*verdict->summary, verdict->finishedListFault};
 }
@@ -278,6 +287,37 @@ struct BackgroundSave {
 // still told of.
 std::deque<std::shared_ptr<BackgroundSave>> pending;
 
+// What the player is told of a slot put right after a save cut short; empty when nothing is worth a word.
+std::string MendText(const std::string& slot, const SlotFolder::Mend& mend, bool downloading) {
+    std::vector<std::string> lines;
+    const std::string lead = slot + "上次保存到一半时游戏被关闭了，";
+    switch (mend.what) {
+        case SlotFolder::Mended::Nothing:
+            break;
+        case SlotFolder::Mended::Saved:
+            lines.push_back(lead + "这次保存的游戏已经放好。");
+            break;
+        case SlotFolder::Mended::PutBack:
+            lines.push_back(lead + "已找回保存前的游戏。");
+            break;
+        case SlotFolder::Mended::Swapped:
+            lines.push_back(
+                fmt::format("{}旁边留有另一份游戏，{}已换成其中保存得最晚的完整游戏：{}。", slot, slot, mend.whose));
+            break;
+        case SlotFolder::Mended::KeptAside:
+            lines.push_back(fmt::format("{}旁边留有另一份游戏，{}保持原样。", slot, slot));
+            break;
+    }
+    // No save was cut short in the download's slot, and the download tells below what became of it.
+    if (downloading) lines.clear();
+    for (const SlotFolder::Kept& kept : mend.kept) {
+        const std::string whose = kept.whose.empty() ? "" : fmt::format("（{}）", kept.whose);
+        lines.push_back(fmt::format("{}{}另一份游戏{}已另存为：\nNewArchives/{}", downloading ? slot : "",
+                                    downloading ? "的" : "", whose, kept.name));
+    }
+    return Utf8::Join(lines, "\n");
+}
+
 }  // namespace
 
 void ArchiveMgr::Awake() {
@@ -339,40 +379,47 @@ void ArchiveMgr::Start() {
     UpdateArchiveMsg();
     CheckOldArchive();
     RefreshTitle();
-    if (!mended.empty()) PanelMgr::Instance().OpenTipsHint("提示", Text::Escape(Utf8::Join(mended, "\n")));
+    // Notices an earlier start wrote down and never showed come first.
+    std::vector<std::string> notices = UntoldNotices::All();
+    for (const std::string& notice : mended) {
+        if (std::ranges::count(notices, notice) == 0) notices.push_back(notice);
+    }
+    if (!notices.empty()) {
+        PanelMgr::Instance().OpenTipsHint("提示", Text::Escape(Utf8::Join(notices, "\n")), false, 0,
+                                          UntoldNotices::Told);
+    }
     WarnOfDamage();
 }
 
 // A save cut short between its steps is put right before anything reads the slots, and so is a download; then what
-// either left unfinished is cleared.
+// either left unfinished is cleared. Each notice is written down as soon as its change is made, since a kill before
+// the notice is shown would otherwise leave the player never told.
 std::vector<std::string> ArchiveMgr::MendInterrupted() {
     std::vector<std::string> told;
     const bool downloading = SaveTransfer::WasInterrupted();
+    const auto folderOf = [](int i) {
+        return i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
+    };
     for (int i = backupNum; i < slotCount; ++i) {
-        const std::string folder = i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
+        const std::string folder = folderOf(i);
         const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
+        const bool download = downloading && i == SaveTransfer::downloadSlot;
+        SlotFolder::Weighing weighing;
+        for (int other = backupNum; other < slotCount; ++other) {
+            if (other != i) weighing.copies.push_back(folderOf(other));
+        }
+        if (download) {
+            if (std::optional<std::string> copy = SaveTransfer::KeptSlotCopy()) weighing.copies.push_back(*copy);
+            weighing.intended = SaveTransfer::arrivedMark;
+        }
         try {
-            const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder);
-            // No save was cut short there, and the download tells below what became of the slot.
-            if (downloading && i == SaveTransfer::downloadSlot && mend.what != SlotFolder::Mended::KeptAside) {
-                if (mend.what != SlotFolder::Mended::Nothing) Log::Info("{}：下载时被打断，已先整理好", folder);
-                continue;
-            }
-            switch (mend.what) {
-                case SlotFolder::Mended::Nothing:
-                    continue;
-                case SlotFolder::Mended::Saved:
-                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。", slot));
-                    break;
-                case SlotFolder::Mended::PutBack:
-                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，已找回保存前的游戏。", slot));
-                    break;
-                case SlotFolder::Mended::KeptAside:
-                    told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，保存前的游戏已另存为：\nNewArchives/{}",
-                                               slot, mend.keptAs));
-                    break;
-            }
-            Log::Info("{}", told.back());
+            const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder, weighing);
+            if (download && mend.what != SlotFolder::Mended::Nothing) Log::Info("{}：下载时被打断，已先整理好", folder);
+            const std::string text = MendText(slot, mend, download);
+            if (text.empty()) continue;
+            UntoldNotices::Keep(text);
+            told.push_back(text);
+            Log::Info("{}", text);
         } catch (const SaveError& error) {
             Log::Error("无法整理{}：{}", folder, error.what());
             told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，整理{}失败：{}", slot,
@@ -611,9 +658,11 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
         std::tie(summary, listFault) = CheckBackup(backup, listTooLarge);
     } catch (const SaveError& error) {
         Log::Error("备用存档无法读取：{}", error.what());
-        const bool unreadable = dynamic_cast<const UnreadableError*>(&error) != nullptr;
-        return Warn(fmt::format("备用存档{}，无法恢复。\n第{}个存档保持原样。\n{}", unreadable ? "无法读取" : "已损坏",
-                                shownNumber, Text::Escape(error.what())));
+        const char* state = dynamic_cast<const UnreadableError*>(&error)  ? "无法读取"
+                            : dynamic_cast<const ChangedOutside*>(&error) ? "在游戏之外被改动过"
+                                                                          : "已损坏";
+        return Warn(fmt::format("备用存档{}，无法恢复。\n第{}个存档保持原样。\n{}", state, shownNumber,
+                                Text::Escape(error.what())));
     }
     if (!listFault.empty() && !listGivenUp) {
         const bool listThere = backup.contains(finishedFile);

@@ -11,6 +11,7 @@
 #include "flow/saves/SaveDigests.h"
 #include "flow/saves/SavedGame.h"
 #include "flow/saves/StateJson.h"
+#include "flow/saves/UntoldNotices.h"
 #include "platform/services/FileService.h"
 #include "platform/services/ServiceCall.h"
 #include "platform/services/TimeService.h"
@@ -40,7 +41,6 @@ constexpr const char* nothingSent = "没有发送任何文件，服务器上的�
 // note in, so that a start after a kill knows whether the slot went in: with the note in slot 6 the download is
 // finished, without it undone.
 constexpr const char* journalFile = "download.journal";
-constexpr const char* arrivedMark = "DownloadArrived";
 constexpr const char* asidePrefix = "before-download-";
 constexpr const char* interrupted = "上次下载存档时游戏被关闭了，";
 
@@ -438,18 +438,30 @@ std::optional<std::string> FinishInterrupted() {
         } else {
             account = "。";
         }
+        std::string notice = fmt::format("{}6号位现在是下载的存档{}{}", interrupted, account, kept);
+        UntoldNotices::Keep(notice);
         if (Files::Remove(JournalPath())) clear(MarkPath());
-        return fmt::format("{}6号位现在是下载的存档{}{}", interrupted, account, kept);
+        return notice;
     }
     // The slot did not go in, or went back: nothing changed, and the copy of what was there is no longer needed.
+    std::string notice = fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
+    UntoldNotices::Keep(notice);
     clear(IncomingPath());
     if (note && !note->aside.name.empty()) clear(PathConstant::GetArchiveParentFolderPath() + "/" + note->aside.name);
     clear(JournalPath());
-    return fmt::format("{}下载没有完成，6号位存档和公共数据都没有改动。", interrupted);
+    return notice;
 }
 
 bool WasInterrupted() {
     return Files::Exists(JournalPath());
+}
+
+std::optional<std::string> KeptSlotCopy() {
+    const std::optional<Note> note = ReadNote(JournalPath());
+    if (!note || !note->aside.keptSlot) return std::nullopt;
+    const std::string slot = PathConstant::GetArchiveSavePath(downloadSlot);
+    return fmt::format("{}/{}/{}", PathConstant::GetArchiveParentFolderPath(), note->aside.name,
+                       slot.substr(slot.find_last_of('/') + 1));
 }
 
 void AskServerDay(Lifetime owner, std::function<void(const std::string& day)> onAnswer) {

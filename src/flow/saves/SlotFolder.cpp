@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "flow/saves/SavedGame.h"
 #include "shell/util/CGameTime.h"
+#include "shell/util/CommonUtil.h"
 #include "shell/util/PathConstant.h"
 
 namespace SlotFolder {
@@ -36,40 +37,139 @@ bool HoldsGame(const std::string& folder) {
     return holds(summaryFile) || std::ranges::any_of(stateFiles, holds);
 }
 
-// As a save requires of the set it puts in place.
-bool HoldsWholeGame(const std::string& folder) {
+// One copy of a slot's game that a start weighs: the slot's folder, the one stepped aside, or the staged set.
+struct Copy {
+    std::string path;
+    bool holds = false;       // A game, or what may be one: a folder this user may not read.
+    bool unreadable = false;  // Nothing of it can be judged.
+    bool whole = false;       // As a save requires of the set it puts in place, its digests holding.
+    std::int64_t savedAt = 0;
+    std::string whose;
+};
+
+Copy Weigh(const std::string& path) {
+    Copy copy{.path = path};
+    if (!Files::Exists(path)) return copy;
+    if (Files::IsUnreadable(path)) {
+        copy.holds = copy.unreadable = true;
+        return copy;
+    }
+    copy.holds = HoldsGame(path);
+    if (!copy.holds) return copy;
     try {
-        const std::optional<SlotVerdict> verdict = JudgeSlotFolder(folder);
-        return verdict && verdict->Refusal(SlotVerdict::Road::SaveOver).empty();
+        const std::optional<SlotVerdict> verdict = JudgeSlotFolder(path);
+        if (!verdict) return copy;
+        copy.whole = verdict->Refusal(SlotVerdict::Road::SaveOver).empty();
+        if (verdict->summary) {
+            copy.savedAt = CommonUtil::ToInt64(verdict->summary->saveTime);
+            copy.whose = fmt::format("{}，{}", verdict->summary->roleName, verdict->summary->playTime);
+        }
+    } catch (const SaveError&) {
+        copy.whole = false;
+    }
+    return copy;
+}
+
+// Whether two folders hold the same game, file for file; the summaries, which differ between any two saves, first.
+bool SameGame(const std::string& one, const std::string& other) {
+    const auto summaryOf = [](const std::string& folder) { return Files::Read(folder + "/" + summaryFile); };
+    if (!Files::IsFolder(other) || summaryOf(one) != summaryOf(other)) return false;
+    try {
+        return IsMoved(one) == IsMoved(other) && Read(one) == Read(other);
     } catch (const SaveError&) {
         return false;
     }
 }
 
-// `takeStaged` lets the staged set go in, and only where the slot folder itself is gone: the set is then the one that
-// was moving into it, since only a save into that folder steps it aside, and a start puts it right before any other
-// save stages anything.
-Mend Settle(const std::string& folder, bool takeStaged) {
+// The copies kept earlier of this folder's game, by a restore or by an earlier start.
+std::vector<std::string> KeptBefore(const std::string& folder) {
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    std::vector<std::string> kept;
+    for (const std::string& name : Files::List(parent)) {
+        if (name.starts_with(NameOf(folder) + ".replaced-") && !name.ends_with(unfinishedMark)) {
+            kept.push_back(parent + "/" + name);
+        }
+    }
+    return kept;
+}
+
+// Whether a copy that does not stay in the slot may go: it holds no game, is the same as one that stays, or is a
+// staged set cut short as it was written.
+bool MayGo(const Copy& copy, const Copy* stays, bool staged, const std::string& folder, const Weighing& weighing) {
+    if (!copy.holds) return true;
+    if (copy.unreadable) return false;
+    if (staged && !copy.whole) return true;
+    if (stays && SameGame(copy.path, stays->path)) return true;
+    const auto same = [&copy](const std::string& other) { return other != copy.path && SameGame(copy.path, other); };
+    return std::ranges::any_of(weighing.copies, same) || std::ranges::any_of(KeptBefore(folder), same);
+}
+
+// Moves a copy beside the slots under a name of its own, which renaming gives in one step, without room on the disk.
+void KeepBeside(const Copy& copy, const std::string& folder, Mend& mend) {
+    const std::string kept = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()));
+    Require(Files::Rename(copy.path, PathConstant::GetArchiveParentFolderPath() + "/" + kept));
+    mend.kept.push_back({kept, copy.whose});
+}
+
+void KeepOrRemove(const Copy& copy, const Copy* stays, bool staged, const std::string& folder, const Weighing& weighing,
+                  Mend& mend) {
+    if (!Files::Exists(copy.path)) return;
+    if (!MayGo(copy, stays, staged, folder, weighing)) return KeepBeside(copy, folder, mend);
+    Require(Files::Remove(copy.path));
+}
+
+// The newest whole copy, or the intended one; on a tie the one in place goes before the staged set, and that before
+// the one aside. None when no copy is whole.
+const Copy* Newest(const std::vector<const Copy*>& copies, const std::string& intended) {
+    const Copy* newest = nullptr;
+    for (const Copy* copy : copies) {
+        if (!copy->whole) continue;
+        if (!intended.empty() && Files::Exists(copy->path + "/" + intended)) return copy;
+        if (!newest || copy->savedAt > newest->savedAt) newest = copy;
+    }
+    return newest;
+}
+
+// `atStart` weighs the staged set too, and only where the slot folder holds no game: the set is then the one that was
+// moving into it, since only a save into that folder steps it aside, and a start puts it right before any other save
+// stages anything. (An earlier version's start left an empty folder in its place.) A save into the folder weighs
+// nothing, since it replaces what the slot holds: it only keeps what stands aside.
+Mend Settle(const std::string& folder, bool atStart, const Weighing& weighing) {
     const std::string aside = folder + ".old";
     if (!Files::IsFolder(aside)) return {};
-    if (takeStaged && !Files::Exists(folder) && HoldsWholeGame(StagingFolder())) {
-        Require(Files::Rename(StagingFolder(), folder));
-        Require(Files::Remove(aside));
-        return {Mended::Saved, {}};
+    if (Files::Exists(folder)) RequireReadable(folder);
+    const Copy slot = Weigh(folder);
+    const Copy old = Weigh(aside);
+    std::optional<Copy> staged;
+    if (atStart && !slot.holds && Files::IsFolder(StagingFolder())) staged = Weigh(StagingFolder());
+    Mend mend;
+    std::vector<const Copy*> weighed{&slot};
+    if (staged) weighed.push_back(&*staged);
+    weighed.push_back(&old);
+    const Copy* newest = atStart ? Newest(weighed, weighing.intended) : &slot;
+    if (newest == &slot || (!newest && slot.holds)) {
+        KeepOrRemove(old, &slot, false, folder, weighing, mend);
+        mend.what = mend.kept.empty() ? Mended::Nothing : Mended::KeptAside;
+        return mend;
     }
-    if (!HoldsGame(folder)) {
-        // An empty folder, or one with only the record that a deleted slot keeps.
+    if (staged && newest == &*staged) {
+        // The set goes in before the one aside moves, so that a kill in between leaves both for the next start.
         Require(Files::Remove(folder));
-        Require(Files::Rename(aside, folder));
-        return {Mended::PutBack, {}};
+        Require(Files::Rename(staged->path, folder));
+        Copy inPlace = *staged;
+        inPlace.path = folder;
+        KeepOrRemove(old, &inPlace, false, folder, weighing, mend);
+        mend.what = Mended::Saved;
+        return mend;
     }
-    if (HoldsWholeGame(folder)) {
-        Require(Files::Remove(aside));
-        return {};
-    }
-    const std::string kept = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()));
-    Require(Files::Rename(aside, PathConstant::GetArchiveParentFolderPath() + "/" + kept));
-    return {Mended::KeptAside, kept};
+    // The one aside goes back, whole or not, once whatever else holds a game has been kept.
+    if (staged && !MayGo(*staged, newest, true, folder, weighing)) KeepBeside(*staged, folder, mend);
+    KeepOrRemove(slot, newest, false, folder, weighing, mend);
+    Require(Files::Remove(folder));
+    Require(Files::Rename(aside, folder));
+    mend.what = slot.holds ? Mended::Swapped : Mended::PutBack;
+    mend.whose = old.whose;
+    return mend;
 }
 
 }  // namespace
@@ -146,9 +246,8 @@ void Commit(const std::string& folder) {
     try {
         RequireReadable(folder);
         // Only a kill in this very folder's last save leaves it so, which a start has put right unless it came after.
-        if (const Mend mend = Settle(folder, false); mend.what != Mended::Nothing) {
-            Log::Info("{}：上次保存到一半时被打断，已先整理好{}", folder,
-                      mend.keptAs.empty() ? "" : "，保存前的游戏另存为" + mend.keptAs);
+        for (const Kept& kept : Settle(folder, false, {}).kept) {
+            Log::Info("{}：上次保存到一半时被打断，保存前放在一旁的游戏已另存为{}", folder, kept.name);
         }
         Require(Files::ReplaceFolder(StagingFolder(), folder));
     } catch (const SaveError&) {
@@ -163,8 +262,8 @@ void Unstage() {
     if (!Files::Remove(StagingFolder())) Log::Error("无法清除{}：{}", StagingFolder(), Files::LastError());
 }
 
-Mend MendInterrupted(const std::string& folder) {
-    return Settle(folder, true);
+Mend MendInterrupted(const std::string& folder, const Weighing& weighing) {
+    return Settle(folder, true, weighing);
 }
 
 void ClearUnfinished(const std::vector<std::string>& folders) {

@@ -62,22 +62,41 @@ std::string LastFailure();
 // Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
 
-// Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`.
+// Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`. A folder
+// that a kill left aside of it is first kept beside the slots, unless it holds the slot's own game or none, so that
+// the save replaces only what the slot holds.
 std::string Stage(const Contents& contents);
 void Commit(const std::string& folder);
 void Replace(const std::string& folder, const Contents& contents);
 
 // Where the file system cannot exchange two folders, a save steps the slot's folder aside as `<folder>.old` while
-// the staged set moves in. What a kill between those steps left is put right: the staged game goes in when the slot
-// folder is gone or empty and the staging holds it whole, else the game set aside goes back; and where the slot
-// holds a whole game, the one aside is cleared. Nothing aside is deleted before the slot holds a whole game: beside a
-// slot that does not, it is kept under a name of its own, as a restore keeps what it replaces.
-enum class Mended { Nothing, Saved, PutBack, KeptAside };
-struct Mend {
-    Mended what = Mended::Nothing;
-    std::string keptAs;  // The folder beside the slots, for KeptAside.
+// the staged set moves in. What a kill between those steps left is put right at a start, and no copy of a game is
+// deleted while it is the only one: of the slot, the folder aside and, where the slot folder holds no game, the staged
+// set, the newest whole one (by its summary's save time) is the slot, and every other that holds a game is kept beside
+// the slots under a name of its own, as a restore keeps what it replaces. Only a copy equal to one that stays, one that
+// holds no game, or a staged set that is not whole (cut short as it was written) is removed. Beside a slot where none
+// is whole, the slot stays as it is, or, where it holds no game, the one aside goes back. Each step is one rename, in
+// an order after which a kill leaves every game there for the next start to weigh again.
+enum class Mended { Nothing, Saved, PutBack, Swapped, KeptAside };
+struct Kept {
+    std::string name;   // The folder beside the slots.
+    std::string whose;  // "墨小白，1年3月2日", from its summary; empty when that cannot be read.
 };
-Mend MendInterrupted(const std::string& folder);
+struct Mend {
+    // Saved: the staged set went in; PutBack: the one aside did, where the slot held no game; Swapped: the one aside
+    // went in and the slot's own game was kept; KeptAside: the slot stayed as it was, and what stood aside was kept.
+    Mended what = Mended::Nothing;
+    std::string whose;  // Of the game now in the slot, for Swapped.
+    std::vector<Kept> kept;
+};
+struct Weighing {
+    // Folders whose game counts as a copy that stays, such as the backup, the other slots and a download's copy of
+    // what it replaced: a copy equal to one of them is removed rather than kept once more.
+    std::vector<std::string> copies;
+    // A file that marks the copy that was going in, whole, whatever its save time: a download's note.
+    std::string intended;
+};
+Mend MendInterrupted(const std::string& folder, const Weighing& weighing = {});
 // Clears what a failed save or a kill left: the staging folder, unfinished files and copies (`*.part`) beside the
 // slots and in the given folders, and what a deletion of one of those folders stepped aside.
 void ClearUnfinished(const std::vector<std::string>& folders);

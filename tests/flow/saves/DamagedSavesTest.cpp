@@ -276,6 +276,14 @@ bool Play(int slot, GivenUp* givenUp = nullptr) {
         restore();
         Player::Wait(0.5F);
         if (!restored && Player::Sees("备用存档的已完结作品清单")) answer(false, restore);
+        if (!restored && Player::Sees("备用存档在游戏之外被改动过")) {
+            // A change is told as such, naming the file, and never as damage.
+            Player::ExpectAbsent("已损坏");
+            if (givenUp) {
+                givenUp->changed = true;
+                EXPECT_TRUE(Player::Sees(givenUp->named + "在游戏之外被改动过")) << givenUp->named;
+            }
+        }
         if (!restored) return false;
         Player::Wait(4);
         CloseDialogs();

@@ -1,4 +1,5 @@
 #include "../FlowTest.h"
+#include "engine/core/WallClock.h"
 #include "flow/saves/StateJson.h"
 #include "playtest/Process.h"
 
@@ -31,8 +32,9 @@ void SaveAGame() {
     }));
 }
 
-// The game of slot 1 continued, with 777 now.
+// The game of slot 1 continued an hour later, with 777 now.
 void ContinueWith777() {
+    engine::WallClock::Advance(3600);
     Setups::Launch();
     StartNew::S->GoaheadGame();
     Player::Step();
@@ -41,38 +43,75 @@ void ContinueWith777() {
 
 }  // namespace
 
+// Every copy of a game beside the slots that a start kept, by the money it holds.
+std::vector<std::int64_t> KeptMoney() {
+    std::vector<std::int64_t> money;
+    for (const std::string& name : Beside(".replaced-")) money.push_back(MoneyIn(Parent() + "/" + name));
+    std::ranges::sort(money);
+    return money;
+}
+
 // On a file system that cannot exchange two folders a save steps the slot aside while the new set moves in. Killed at
-// each step, and whatever else befell the files then, the next start finds a whole game in the slot, and says so when
-// it had to put one there; what stood aside is gone, or kept under a name of its own.
+// each step, and whatever else befell the files then, the next start finds a whole game in the slot, the newest one
+// there was, and says so when it had to put one there; every other game is kept under a name of its own and told,
+// and only a set cut short or one that holds no game is gone.
 TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
     const std::string staging = Parent() + "/staging";
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string saved = "上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。";
     const std::string putBack = "第1个存档上次保存到一半时游戏被关闭了，已找回保存前的游戏。";
+    const std::string keptOld = "另一份游戏（墨小白，1年1月1日）已另存为：\nNewArchives/archives_0.replaced-";
     struct Case {
         const char* when;
         int slot;            // Saved into.
         const char* folder;  // Where the kill comes: "" at the slot's folder, ".old" at the one stepped aside.
         int call;            // At this changing operation on it.
         std::function<void()> then;
-        std::int64_t money;  // In the slot at the next start; 0 where it holds no whole game.
-        std::string told;
+        std::int64_t money;              // In the slot at the next start.
+        std::vector<std::int64_t> kept;  // In the copies kept beside the slots.
+        std::vector<std::string> told;
     };
     const std::vector<Case> cases{
-        {"before the slot steps aside", 0, ".old", 1, {}, 5000, ""},
-        {"between the two steps", 0, "", 2, {}, 777, "第1个存档" + saved},
-        {"between the two steps of a first save into a slot", 1, "", 2, {}, 777, "第2个存档" + saved},
-        {"between the two steps, the staged set lost", 0, "", 2, [&] { Files::Remove(staging); }, 5000, putBack},
-        {"between the two steps, the staged set cut", 0, "", 2,
-         [&] { Files::Write(staging + "/" + personFile, "{\"Na"); }, 5000, putBack},
-        // As an earlier version's start left it: the staged set is not taken for a folder that is there.
-        {"between the two steps, the slot folder made again", 0, "", 2, [&] { Files::MakeFolder(slot); }, 5000,
-         putBack},
-        {"before the slot stepped aside is cleared", 0, ".old", 2, {}, 777, ""},
-        // The new game is whole, but something damaged it since: the one aside is kept, never deleted.
-        {"before the slot stepped aside is cleared, the new game damaged", 0, ".old", 2,
-         [&] { Files::Write(slot + "/" + houseFile, "{\"Ho"); }, 0,
-         "第1个存档上次保存到一半时游戏被关闭了，保存前的游戏已另存为：\nNewArchives/archives_0.replaced-"},
+        {"before the slot steps aside", 0, ".old", 1, {}, 5000, {}, {}},
+        {"between the two steps", 0, "", 2, {}, 777, {5000}, {"第1个存档" + saved, keptOld}},
+        // The slot held no game, so nothing aside is worth keeping.
+        {"between the two steps of a first save into a slot", 1, "", 2, {}, 777, {}, {"第2个存档" + saved}},
+        {"between the two steps, the staged set lost", 0, "", 2, [&] { Files::Remove(staging); }, 5000, {}, {putBack}},
+        {"between the two steps, the staged set cut",
+         0,
+         "",
+         2,
+         [&] { Files::Write(staging + "/" + personFile, "{\"Na"); },
+         5000,
+         {},
+         {putBack}},
+        // As the previous version's start leaves it: an empty slot folder, beside the one aside and the staged set.
+        {"between the two steps, the slot folder made again",
+         0,
+         "",
+         2,
+         [&] { Files::MakeFolder(slot); },
+         777,
+         {5000},
+         {"第1个存档" + saved, keptOld}},
+        {"before the slot stepped aside is cleared",
+         0,
+         ".old",
+         2,
+         {},
+         777,
+         {5000},
+         {"第1个存档旁边留有另一份游戏，第1个存档保持原样。", keptOld}},
+        // The new game is no longer whole: the one aside, which is, goes back, and the new one is kept.
+        {"before the slot stepped aside is cleared, the new game damaged",
+         0,
+         ".old",
+         2,
+         [&] { Files::Write(slot + "/" + houseFile, "{\"Ho"); },
+         5000,
+         {777},
+         {"第1个存档旁边留有另一份游戏，第1个存档已换成其中保存得最晚的完整游戏：墨小白，1年1月1日。",
+          "另一份游戏（墨小白，1年1月1日）已另存为："}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
@@ -89,20 +128,12 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
         if (c.then) c.then();
         EXPECT_TRUE(Process::RunApart([&] {
             Setups::Launch();
-            if (c.told.empty()) {
-                Player::ExpectAbsent("保存到一半");
-            } else {
-                Player::Expect(c.told);
-            }
+            if (c.told.empty()) Player::ExpectAbsent("另存为");
+            if (c.told.empty()) Player::ExpectAbsent("保存到一半");
+            for (const std::string& told : c.told) Player::Expect(told);
             EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
             EXPECT_FALSE(Files::Exists(staging));
-            if (c.money == 0) {
-                const std::vector<std::string> kept = Beside(".replaced-");
-                ASSERT_EQ(kept.size(), 1U);
-                EXPECT_EQ(MoneyIn(Parent() + "/" + kept[0]), 5000);
-                return;
-            }
-            EXPECT_EQ(Beside(".replaced-"), std::vector<std::string>{});
+            EXPECT_EQ(KeptMoney(), c.kept);
             ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[c.slot]);
             EXPECT_EQ(ArchiveMgr::S->archiveMsgs[c.slot]->roleMoney, c.money);
             CloseDialogs();
@@ -112,6 +143,144 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
             EXPECT_EQ(Main::Money(), c.money);
         }));
     }
+}
+
+// A folder aside beside a whole slot, whatever it holds, is never deleted while it is the only copy of its game: of the
+// two, the newest whole game is the slot and the other is kept and told. Only a copy equal to the slot, or one that
+// holds no game, goes without a word.
+TEST(Saves, AGameBesideAWholeSlotIsKeptWhateverItHolds) {
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    const std::string aside = slot + ".old";
+    const std::string kept = "已另存为：\nNewArchives/archives_0.replaced-";
+    const std::string stays = "第1个存档旁边留有另一份游戏，第1个存档保持原样。";
+    // Another writer's game, saved in slot 2 an hour before or after 墨小白's and moved beside slot 1.
+    const auto anotherWriter = [&](double hours) {
+        return [&aside, hours] {
+            ASSERT_TRUE(Process::RunApart([hours] {
+                engine::WallClock::Advance(hours * 3600);
+                Setups::StartRole({.money = 300, .name = "另一位", .slot = 1});
+                SaveAndQuit();
+            }));
+            ASSERT_TRUE(Files::Rename(PathConstant::GetArchiveSavePath(1), aside));
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::int64_t money;  // In the slot at the next start.
+        std::vector<std::int64_t> kept;
+        std::vector<std::string> told;  // Nothing is told where empty.
+    };
+    const std::vector<Case> cases{
+        {"another writer's game saved before",
+         anotherWriter(-1),
+         5000,
+         {300},
+         {stays, "另一份游戏（另一位，1年1月1日）" + kept}},
+        {"another writer's game saved after",
+         anotherWriter(1),
+         300,
+         {5000},
+         {"第1个存档旁边留有另一份游戏，第1个存档已换成其中保存得最晚的完整游戏：另一位，1年1月1日。",
+          "另一份游戏（墨小白，1年1月1日）" + kept}},
+        {"a damaged copy of the same game",
+         [&] {
+             ASSERT_TRUE(Files::Copy(slot + "/" + personFile, aside + "/" + personFile));
+             ASSERT_TRUE(Files::Write(aside + "/" + houseFile, "{\"Ho"));
+         },
+         5000,
+         {5000},
+         {stays, "另一份游戏" + kept}},
+        {"an equal copy",
+         [&] {
+             for (const auto& [name, bytes] : Tree(slot)) ASSERT_TRUE(Files::Write(aside + "/" + name, bytes));
+         },
+         5000,
+         {},
+         {}},
+        {"only a record",
+         [&] { ASSERT_TRUE(Files::Copy(slot + "/" + recordFile, aside + "/" + recordFile)); },
+         5000,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveAGame();
+        c.make();
+        EXPECT_TRUE(Process::RunApart([&] {
+            Setups::Launch();
+            if (c.told.empty()) Player::ExpectAbsent("另一份游戏");
+            for (const std::string& told : c.told) Player::Expect(told);
+            EXPECT_FALSE(Files::Exists(aside));
+            EXPECT_EQ(KeptMoney(), c.kept);
+            ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, c.money);
+            EXPECT_FALSE(ArchiveMgr::S->damaged[0]);
+        }));
+    }
+}
+
+// The notices a start still owes are kept in a file of the game's own, which is read within bounds: one that is not
+// what the game wrote tells nothing of itself, yet the start's own notice is still shown and kept until closed.
+TEST(Saves, ANoticesFileThatIsNotTheGamesTellsNothingAndStopsNoNotice) {
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    const std::string notices = Parent() + "/notices.untold";
+    for (const std::string& bytes : {std::string("[\"旧的提示"), std::string("[1,2]"),
+                                     std::string("{\"a\":\"旧的提示\"}"), "[\"" + std::string(2 << 20, 'x') + "\"]"}) {
+        SCOPED_TRACE(bytes.substr(0, 16));
+        SaveAGame();
+        ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
+        ASSERT_TRUE(Files::Write(notices, bytes));
+        EXPECT_TRUE(Process::RunApart([&] {
+            Setups::Launch();
+            Player::Expect("第1个存档旁边留有另一份游戏，第1个存档保持原样。");
+            Player::ExpectAbsent("旧的提示");
+            Player::ExpectAbsent("xxxx");
+            Player::Tap("btn_ok");
+            EXPECT_FALSE(Files::Exists(notices));
+        }));
+    }
+}
+
+// A start that puts a slot right is itself safe against a kill at any of its steps: from what the previous version's
+// start leaves of a save cut short between its steps (an empty slot folder beside the one aside and the staged set),
+// the next start still finds the newer game in the slot and keeps the older one, once.
+TEST(Saves, PuttingASlotRightLosesNoGameWhereverAKillCutsItShort) {
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    SaveAGame();
+    ASSERT_TRUE(EndsInAKill([&] {
+        ContinueWith777();
+        Files::PretendExchangeUnsupported(true);
+        KillWhen([&slot, calls = 0](const std::string& path) mutable { return path == slot && ++calls == 2; });
+        ArchiveMgr::S->SaveArchive(0, "测试", false);
+    }));
+    ASSERT_TRUE(Files::MakeFolder(slot));
+    const Contents disk = Tree(Parent());
+    int kills = 0;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        Files::Remove(Parent());
+        for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
+        ASSERT_TRUE(Files::MakeFolder(slot));
+        const bool killed = EndsInAKill([call] {
+            KillWhen([call, calls = 0](const std::string& path) mutable {
+                return path.starts_with(Parent() + "/") && ++calls == call;
+            });
+            Setups::Launch();
+        });
+        EXPECT_TRUE(Process::RunApart([] {
+            Setups::Launch();
+            EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
+            EXPECT_FALSE(Files::Exists(Parent() + "/staging"));
+            EXPECT_EQ(KeptMoney(), std::vector<std::int64_t>{5000});
+            ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, 777);
+        }));
+        if (!killed || HasFailure()) break;
+        ++kills;
+    }
+    EXPECT_GE(kills, 3);
 }
 
 // A restore copies what the slot held aside before it replaces it. Killed during that copy it leaves no copy at all,
@@ -197,8 +366,8 @@ TEST(Saves, WhatASaveLeftUnfinishedIsClearedAtTheNextStart) {
     }));
 }
 
-// A save into a slot that a kill left stepped aside, where no start has put it right yet, puts it right first and then
-// goes in, on a file system that cannot exchange.
+// A save into a slot that a kill left stepped aside, where no start has put it right yet, keeps what stands aside and
+// then goes in, on a file system that cannot exchange.
 TEST(Saves, ASaveIntoASlotLeftSteppedAsideGoesIn) {
     Setups::StartRole({.money = 5000});
     const std::string slot = PathConstant::GetArchiveSavePath(0);
@@ -213,6 +382,8 @@ TEST(Saves, ASaveIntoASlotLeftSteppedAsideGoesIn) {
         Files::PretendExchangeUnsupported(false);
         EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
         EXPECT_EQ(MoneyIn(slot), 777);
+        EXPECT_EQ(KeptMoney(), std::vector<std::int64_t>{5000});
+        for (const std::string& name : Beside(".replaced-")) Files::Remove(Parent() + "/" + name);
         Main::SetMoney(5000);
     }
 }

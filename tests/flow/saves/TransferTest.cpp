@@ -616,7 +616,7 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
             Setups::Launch();
             // Only the download's own word, as no save was cut short.
             Player::ExpectAbsent("保存到一半");
-            std::vector<std::string> left = BesideTheSlots();
+            std::string keptName;
             if (c.outcome == Outcome::Finished) {
                 Player::Expect("上次下载存档时游戏被关闭了，6号位现在是下载的存档，公共数据也已换上。");
                 EXPECT_EQ(SlotFiles(5), served);
@@ -628,7 +628,7 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
                 for (const auto& [name, bytes] : other) whole["archives_5/" + name] = bytes;
                 whole["PublicData"] = account;
                 EXPECT_EQ(Tree(parent + "/" + kept[0]), whole);
-                std::erase(left, kept[0]);
+                keptName = kept[0];
             } else {
                 if (c.outcome == Outcome::Undone) {
                     Player::Expect("上次下载存档时游戏被关闭了，下载没有完成，6号位存档和公共数据都没有改动。");
@@ -638,10 +638,63 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
                 EXPECT_EQ(AllFiles(sixth), other);
                 EXPECT_EQ(Account(), account);
             }
+            // The notice waits beside the slots until it is closed.
+            if (c.outcome != Outcome::Unchanged) {
+                EXPECT_THAT(BesideTheSlots(), testing::Contains("notices.untold"));
+                Player::Tap("btn_ok");
+            }
+            std::vector<std::string> left = BesideTheSlots();
+            std::erase(left, keptName);
             EXPECT_EQ(left, beside);
             EXPECT_EQ(Files::List(sixth), Files::List(PathConstant::GetArchiveSavePath(0)));
         }));
     }
+}
+
+// A start killed once it has finished a download cut short, before the player has closed its notice, tells it at the
+// next start, and only until the player closes it.
+TEST(Transfer, ADownloadFinishedAtAStartIsToldEvenAfterAKill) {
+    SaveServer server;
+    const std::string sixth = PathConstant::GetArchiveSavePath(5);
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole({.money = 5000});
+        SaveAndQuit();
+        Transfer("upload", "a", 1, "存档上传成功");
+        FillTheSixth();
+    }));
+    // Cut short once the slot is in, as it clears its own note.
+    ASSERT_TRUE(EndsInAKill([] {
+        Setups::Launch();
+        StartTransfer("download", "a", 1, [](const std::string& path) {
+            if (path.ends_with("download.journal") && Files::Exists(path)) ::raise(SIGKILL);
+            return true;
+        });
+        Player::WaitUntil([] { return Player::Sees("存档下载"); }, "the outcome");
+    }));
+    const std::string finished = "上次下载存档时游戏被关闭了，6号位现在是下载的存档";
+    // Killed right after it has put the download right: before anything after it, or with the notice still up.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "at the start after, with the notice up" : "right after the repair");
+        ASSERT_TRUE(EndsInAKill([shown, &sixth, &finished] {
+            KillWhen([&sixth, repaired = false](const std::string& path) mutable {
+                const bool after = repaired;
+                repaired = repaired || path == sixth + "/" + SaveTransfer::arrivedMark;
+                return after && path.find("notices.untold") == std::string::npos;
+            });
+            Setups::Launch();
+            if (shown) Player::Expect(finished);
+            ::raise(SIGKILL);
+        }));
+    }
+    EXPECT_TRUE(Process::RunApart([&] {
+        Setups::Launch();
+        Player::Expect(finished);
+        Player::Tap("btn_ok");
+    }));
+    EXPECT_TRUE(Process::RunApart([] {
+        Setups::Launch();
+        Player::ExpectAbsent("上次下载存档时");
+    }));
 }
 
 // The serial that the record names must come with the slot, also where the server says it has none.
@@ -924,7 +977,7 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
         const auto beforeRestore = Everything();
         bool restored = false;
         ArchiveMgr::S->RestoreArchive(3, [&restored] { restored = true; });
-        Player::Until("备用存档已损坏，无法恢复。\n第3个存档保持原样。\n" + told);
+        Player::Until("备用存档在游戏之外被改动过，无法恢复。\n第3个存档保持原样。\n" + told);
         EXPECT_FALSE(restored);
         EXPECT_EQ(Everything(), beforeRestore);
         CloseDialogs();
