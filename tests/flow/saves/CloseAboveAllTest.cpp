@@ -3,6 +3,8 @@
 #include "../FlowTest.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Probe.h"
+#include "platform/ads/ADController.h"
+#include "platform/ads/VideoCard.h"
 #include "playtest/Process.h"
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
@@ -170,6 +172,24 @@ TEST(CloseAboveAll, ANoticeThatComesWhileTheQuestionAsksWaitsForTheAnswer) {
         PageThrough();
         EXPECT_FALSE(EventMake::S->IsBusy());
         EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
+    }));
+}
+
+// The rewarded video stands still under the question, and back in the game it plays to its end and pays.
+TEST(CloseAboveAll, TheVideoWaitsUnderTheQuestion) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        Setups::DismissNotices();
+        ADController::S->UserOptToWatchAd(ADRewardType::SuperOfflineEarnAward, "", "", FreeADItemType::Work);
+        Player::Until("秒后获得奖励");
+        AskToClose();
+        Player::Wait(VideoCard::seconds * 2);
+        for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+        Player::Tap("返回游戏");
+        EXPECT_TRUE(Player::CanTap("btn_skipVideo")) << "the video went on under the question";
+        const int watched = Prefs::GetInt(ADController::totalWatchedKey);
+        Setups::WatchVideo();
+        EXPECT_EQ(Prefs::GetInt(ADController::totalWatchedKey), watched + 1);
     }));
 }
 
