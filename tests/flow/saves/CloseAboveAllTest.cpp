@@ -26,11 +26,20 @@ struct Screen {
     std::function<void()> reach;
     const char* shows;
     std::function<void()> comeBack;
-    bool firstScore = false;  // Its scene is still to come.
+    bool firstScore = false;            // Its scene's reveal is still to come.
+    const char* comesBackAs = nullptr;  // What a continued game shows, if not `shows`.
 };
 
 void ShowHintAgain(GuideId id) {
     Guide::S->Guides.at(static_cast<size_t>(Guide::GetGuideIndex(id))) = 0;
+}
+
+// Pages through the editor's notice on screen by taps, as long as it lasts.
+void PageThrough() {
+    for (int tap = 0; tap < 20 && Player::CanTap("NpcDialog/btn_next"); ++tap) {
+        Player::Tap("NpcDialog/btn_next");
+        Player::Wait(0.5F);
+    }
 }
 
 // A serial whose readers have just earned it its first score, announced as at the end of a chapter.
@@ -68,6 +77,12 @@ const Screen screens[] = {
      },
      "欢迎来到金手指", [] { Player::Tap("就绪"); }},
     {"the first score's notice", AnnounceFirstScore, "首个评分已经出来了", [] {}, true},
+    {"the first score's scene, before its reveal",
+     [] {
+         AnnounceFirstScore();
+         PageThrough();
+     },
+     "平均：", [] {}, true, "首个评分已经出来了"},
 };
 
 // Presses the close button, and checks that the question stands in front with every answer in reach, and that the
@@ -79,18 +94,10 @@ void AskToClose() {
     EXPECT_FALSE(Player::CanTap("NpcDialog/btn_next")) << "the editor's page takes taps under the question";
 }
 
-// Pages through the editor's notice on screen by taps, as long as it lasts.
-void PageThrough() {
-    for (int tap = 0; tap < 20 && Player::CanTap("NpcDialog/btn_next"); ++tap) {
-        Player::Tap("NpcDialog/btn_next");
-        Player::Wait(0.5F);
-    }
-}
-
 // After the first score's notice, its scene counts and reveals the score, and 听听点评 brings the editor's verdict.
 void ExpectTheRevealAfterTheNotice() {
     PageThrough();
-    Player::Until("正在阅读");
+    Player::Until("平均：");
     Player::WaitUntil([] { return Player::Sees("评分：7.5") && !Player::Sees("正在评分"); }, "the score", 30);
     Player::Tap("听听点评");
     Player::Until("首个评分终于出来了");
@@ -150,7 +157,7 @@ TEST(CloseAboveAll, TheQuestionStandsAboveEveryNoticeAndEachAnswerKeepsWhatItSay
             EXPECT_TRUE(Process::RunApart([&] {
                 ContinueTheGame();
                 screen.comeBack();
-                Player::Until(screen.shows);
+                Player::Until(screen.comesBackAs ? screen.comesBackAs : screen.shows);
                 if (screen.firstScore) ExpectTheRevealAfterTheNotice();
             }));
         }
