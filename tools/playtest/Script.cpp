@@ -54,6 +54,7 @@ void RunCommand(const std::string& verb, const std::string& argument) {
         {"drag", Drag},
         {"type", [](std::string text) { Player::Type(text); }},
         {"key", [](std::string name) { Player::Key(name); }},
+        {"close", [](std::string) { Player::CloseWindow(); }},
         {"wait", [](std::string seconds) { Player::Wait(PopNumber(seconds)); }},
         {"until", [](std::string text) { Player::Until(text); }},
         {"expect", [](std::string text) { Player::Expect(text); }},
@@ -64,7 +65,7 @@ void RunCommand(const std::string& verb, const std::string& argument) {
     };
     const auto command = commands.find(verb);
     if (command == commands.end()) throw Failure("unknown command");
-    if (argument.empty() && verb != "dump") throw Failure("an argument is missing");
+    if (argument.empty() && verb != "dump" && verb != "close") throw Failure("an argument is missing");
     command->second(argument);
 }
 

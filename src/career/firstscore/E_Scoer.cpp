@@ -135,7 +135,10 @@ void E_Scoer::CloseEvent() {
     Main::TimeFlow = true;
     ADController::S->HideBannerAD();
     ADController::S->DestroyBannerAD();
-    if (const TheUpdateingBookItem* serial = TheUpdatingBook::Running()) ResumeSerial(*serial);
+    if (TheUpdateingBookItem* serial = TheUpdatingBook::Running()) {
+        serial->firstScoreUnseen = false;
+        ResumeSerial(*serial);
+    }
     E_Base::CloseEvent();
 }
 

@@ -28,6 +28,7 @@
 #include "writing/card/UploadingShow.h"
 #include "writing/chooser/Book.h"
 #include "writing/chooser/Bookmanerge.h"
+#include "writing/serial/Milestones.h"
 #include "writing/serial/TheUpdatingBook.h"
 
 namespace {
@@ -171,4 +172,5 @@ void InitRoleCommand::Execute(int index) {
     Role::S->Init();
     NewGuideManager::Instance().Init();
     Guide::S->GuideCharge(GuideId::Start);
+    if (TheUpdateingBookItem* serial = TheUpdatingBook::Running()) Milestones::Continue(*serial);
 }

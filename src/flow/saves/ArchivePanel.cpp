@@ -21,13 +21,18 @@ void ArchivePanel::OnOpenIng() {
     UpdateArchive();
 }
 
+// Whatever else is on screen, the question stands in front and takes the taps until it is answered.
 void ArchivePanel::AskBeforeClosing() {
     const auto type = ArichiveOpenType::OnWindowClose;
-    ArchivePanel* list = PanelMgr::Instance().OpenPanel<ArchivePanel>(PanelParentType::None, type);
-    if (!list || list->openType == type) return;
-    list->openType = type;
-    list->ShowButtons();
-    list->UpdateArchive();
+    PanelMgr& panels = PanelMgr::Instance();
+    ArchivePanel* list = panels.OpenPanel<ArchivePanel>(PanelParentType::None, type);
+    if (!list) return;
+    if (list->openType != type) {
+        list->openType = type;
+        list->ShowButtons();
+        list->UpdateArchive();
+    }
+    panels.AskAboveAll(*list);
 }
 
 bool ArchivePanel::IsAskingBeforeClosing() {

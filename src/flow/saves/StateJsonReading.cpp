@@ -204,6 +204,7 @@ TheUpdateingBookItem ReadSerial(std::string_view text) {
     Fill(book.Shourus, file.Amounts("Shourus"));
     book.NowZiShu = file.Int("NowZiShu", TheUpdateingBookItem::kNoChapterInProgress);
     book.Getscoer = file.Int("Getscoer");
+    book.firstScoreUnseen = file.IntOr("FirstScoreUnseen", 0, 1) == 1;
     book.Sign1 = file.Int("Sign1", 0, SignStage::kRunEnded);
     book.Sign2 = file.Int("Sign2", 0, SignStage::kRunEnded);
     book.Sign3 = file.Int("Sign3", 0, SignStage::kRunEnded);

@@ -48,7 +48,10 @@ Node EventMake::CreatEvent(int index) {
 }
 
 void EventMake::Update() {
-    if (TongzhiPre) TongzhiPre->CheckAwaitedScene();
+    if (TongzhiPre) {
+        TongzhiPre->CheckAwaitedScene();
+        TongzhiPre->ShowWaitingNotice();
+    }
     if (!RoleDataModel::Instance().InitOk) return;
     Days[today] = Main::Day;
     Moon[today] = Main::Moon;

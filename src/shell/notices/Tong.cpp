@@ -59,6 +59,11 @@ void Tong::Chuanru(std::vector<std::string> contentArray, std::vector<std::strin
 }
 
 void Tong::Show(ChuanruInfo next) {
+    if (PanelMgr::Instance().IsAskingAboveAll()) {
+        _chuaruQueue.push_front(std::move(next));
+        waiting = true;
+        return;
+    }
     notice = std::move(next);
     index = 0;
     node.SetActive(true);
@@ -160,6 +165,15 @@ void Tong::CheckAwaitedScene() {
     if (!awaitedScene || *awaitedScene || node.IsActive()) return;
     Log::Error("事件场景没有交还控制就关闭了：{}", node.Path());
     TryToClose();
+}
+
+void Tong::ShowWaitingNotice() {
+    if (!waiting || PanelMgr::Instance().IsAskingAboveAll()) return;
+    waiting = false;
+    if (_chuaruQueue.empty()) return;
+    ChuanruInfo next = std::move(_chuaruQueue.front());
+    _chuaruQueue.pop_front();
+    Show(std::move(next));
 }
 
 void Tong::Hide() {

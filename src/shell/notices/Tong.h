@@ -38,6 +38,8 @@ public:
     void LoadSpeakers();
     // An event scene that went without handing control back closes the dialog all the same.
     void CheckAwaitedScene();
+    // A notice that came while the close button's question stood comes once it has been answered.
+    void ShowWaitingNotice();
 
     void Awake() override;
     void Update() override;
@@ -72,4 +74,5 @@ private:
     bool isRolling = false;    // A page is being typed.
     Owner timeStop;
     std::optional<Node> awaitedScene;  // The event scene that the hidden dialog waits for.
+    bool waiting = false;              // The queue's first notice waits for the close question's answer.
 };

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Above the tutorial's pieces and the video card, which lift themselves at orders up to 1000.
+constexpr int aboveAllOrder = 5000;
+
 enum class Login { NotRequired, Owed, Offered };
 Login login = Login::NotRequired;
 
@@ -105,6 +108,29 @@ void PanelMgr::Register(const std::type_info& type, PanelBase* panel) {
 
 void PanelMgr::RemovePanelFromDic(const PanelBase* panel) {
     std::erase_if(panels, [panel](const auto& entry) { return entry.second.Get() == panel; });
+    if (panel && panel == asking.Get()) EndAskingAboveAll();
+}
+
+void PanelMgr::AskAboveAll(PanelBase& question) {
+    if (!question.IsOpen()) return;
+    if (asking.Get() != &question) EndAskingAboveAll();
+    asking = &question;
+    askingUse = question.WhileOpen();
+    question.node.MoveToFront();
+    if (!raisedLayer) {
+        raisedLayer = question.node.Parent();
+        raisedLayer.Lift(aboveAllOrder);
+    }
+}
+
+bool PanelMgr::IsAskingAboveAll() const {
+    return askingUse.Alive();
+}
+
+void PanelMgr::EndAskingAboveAll() {
+    std::exchange(raisedLayer, {}).Lower();
+    asking = nullptr;
+    askingUse = {};
 }
 
 void PanelMgr::ClearPanelDic() {

@@ -71,6 +71,13 @@ public:
     void CloseAllSingle(Node parent);
     void CloseAllPanel(Node parent);
 
+    // The one question that stands above everything: the window's close button asks it. While it is open its layer of
+    // dialogs is drawn, and takes the taps, above every other layer and lifted piece (the tutorial's finger, the video
+    // card), with the question in front of the dialogs already open; a dialog that its answers open comes above it.
+    // Notices that arrive meanwhile wait. It ends by itself when the question closes.
+    void AskAboveAll(PanelBase& question);
+    bool IsAskingAboveAll() const;
+
     // The present scene's layers. A missing one is logged and gives no node.
     Node GetPanelParent(PanelParentType type);
     Node GetCanvas();
@@ -152,7 +159,12 @@ private:
     void ClearPanelDic();
     void OpenLoginPanel();
 
+    void EndAskingAboveAll();
+
     std::map<PanelParentType, Node> panelParentDic;
+    Ref<PanelBase> asking;  // The question above everything, while it is open.
+    Lifetime askingUse;
+    Node raisedLayer;                              // Its layer, while lifted.
     std::map<std::string, Ref<PanelBase>> panels;  // The open single-instance dialogs, by class name.
     int blockTimeFlowPageCount = 0;                // Those counted by hand.
     std::vector<Lifetime> blockHolders;

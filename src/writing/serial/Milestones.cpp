@@ -1,6 +1,7 @@
 #include "writing/serial/Milestones.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "career/letters/LetterManerge.h"
 #include "config/DataTable.h"
@@ -91,6 +92,7 @@ void OfferAdaptations(Serial& book, const BookNetSetting& site) {
 void AnnounceFirstScore(Serial& book) {
     if (book.Getscoer != 0 || book.Users() <= kReadersForFirstScore) return;
     book.Getscoer = 1;
+    book.firstScoreUnseen = true;
     WritingDesk::EditorInvites({fmt::format("《{}》的首个评分已经出来了！\n我们快一起去看看吧！", book.Name)},
                                EventIndex::firstScore);
 }
@@ -120,6 +122,11 @@ void Check(Serial& book) {
         }
     }
     if (book.Sign3 == SignStage::kSigned && book.Chapter % kChaptersInVolume == 0) InviteToSigningSale(book);
+}
+
+void Continue(Serial& book) {
+    if (!std::exchange(book.firstScoreUnseen, false)) return;
+    if (DataTable::FindNetSetting(Books().curnetsettingid()) && book.End == Serial::kNoEnd) AnnounceFirstScore(book);
 }
 
 }  // namespace Milestones

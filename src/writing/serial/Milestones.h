@@ -14,5 +14,7 @@ inline constexpr int kMovie = 10005;
 
 // Sends the reminders, offers and invitations that are due at the end of a chapter.
 void Check(TheUpdateingBookItem& book);
+// What a continued game is owed at once: the first score of a book that was saved before its player saw it.
+void Continue(TheUpdateingBookItem& book);
 
 }  // namespace Milestones

@@ -60,7 +60,10 @@ struct TheUpdateingBookItem {
     double FitScoer = 0;    // The score for how type, themes and site suit each other.
     double GoalScoer = 0;   // The public score: what is shown, and what every milestone tests.
     int Getscoer = 0;       // 1 once the first score has been announced.
-    double Hot = 0;         // The heat shown, which follows `HotNow`.
+    // Announced, but its scene not yet closed. A game saved so keeps `Getscoer` at 0, and is announced the first score
+    // again as it is continued; a version that does not know this key announces it at the next chapter.
+    bool firstScoreUnseen = false;
+    double Hot = 0;  // The heat shown, which follows `HotNow`.
     double HotNow = 0;
     double Rank = 0;            // The place on the site's new-book list.
     std::string Reward = "空";  // The place at the last monthly award: "一", "二", "三" or "空".

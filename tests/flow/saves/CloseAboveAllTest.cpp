@@ -1,0 +1,222 @@
+#include <functional>
+
+#include "../FlowTest.h"
+#include "engine/device/Desktop.h"
+#include "engine/device/Probe.h"
+#include "platform/ads/ADController.h"
+#include "platform/ads/VideoCard.h"
+#include "playtest/Process.h"
+#include "shell/guides/Guide.h"
+#include "shell/notices/EventMake.h"
+#include "writing/serial/Milestones.h"
+#include "writing/serial/TheUpdateingBookItem.h"
+
+using namespace FlowTest;
+
+namespace {
+
+namespace Desktop = engine::Desktop;
+
+constexpr const char* answers[] = {"返回游戏", "不保存退出", "保存并退出"};
+
+// A screen the close button may be pressed on: how the game gets there, the text it shows, and how a continued game
+// comes back to it.
+struct Screen {
+    const char* name;
+    std::function<void()> reach;
+    const char* shows;
+    std::function<void()> comeBack;
+    bool firstScore = false;            // Its scene's reveal is still to come.
+    const char* comesBackAs = nullptr;  // What a continued game shows, if not `shows`.
+};
+
+void ShowHintAgain(GuideId id) {
+    Guide::S->Guides.at(static_cast<size_t>(Guide::GetGuideIndex(id))) = 0;
+}
+
+// Pages through the editor's notice on screen by taps, as long as it lasts.
+void PageThrough() {
+    for (int tap = 0; tap < 20 && Player::CanTap("NpcDialog/btn_next"); ++tap) {
+        Player::Tap("NpcDialog/btn_next");
+        Player::Wait(0.5F);
+    }
+}
+
+// A serial whose readers have just earned it its first score, announced as at the end of a chapter.
+void AnnounceFirstScore() {
+    TheUpdateingBookItem& serial = Setups::StartSerial();
+    Setups::DismissNotices();
+    serial.GoalScoer = 7.5;
+    serial.SetUsers(50);
+    Milestones::Check(serial);
+}
+
+const Screen screens[] = {
+    {"the editor's welcome", [] { Setups::StartRole({.skipTutorial = false}); }, "我是你的责任编辑琪琪", [] {}},
+    {"a later editor page, over the new book's window",
+     [] {
+         Setups::StartRole({.skipTutorial = false});
+         Player::Until("我是你的责任编辑琪琪");
+         Setups::DismissNotices();
+         Player::Until("开一本新书吧");
+         Player::Tap("btn_createNew");
+     },
+     "开书第一步", [] { Player::Tap("btn_createNew"); }},
+    {"the menu's first-visit hint",
+     [] {
+         Setups::StartRole();
+         ShowHintAgain(GuideId::LeftPopUp);
+         Player::Tap("菜单");
+     },
+     "这里是菜单", [] { Player::Tap("菜单"); }},
+    {"the gold finger's first-visit hint",
+     [] {
+         Setups::StartRole();
+         ShowHintAgain(GuideId::FirstOpenGoldFingerPanel);
+         Player::Tap("就绪");
+     },
+     "欢迎来到金手指", [] { Player::Tap("就绪"); }},
+    {"the first score's notice", AnnounceFirstScore, "首个评分已经出来了", [] {}, true},
+    {"the first score's scene, before its reveal",
+     [] {
+         AnnounceFirstScore();
+         PageThrough();
+     },
+     "平均：", [] {}, true, "首个评分已经出来了"},
+};
+
+// Presses the close button, and checks that the question stands in front with every answer in reach, and that the
+// screen beneath takes no tap.
+void AskToClose() {
+    Player::CloseWindow();
+    Player::Wait(0.5F);
+    for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+    EXPECT_FALSE(Player::CanTap("NpcDialog/btn_next")) << "the editor's page takes taps under the question";
+}
+
+// After the first score's notice, its scene counts and reveals the score, and 听听点评 brings the editor's verdict.
+void ExpectTheRevealAfterTheNotice() {
+    PageThrough();
+    Player::Until("平均：");
+    Player::WaitUntil([] { return Player::Sees("评分：7.5") && !Player::Sees("正在评分"); }, "the score", 30);
+    Player::Tap("听听点评");
+    Player::Until("首个评分终于出来了");
+}
+
+void ContinueTheGame() {
+    Setups::Launch();
+    StartNew::S->GoaheadGame();
+    Player::Wait(0.1F);
+    if (!RoleDataModel::Instance().InitOk) throw Player::Failure("the game did not continue");
+}
+
+}  // namespace
+
+// Whatever window, notice or hint is up, the close button's question stands above it and takes the taps, and each
+// answer does what it says: back in the game the page is where it was and goes on as before; leaving unsaved leaves
+// every file as it was; a game saved there comes back to the same page, and a one-time scene is still to come.
+TEST(CloseAboveAll, TheQuestionStandsAboveEveryNoticeAndEachAnswerKeepsWhatItSays) {
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        for (const char* answer : answers) {
+            SCOPED_TRACE(answer);
+            const bool saved = answer == answers[2];
+            ASSERT_TRUE(Process::RunApart([&] {
+                screen.reach();
+                Player::Until(screen.shows);
+                Files::FinishBackground();
+                const SlotFolder::Contents before = SlotFiles(0);
+                const int hour = Main::TimeShow();
+                AskToClose();
+                Player::Tap(answer);
+                Player::Wait(0.5F);
+                if (answer != answers[0]) {
+                    EXPECT_TRUE(Desktop::QuitRequested());
+                    Files::FinishBackground();
+                    if (!saved) {
+                        EXPECT_TRUE(SlotFiles(0) == before) << "leaving unsaved changed the save";
+                    }
+                    return;
+                }
+                EXPECT_FALSE(Desktop::QuitRequested());
+                Player::ExpectAbsent("不保存退出");
+                Player::Expect(screen.shows);
+                EXPECT_EQ(Main::TimeShow(), hour);
+                if (!screen.firstScore) {
+                    PageThrough();
+                    EXPECT_FALSE(EventMake::S->IsOnScreen()) << "the page could not be turned on to its end";
+                    return;
+                }
+                ExpectTheRevealAfterTheNotice();
+                // Seen now, so it is saved as announced.
+                SaveAndQuit();
+                Files::FinishBackground();
+                EXPECT_THAT(SlotFiles(0).at(SlotFolder::serialFile), testing::HasSubstr(R"("Getscoer":1)"));
+            }));
+            if (!saved) continue;
+            EXPECT_TRUE(Process::RunApart([&] {
+                ContinueTheGame();
+                screen.comeBack();
+                Player::Until(screen.comesBackAs ? screen.comesBackAs : screen.shows);
+                if (screen.firstScore) ExpectTheRevealAfterTheNotice();
+            }));
+        }
+    }
+}
+
+// A notice that comes while the question asks waits beneath nothing: it comes only once the player is back.
+TEST(CloseAboveAll, ANoticeThatComesWhileTheQuestionAsksWaitsForTheAnswer) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        AskToClose();
+        EventMake::S->CreatTongzhi(EventMake::Pages{"稿子写完了吗？"}, {}, EventIndex::none, false, {},
+                                   NPCType::bianji);
+        Player::Wait(2);
+        Player::ExpectAbsent("稿子写完了吗");
+        EXPECT_FALSE(EventMake::S->IsOnScreen());
+        Player::Tap("返回游戏");
+        Player::Until("稿子写完了吗");
+        PageThrough();
+        EXPECT_FALSE(EventMake::S->IsBusy());
+        EXPECT_EQ(PanelMgr::Instance().GetBlockTimeFlowCount(), 0);
+    }));
+}
+
+// The rewarded video stands still under the question, and back in the game it plays to its end and pays.
+TEST(CloseAboveAll, TheVideoWaitsUnderTheQuestion) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        Setups::DismissNotices();
+        ADController::S->UserOptToWatchAd(ADRewardType::SuperOfflineEarnAward, "", "", FreeADItemType::Work);
+        Player::Until("秒后获得奖励");
+        AskToClose();
+        Player::Wait(VideoCard::seconds * 2);
+        for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+        Player::Tap("返回游戏");
+        EXPECT_TRUE(Player::CanTap("btn_skipVideo")) << "the video went on under the question";
+        const int watched = Prefs::GetInt(ADController::totalWatchedKey);
+        Setups::WatchVideo();
+        EXPECT_EQ(Prefs::GetInt(ADController::totalWatchedKey), watched + 1);
+    }));
+}
+
+// A save that fails under the question tells so in front of it, and the question is there again behind the warning.
+TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        Setups::PassHours(2);
+        ShowHintAgain(GuideId::Start);
+        Guide::S->GuideCharge(GuideId::Start);
+        Player::Until("我是你的责任编辑琪琪");
+        AskToClose();
+        Files::SetGate([](const std::string&) { return false; });
+        Player::Tap("保存并退出");
+        Player::Wait(0.5F);
+        Files::SetGate({});
+        EXPECT_FALSE(Desktop::QuitRequested());
+        Player::Until("警告");
+        Player::Tap("知道了");
+        Player::Wait(0.5F);
+        for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+    }));
+}
