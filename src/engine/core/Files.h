@@ -63,5 +63,8 @@ void FinishBackground();
 void SetGate(std::function<bool(const std::string& path)> gate);
 // For tests: ReplaceFolder behaves as on a file system that cannot exchange two folders.
 void PretendExchangeUnsupported(bool pretend);
+// For tests: ReplaceFolder takes it that exchanging the two folders failed with this error number, as renameat2 answers
+// on some file systems (EINVAL where the file system lacks the flag, EOPNOTSUPP, ENOSYS); 0 exchanges as usual.
+void PretendExchangeFails(int error);
 
 }  // namespace engine::Files
