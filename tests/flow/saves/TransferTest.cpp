@@ -945,6 +945,39 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
     }
 }
 
+// An older version's upload carries no digests, so that only the download's own check of the finished-book list stands
+// between a damaged one and slot 6: the download names the list and changes nothing, where the same set with its list
+// whole goes in.
+TEST(Transfer, AnOlderVersionsUploadWithADamagedListChangesNothing) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    Contents older = SlotFiles(0);
+    older[summaryFile] = StateJson::Write(StateJson::ReadSummary(older.at(summaryFile)));
+    ASSERT_FALSE(SaveDigests::IsSealed(older.at(summaryFile)));
+    FillTheSixth();
+    const std::pair<const char*, const char*> lists[] = {
+        {"[{", "FinshLits.json：内容有误"},
+        {R"({"BookName":"一"})", "FinshLits.json：内容有误"},
+        {"[\"\xff\"]", "FinshLits.json：内容有误"},
+    };
+    for (const auto& [list, told] : lists) {
+        SCOPED_TRACE(list);
+        Contents damaged = older;
+        damaged[finishedFile] = list;
+        ServeAsUploaded(server, damaged, "");
+        server.Answer("/Archives/a/PublicData", {404, ""});
+        const auto before = Everything();
+        Transfer("download", "a", 1, {told, nothingChanged});
+        EXPECT_EQ(Everything(), before);
+    }
+    ServeAsUploaded(server, older, "");
+    server.Answer("/Archives/a/PublicData", {404, ""});
+    Transfer("download", "a", 1, "存档下载成功");
+    EXPECT_EQ(SlotFiles(5).at(finishedFile), older.at(finishedFile));
+    EXPECT_EQ(SlotFiles(5).at(personFile), older.at(personFile));
+}
+
 // The account's seal tells a changed account apart from one of an older version, which has none: continuing asks, the
 // restore page offers the reset, and the upload and the download refuse it.
 TEST(Transfer, AnAccountChangedOutsideTheGameIsNamedOnEveryRoad) {
