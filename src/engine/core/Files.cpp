@@ -216,6 +216,11 @@ bool IsUnreadable(const std::string& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), needed, AT_EACCESS) != 0 && !Fail(path, std::strerror(errno));
 }
 
+bool IsUnenterable(const std::string& folder) {
+    return IsFolder(folder) && ::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0 &&
+           !Fail(folder, std::strerror(errno));
+}
+
 std::int64_t Size(const std::string& path) {
     background.Before(path);
     std::error_code error;

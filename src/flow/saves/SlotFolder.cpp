@@ -26,6 +26,16 @@ std::string NameOf(const std::string& path) {
     throw UnreadableError(fmt::format("{}：{}", NameOf(path), LastFailure()));
 }
 
+// Every slot lies in the save folder: where that is no folder, or one the player may not enter, nothing of a slot can
+// be read, nor told apart from a slot that is free, and the save folder is named in the slot's place.
+void RequireReachable(const std::string& folder) {
+    const std::string parent = folder.substr(0, folder.find_last_of('/'));
+    if (Files::Exists(parent) && !Files::IsFolder(parent)) {
+        throw UnreadableError(fmt::format("{}：不是文件夹", NameOf(parent)));
+    }
+    if (Files::IsUnenterable(parent)) RefuseUnreadable(parent);
+}
+
 // A summary that reading cannot even begin on.
 bool IsSummaryInTheWay(const std::string& path) {
     return Files::IsFolder(path) || Files::IsUnreadable(path);
@@ -95,6 +105,7 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
     Contents contents;
     if (listTooLarge) *listTooLarge = false;
     if (summaryFault) summaryFault->clear();
+    RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     const auto take = [&](const char* name) {
         const std::string path = folder + "/" + name;
@@ -124,6 +135,7 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
 }
 
 void RequireReadable(const std::string& folder, const char* but) {
+    RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     for (const std::string& name : Files::List(folder)) {
         if ((!but || name != but) && Files::IsUnreadable(folder + "/" + name)) RefuseUnreadable(folder + "/" + name);
