@@ -1,11 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -18,6 +12,7 @@
 #include "playtest/Player.h"
 #include "support/LoopbackServer.h"
 #include "support/PeakMemory.h"
+#include "support/UntrustedServer.h"
 
 namespace {
 
@@ -64,6 +59,11 @@ TEST(Http, NamesWhatWentWrongWithAnAnswer) {
          {.raw = ok + "Content-Length: 50\r\n\r\nhalf", .reset = true},
          200,
          Http::cutShort},
+        {"a reset after a head without a length",
+         {.raw = ok + "\r\n{\"time_long\": ", .reset = true},
+         200,
+         Http::cutShort},
+        {"a close after a head without a length", {.raw = ok + "\r\nall"}, 200, "", "all"},
         {"an error cut short", {.raw = "HTTP/1.1 404 -\r\nContent-Length: 50\r\n\r\nhalf"}, 404, "HTTP 404"},
         {"a status line of garbage", {.raw = "SSH-2.0-server\r\n\r\n"}, 0, Http::garbled},
         {"a chunk of garbage", {.raw = ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"}, 200, Http::garbled},
@@ -76,7 +76,7 @@ TEST(Http, NamesWhatWentWrongWithAnAnswer) {
         {"bytes after the body", {.raw = ok + "Content-Length: 2\r\n\r\nokHTTP/1.1 500 -\r\n\r\n"}, 200, "", "ok"},
         {"the body of an error", {404, "{\"message\": \"查无此人\"}"}, 404, "HTTP 404", "{\"message\": \"查无此人\"}"},
         {"a redirect to what is no address", {302, "", "http://[zz"}, 302, Http::redirectedElsewhere},
-        {"a redirect to itself", {302, "", "/case/10"}, 302, "HTTP 302"},
+        {"a redirect to itself", {302, "", "/case/12"}, 302, "HTTP 302"},
     };
     const LoopbackServer server([&cases](const LoopbackServer::Request& request) {
         return cases.at(std::stoul(request.target.substr(request.target.rfind('/') + 1))).reply;
@@ -250,57 +250,20 @@ TEST(Http, ASlowServerThatKeepsAnsweringIsNoStall) {
 }
 
 // An HTTPS server whose certificate nobody vouches for is never asked anything: the game hangs up once it has seen the
-// certificate. The server is the system's openssl, which writes out whatever a client sends it.
+// certificate, and says that it did not verify rather than that nobody answered.
 TEST(Http, NeverSendsARequestToAServerWhoseCertificateDoesNotVerify) {
-    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl to serve from";
-    const std::string folder = Files::DataDir();
-    ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
-                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-                           folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null")
-                              .c_str()),
-              0);
-    int input[2];
-    ASSERT_EQ(::pipe(input), 0);  // Held open, as the server stops at the end of its input.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    const std::string output = folder + "/served";
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string cert = folder + "/cert.pem";
-    const std::string key = folder + "/key.pem";
-    std::vector<const char*> arguments{"openssl", "s_server",    "-cert",    cert.c_str(), "-key", key.c_str(),
-                                       "-accept", "127.0.0.1:0", "-naccept", "1",          nullptr};
-    pid_t server = 0;
-    ASSERT_EQ(
-        ::posix_spawnp(&server, "openssl", &actions, nullptr, const_cast<char* const*>(arguments.data()), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
-    const auto served = [&] { return Files::Read(output).value_or(""); };
-    // The server keeps real time, not the game's.
-    const auto within = [](const std::function<bool()>& done) {
-        for (int tenth = 0; tenth < 100 && !done(); ++tenth)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return done();
-    };
-    const std::string accepting = "ACCEPT 127.0.0.1:";
-    ASSERT_TRUE(within([&] { return served().find('\n', served().find(accepting)) != std::string::npos; }));
-    const std::string port = served().substr(served().find(accepting) + accepting.size());
-
+    if (!UntrustedServer::Available()) GTEST_SKIP() << "no openssl to serve from";
+    UntrustedServer server(Files::DataDir());
+    ASSERT_FALSE(server.Url().empty());
     // Time enough for a handshake on a loaded machine: the refusal comes the moment the certificate does.
-    const Http::Response response =
-        Fetch({.url = "https://127.0.0.1:" + port.substr(0, port.find('\n')) + "/secret", .timeoutSeconds = 20});
+    const Http::Response response = Fetch({.url = server.Url() + "/secret", .timeoutSeconds = 20});
     EXPECT_FALSE(response.ok);
     EXPECT_EQ(response.status, 0);
-    EXPECT_EQ(response.error, "no connection");
-    ::close(input[1]);
-    if (!within([&] { return ::waitpid(server, nullptr, WNOHANG) == server; })) {
-        ::kill(server, SIGTERM);
-        ::waitpid(server, nullptr, 0);
-    }
-    EXPECT_THAT(served(), HasSubstr("1 server accepts")) << "the game reached the server";
-    EXPECT_THAT(served(), Not(HasSubstr("secret")));
+    EXPECT_EQ(response.error, Http::untrusted);
+    EXPECT_EQ(response.host, "127.0.0.1");
+    const std::string served = server.Stop();
+    EXPECT_THAT(served, HasSubstr("1 server accepts")) << "the game reached the server";
+    EXPECT_THAT(served, Not(HasSubstr("secret")));
 }
 
 TEST(Desktop, OpensOnlyWebAddresses) {

@@ -5,25 +5,43 @@ namespace {
 
 using RealTimeTest = RulesTest;
 
+// An answer that is not of its server's form is refused with a reason in the player's words, whatever it lacks.
 TEST(TimeAnswerTest, EachServerHasItsOwnForm) {
     constexpr std::int64_t time = 1'772'416'800'000;
     constexpr size_t deep = 100'000;
     const std::string nested = std::string(deep, '[') + std::string(deep, ']');
-    const std::vector<std::tuple<int, std::string, std::int64_t>> answers{
+    const std::string garbled = "答复格式有误";
+    struct Case {
+        int index;
+        std::string answer;
+        std::int64_t expected;
+        std::string said = "";  // The reason that the log gives; empty: none.
+    };
+    const std::vector<Case> answers{
         {0, R"({"time_long": 1772416800000})", time},
         {0, R"({"time_long": "1772416800000"})", time},
         {1, R"(Output={"s":"o","t":1772416800};)", time},
         {2, R"({"data":{"timestamp":1772416800}})", time},
-        {0, "<html>", -1},
-        {1, "no object", -1},
-        {1, R"({"t":9223372036854775807})", -1},
-        {2, R"({"timestamp":17)", -1},
+        {0, "<html>", -1, garbled},
+        {0, R"({"time": 1772416800000})", -1, garbled},
+        {0, R"({"time_long": 17})", -1, "答复里没有可信的时间"},
+        {1, "no object", -1, garbled},
+        {1, R"({"t":9223372036854775807})", -1, "时间超出范围"},
+        {2, R"({"timestamp":17)", -1, "内容过短"},
+        {2, R"({"timestamp)", -1, "内容过短"},
+        {2, "no time", -1, garbled},
         {3, "{}", -1},
-        {0, R"({"time_long": )" + nested + "}", -1},
-        {1, R"(Output={"t":)" + nested + "};", -1},
+        {0, R"({"time_long": )" + nested + "}", -1, garbled},
+        {1, R"(Output={"t":)" + nested + "};", -1, garbled},
     };
-    for (const auto& [index, answer, expected] : answers) {
-        EXPECT_EQ(RoleManager::AnalysisTimeStampFromWeb(index, answer), expected) << answer;
+    for (const Case& c : answers) {
+        const Log::Capture log;
+        EXPECT_EQ(RoleManager::AnalysisTimeStampFromWeb(c.index, c.answer), c.expected) << c.answer;
+        if (c.said.empty()) {
+            EXPECT_THAT(log.errors, testing::IsEmpty()) << c.answer;
+        } else {
+            EXPECT_THAT(log.errors, testing::ElementsAre(testing::EndsWith("跳出：" + c.said))) << c.answer;
+        }
     }
 }
 

@@ -9,6 +9,14 @@
 #include <list>
 #include <optional>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Immortal.h"
 #include "engine/device/HttpReader.h"
 #include "engine/quick/Convert.h"
@@ -43,6 +51,46 @@ bool HoldsLineBreak(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
+// A second hold on a connection's socket, so that how it ended can still be asked once the socket has been let go of:
+// Qt reports a reset as it reports an orderly close, yet only the close says that a body without a length is whole.
+class EndWatch {
+public:
+    EndWatch() = default;
+    EndWatch(const EndWatch&) = delete;
+    EndWatch& operator=(const EndWatch&) = delete;
+    ~EndWatch() { Release(); }
+
+    void Hold(qintptr socket) {
+        Release();
+#if defined(__linux__)
+        if (socket >= 0) held = ::fcntl(static_cast<int>(socket), F_DUPFD_CLOEXEC, 0);
+#else
+        static_cast<void>(socket);
+#endif
+    }
+    void Release() {
+#if defined(__linux__)
+        if (held >= 0) ::close(held);
+#endif
+        held = -1;
+    }
+    // Where the system cannot tell, a close is taken as orderly, as the socket reports it.
+    bool WasReset() const {
+#if defined(__linux__)
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        // A close from the other side leaves the connection waiting for ours; a reset ends it at once.
+        return held >= 0 && ::getsockopt(held, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+               info.tcpi_state == TCP_CLOSE;
+#else
+        return false;
+#endif
+    }
+
+private:
+    int held = -1;
+};
+
 struct Call {
     Lifetime owner;
     std::function<void(const Http::Response&)> onReply;
@@ -61,6 +109,8 @@ struct Call {
     int redirects = 0;
 
     std::unique_ptr<QTcpSocket> socket;
+    EndWatch watch;
+    bool untrusted = false;  // The server's certificate did not verify.
     std::optional<HttpReader> reader;
     std::optional<double> movedAt;  // Since the connection began to open: when a byte last moved.
     std::optional<Http::Response> outcome;
@@ -80,11 +130,13 @@ struct Call {
         QObject::disconnect(old, nullptr, nullptr, nullptr);
         old->abort();
         old->deleteLater();  // Perhaps from inside one of its own signals.
+        watch.Release();
     }
 
     void Settle(Http::Response response) {
         if (outcome) return;
         outcome = std::move(response);
+        outcome->host = url.host().toStdString();
         reader.reset();
         HangUp();
     }
@@ -99,11 +151,13 @@ struct Call {
 
 void Call::Open() {
     reader.emplace(maxBytes);
+    untrusted = false;
     const bool secure = url.scheme() == "https";
     if (secure && !QSslSocket::supportsSsl()) return Settle({.error = "no connection"});
     socket = secure ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
     socket->setReadBufferSize(readBufferBytes);
     QTcpSocket* opened = socket.get();
+    QObject::connect(opened, &QAbstractSocket::connected, opened, [this] { watch.Hold(socket->socketDescriptor()); });
     QObject::connect(opened, &QAbstractSocket::bytesWritten, opened, [this] { Moved(); });
     QObject::connect(opened, &QAbstractSocket::readyRead, opened, [this] { Read(); });
     QObject::connect(opened, &QAbstractSocket::disconnected, opened, [this] { Ended(true); });
@@ -115,6 +169,8 @@ void Call::Open() {
     if (secure) {
         auto* encrypted = static_cast<QSslSocket*>(opened);
         QObject::connect(encrypted, &QSslSocket::encrypted, opened, [this] { SendAsked(); });
+        // The handshake then fails, and the connection ends without a byte of an answer.
+        QObject::connect(encrypted, &QSslSocket::sslErrors, opened, [this] { untrusted = true; });
         encrypted->connectToHostEncrypted(url.host(), port);
     } else {
         QObject::connect(opened, &QAbstractSocket::connected, opened, [this] { SendAsked(); });
@@ -194,8 +250,14 @@ void Call::Ended(bool orderly) {
     Read();
     // What was left of it may have been a redirect, now asked again on a new connection.
     if (outcome || !reader || socket.get() != ended) return;
+    if (untrusted && !reader->HasHead()) return Settle({.error = Http::untrusted});
+    orderly = orderly && !watch.WasReset();
     if (!orderly && !reader->HasHead()) return Settle({.error = "no connection"});
-    reader->End();
+    if (orderly) {
+        reader->End();
+    } else {
+        reader->Reset();
+    }
     Judge();
 }
 

@@ -49,6 +49,7 @@ struct Response {
     int status = 0;   // 0 when no server answered.
     std::string body;
     std::string error;  // One of those below, or "HTTP " and the status, or "no connection".
+    std::string host;   // The server that was asked, by the name its address gives; empty for a local stand-in.
 };
 
 // Why a request failed, where it is not the server's status.
@@ -57,6 +58,7 @@ inline constexpr const char* tooLarge = "the reply is too large";
 inline constexpr const char* cutShort = "the reply was cut short";
 inline constexpr const char* redirectedElsewhere = "a redirect to another server";
 inline constexpr const char* garbled = "the reply is not an HTTP answer";
+inline constexpr const char* untrusted = "the server's certificate does not verify";
 
 void Send(Lifetime owner, const Request& request, std::function<void(const Response&)> onReply);
 

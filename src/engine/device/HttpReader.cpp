@@ -87,6 +87,11 @@ void HttpReader::End() {
     Fail(Fault::CutShort);
 }
 
+void HttpReader::Reset() {
+    if (state == State::Body) return Fail(Fault::CutShort);
+    End();
+}
+
 void HttpReader::TakeHead(std::string_view& bytes) {
     const size_t before = bytes.size();
     const bool whole = TakeLine(bytes, line);

@@ -30,6 +30,9 @@ public:
     void Take(std::string_view bytes);
     // The connection is closed: a body delimited by the close ends here, any other is cut short.
     void End();
+    // The connection ended with a reset, which says nothing of where the answer ends: any body still open is cut
+    // short, even one that only the close would have ended.
+    void Reset();
 
     State GetState() const { return state; }
     Fault GetFault() const { return fault; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <new>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -48,11 +49,19 @@ void Warn(const std::string& text) {
     PanelMgr::Instance().OpenTipsHint("警告", text);
 }
 
+// A save's own failures are told in the player's words; anything else that stops one is told without a library's.
+std::string ReasonOf(const std::exception& error) {
+    if (dynamic_cast<const SaveError*>(&error)) return error.what();
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return "内存不足";
+    return "游戏内部出错";
+}
+
 void ReportFailure(const std::string& what, const std::exception& error) {
     constexpr int alignLeft = 1;
-    Log::Error("{}{}", what, error.what());
-    PanelMgr::Instance().OpenTipsHint(
-        "警告", what + Text::Escape(error.what()) + "\n请反馈给游戏制作组人员以获取帮助！", true, alignLeft);
+    const std::string reason = ReasonOf(error);
+    Log::Error("{}{}", what, reason);
+    PanelMgr::Instance().OpenTipsHint("警告", what + Text::Escape(reason) + "\n请反馈给游戏制作组人员以获取帮助！",
+                                      true, alignLeft);
 }
 
 // A full disk fails every save alike until space is freed, so it is told once for each slot, with what to do, and not
@@ -293,7 +302,7 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
             try {
                 if (!outcome->superseded) outcome->summaryAside = Write(save);
             } catch (const std::exception& error) {
-                outcome->error = error.what();
+                outcome->error = ReasonOf(error);
             }
             outcome->written = true;
         });

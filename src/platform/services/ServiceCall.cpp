@@ -35,6 +35,7 @@ std::string Failure(const engine::Http::Response& reply) {
     if (reply.error == engine::Http::cutShort) return "服务器答复到一半时连接断开了";
     if (reply.error == engine::Http::timedOut) return "服务器答复超时";
     if (reply.ok || reply.error == engine::Http::garbled) return "服务器的答复无法读取";
+    if (reply.error == engine::Http::untrusted) return fmt::format("服务器{}的证书无法验证", reply.host);
     return "连不上服务器";
 }
 

@@ -18,7 +18,7 @@ void Answer(engine::Lifetime owner, std::string body, Reply onReply);
 void Fail(engine::Lifetime owner, std::string error, Reply onReply, int status = 0);
 
 // Why a request failed, in words for the player: the server's status, or what became of the connection. Never the
-// address, nor anything the server sent.
+// address, nor anything the server sent; only a certificate that does not verify names the host it was shown for.
 std::string Failure(const engine::Http::Response& reply);
 
 }  // namespace ServiceCall

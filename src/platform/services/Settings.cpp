@@ -47,15 +47,15 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// "name[:port]" with a port from 1 to 65535 and no user part, no longer than a host's name may be. A name is letters,
-// digits, dots, dashes and underscores, or an IPv6 address in brackets.
+// "name[:port]" with a port from 1 to 65535 and no user part. A name is letters, digits, dots, dashes and underscores,
+// no longer than a host's name may be, or an IPv6 address in brackets.
 bool IsAuthority(std::string_view authority) {
-    constexpr size_t longestAuthority = 253 + std::string_view("[]:65535").size();  // The longest name a host has.
-    if (authority.size() > longestAuthority) return false;
+    constexpr size_t longestHostName = 253;
     const size_t bracket = authority.starts_with('[') ? authority.find(']') : 0;
     if (bracket == std::string_view::npos) return false;
     const size_t colon = authority.find(':', bracket);
     const std::string_view name = authority.substr(0, colon);
+    if (name.size() > longestHostName) return false;
     const bool nameFits =
         authority.starts_with('[')
             ? name.size() > 2 && name.find_first_not_of("0123456789abcdefABCDEF:.", 1) == name.size() - 1
@@ -152,7 +152,9 @@ public:
             throw BadSetting(prefix + key, "must be an http or https address");
         }
         if (!IsAuthority(*AfterScheme(host))) {
-            throw BadSetting(prefix + key, "must be http(s)://host[:port] with a port from 1 to 65535 and no user");
+            throw BadSetting(prefix + key,
+                             "must be http(s)://host[:port] with a name of at most 253 characters, a port from 1 to "
+                             "65535 and no user");
         }
     }
 
@@ -163,7 +165,8 @@ public:
         const std::optional<std::string_view> rest = AfterScheme(link);
         if (!rest) throw BadSetting(prefix + key, "must be an http or https address");
         if (!IsAuthority(rest->substr(0, rest->find_first_of("/?#")))) {
-            throw BadSetting(prefix + key, "must name a host, with a port from 1 to 65535 and no user");
+            throw BadSetting(prefix + key,
+                             "must name a host of at most 253 characters, with a port from 1 to 65535 and no user");
         }
     }
 

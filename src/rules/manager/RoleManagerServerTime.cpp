@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -15,6 +17,13 @@ using TimeService::Endpoint;
 
 constexpr std::int64_t unreadable = -1;
 
+// Why an answer is refused, in the player's words. Anything else that goes wrong in reading one is told as a garbled
+// answer: no library's own words reach the log.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+constexpr const char* garbled = "答复格式有误";
+
 // A time in milliseconds has 13 digits from 2001 to 2286.
 bool IsPlausible(std::int64_t milliseconds) {
     return milliseconds >= 1'000'000'000'000 && milliseconds < 10'000'000'000'000;
@@ -23,19 +32,21 @@ bool IsPlausible(std::int64_t milliseconds) {
 // The member may be a number or a text.
 std::int64_t ReadMember(const std::string& json, const char* name) {
     const nlohmann::json document = JsonText::Parse(json);
-    if (!document.is_object()) throw std::runtime_error("答复格式有误");
+    if (!document.is_object() || !document.contains(name)) throw Refusal(garbled);
     const nlohmann::json& member = document.at(name);
     return CommonUtil::ToInt64(member.is_string() ? member.get<std::string>() : member.dump());
 }
 
 std::int64_t ToMilliseconds(std::int64_t seconds) {
-    if (seconds < 0 || seconds > INT64_MAX / 1000) throw std::range_error("时间超出范围");
+    if (seconds < 0 || seconds > INT64_MAX / 1000) throw Refusal("时间超出范围");
     return seconds * 1000;
 }
 
 // Such as: Output={"t":1772416800};
 std::int64_t ReadScriptAnswer(const std::string& answer) {
-    const std::string object = answer.substr(answer.find('{'));
+    const size_t brace = answer.find('{');
+    if (brace == std::string::npos) throw Refusal(garbled);
+    const std::string object = answer.substr(brace);
     return ToMilliseconds(ReadMember(object.substr(0, object.find_last_not_of(';') + 1), "t"));
 }
 
@@ -44,8 +55,11 @@ std::int64_t ReadApiAnswer(const std::string& answer) {
     constexpr std::string_view key = "timestamp";
     constexpr std::size_t quoteAndColon = 2;
     constexpr std::size_t digitCount = 10;
-    const std::string digits = answer.substr(answer.find(key)).substr(key.size() + quoteAndColon, digitCount);
-    if (digits.size() < digitCount) throw std::range_error("内容过短");
+    const size_t found = answer.find(key);
+    if (found == std::string::npos) throw Refusal(garbled);
+    const size_t from = std::min(found + key.size() + quoteAndColon, answer.size());
+    const std::string digits = answer.substr(from, digitCount);
+    if (digits.size() < digitCount) throw Refusal("内容过短");
     engine::Log::Info("spareStr:{}", digits);
     return ToMilliseconds(CommonUtil::ToInt64(digits));
 }
@@ -94,13 +108,15 @@ std::int64_t RoleManager::AnalysisTimeStampFromWeb(int index, const std::string&
     try {
         const std::int64_t time = ReadAnswer(static_cast<Endpoint>(index), answer);
         if (time == unreadable) return unreadable;
-        if (!IsPlausible(time)) throw std::range_error("答复里没有可信的时间");
+        if (!IsPlausible(time)) throw Refusal("答复里没有可信的时间");
         engine::Log::Info("时间接口成功{}:{}", index, time);
         return time;
-    } catch (const std::exception& failure) {
-        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), failure.what());
-        return unreadable;
+    } catch (const Refusal& refusal) {
+        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), refusal.what());
+    } catch (const std::exception&) {
+        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), garbled);
     }
+    return unreadable;
 }
 
 std::string RoleManager::GetTimeStampUrl(int index) {

@@ -551,6 +551,9 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
          [] { FinshBook::S->F_books.push_back({.Name = std::string(largestFile, 'x')}); }, "FinshLits.json：文件过大"},
         {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); },
          "磁盘空间不足，存档文件夹：\n" + Files::DataDir() + "\n"},
+        {"a failure of no save's own, in a library's words",
+         [] { Files::SetGate([](const std::string&) -> bool { throw std::length_error("basic_string::_M_create"); }); },
+         "游戏内部出错"},
     };
     enum class Way { Manual, Automatic, Backup };
     for (const Fault& fault : faults) {

@@ -10,6 +10,7 @@
 #include "shell/util/JsonText.h"
 #include "support/LoopbackServer.h"
 #include "support/PeakMemory.h"
+#include "support/UntrustedServer.h"
 
 namespace {
 
@@ -210,4 +211,16 @@ TEST(HostileServers, ASwollenRecordIsRefusedUnread) {
         files[name] = swollen;
         Face({"save download, many houses", web, "/Archives/", "", said, Download, files}, true);
     }
+}
+
+// A time host whose certificate does not verify is told as such, by its name, and not as a server that is down.
+TEST(HostileServers, ACertificateThatDoesNotVerifyIsToldByTheHostsName) {
+    if (!UntrustedServer::Available()) GTEST_SKIP() << "no openssl to serve from";
+    UntrustedServer server(engine::Files::DataDir());
+    ASSERT_FALSE(server.Url().empty());
+    Settings::Current().hosts.web = server.Url();
+    const engine::Log::Capture log;
+    Setups::Launch();
+    const std::string said = "网站的时间服务没有答复：服务器127.0.0.1的证书无法验证";
+    Player::WaitUntil([&] { return log.Contains(said); }, said, 30);
 }

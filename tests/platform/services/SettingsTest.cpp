@@ -121,3 +121,32 @@ TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
         EXPECT_EQ(Settings::Current().hosts.web, "http://kept") << *error;
     }
 }
+
+// A host's name may be as long as a name on the web may be, 253 characters, whatever port follows it.
+TEST(Settings, AHostNameIsAtMostTwoHundredAndFiftyThreeCharacters) {
+    const auto named = [](size_t length) { return std::string(length - 4, 'h') + ".net"; };
+    struct Case {
+        std::string key;
+        std::string value;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"hosts.web", "http://" + named(253), true},
+        {"hosts.web", "https://" + named(253) + ":65535", true},
+        {"chatGroup.link", "http://" + named(253) + ":8080/join?group=1", true},
+        {"hosts.web", "http://" + named(254), false},
+        {"hosts.cloud", "http://" + named(254) + ":1", false},
+        {"hosts.api", "http://" + named(261), false},
+        {"chatGroup.link", "http://" + named(254) + "/join", false},
+        {"hosts.web", "http://[" + std::string(252, ':') + "]", false},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json file;
+        file[nlohmann::json::json_pointer("/" + Utf8::ReplaceAll(c.key, ".", "/"))] = c.value;
+        const std::optional<std::string> error = LoadText(file.dump());
+        EXPECT_EQ(!error, c.taken) << c.value.size() << " " << error.value_or("");
+        if (error) {
+            EXPECT_THAT(*error, testing::HasSubstr('"' + c.key + '"'));
+        }
+    }
+}
