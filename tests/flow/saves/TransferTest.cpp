@@ -945,10 +945,10 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
     }
 }
 
-// An older version's upload carries no digests, so that only the download's own check of the finished-book list stands
-// between a damaged one and slot 6: the download names the list and changes nothing, where the same set with its list
-// whole goes in.
-TEST(Transfer, AnOlderVersionsUploadWithADamagedListChangesNothing) {
+// An older version's upload carries no digests, so that only the download's own checks stand between what came and
+// slot 6: a damaged finished-book list is named and changes nothing, while a whole set goes in, even with four
+// megabytes of digits in one text of its record, which is one field however much it looks like many.
+TEST(Transfer, AnOlderVersionsUploadGoesInOnlyWhole) {
     SaveServer server;
     Setups::StartRole();
     SaveAndQuit();
@@ -971,11 +971,16 @@ TEST(Transfer, AnOlderVersionsUploadWithADamagedListChangesNothing) {
         Transfer("download", "a", 1, {told, nothingChanged});
         EXPECT_EQ(Everything(), before);
     }
-    ServeAsUploaded(server, older, "");
+    Contents whole = older;
+    RoleData::RoleInfo record;
+    ASSERT_TRUE(record.ParseFromString(whole.at(recordFile)));
+    record.mutable_housedata()->add_holdhousedata()->set_holdtime(std::string(4 << 20, '0'));
+    whole[recordFile] = record.SerializeAsString();
+    ServeAsUploaded(server, whole, "");
     server.Answer("/Archives/a/PublicData", {404, ""});
     Transfer("download", "a", 1, "存档下载成功");
-    EXPECT_EQ(SlotFiles(5).at(finishedFile), older.at(finishedFile));
-    EXPECT_EQ(SlotFiles(5).at(personFile), older.at(personFile));
+    EXPECT_EQ(SlotFiles(5).at(finishedFile), whole.at(finishedFile));
+    EXPECT_EQ(SlotFiles(5).at(recordFile), whole.at(recordFile));
 }
 
 // The account's seal tells a changed account apart from one of an older version, which has none: continuing asks, the
