@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* unfinishedMark = ".part";
 constexpr const char* notAFile = "是文件夹而不是文件";
+constexpr const char* notAFolder = "不是文件夹";
 
 std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
@@ -26,12 +27,15 @@ std::string NameOf(const std::string& path) {
     throw UnreadableError(fmt::format("{}：{}", NameOf(path), LastFailure()));
 }
 
-// Every slot lies in the save folder: where that is no folder, or one the player may not enter, nothing of a slot can
-// be read, nor told apart from a slot that is free, and the save folder is named in the slot's place.
+// A slot is a folder in the save folder. Where either is something else, or the save folder is one the player may not
+// enter, nothing of the slot can be read, nor told apart from a slot that is free: what stands there is named, and no
+// save takes its place.
 void RequireReachable(const std::string& folder) {
     const std::string parent = folder.substr(0, folder.find_last_of('/'));
-    if (Files::Exists(parent) && !Files::IsFolder(parent)) {
-        throw UnreadableError(fmt::format("{}：不是文件夹", NameOf(parent)));
+    for (const std::string& path : {parent, folder}) {
+        if (Files::Exists(path) && !Files::IsFolder(path)) {
+            throw UnreadableError(fmt::format("{}：{}", NameOf(path), notAFolder));
+        }
     }
     if (Files::IsUnenterable(parent)) RefuseUnreadable(parent);
 }

@@ -392,3 +392,33 @@ TEST(Saves, ASaveFolderThatThePlayerMayNotEnterLeavesNoSlotFree) {
         fs::rename(kept, parent);
     }
 }
+
+// A file of the player's where a slot folder should be is no free slot: it is named, a new game takes the next slot,
+// and no save or deletion puts anything in its place.
+TEST(Saves, AFileInASlotsPlaceIsNamedAndLeftAlone) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        SaveAndQuit();
+    }));
+    const std::string second = PathConstant::GetArchiveSavePath(1);
+    ASSERT_TRUE(Files::Remove(second) && Files::Write(second, "我的笔记"));
+    EXPECT_TRUE(Process::RunApart([] {
+        Setups::Launch();
+        Player::Until("第2个存档无法读取，游戏不会改动或占用它。");
+        Player::Expect("archives_1：不是文件夹");
+        CloseDialogs();
+        EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 2);
+        ArchiveMgr::S->DeltArchive(1);
+        Player::Until("删除存档失败");
+        Player::Expect("archives_1：不是文件夹");
+        CloseDialogs();
+        BeginNewGame("新来的");
+        EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 2);
+        EXPECT_FALSE(ArchiveMgr::S->SaveArchive(1, "", false));
+        Player::Until("archives_1：不是文件夹");
+        CloseDialogs();
+        SaveAndQuit();
+        EXPECT_TRUE(ArchiveMgr::S->archiveMsgs[2]);
+    }));
+    EXPECT_EQ(Files::Read(second), "我的笔记");
+}
