@@ -67,6 +67,11 @@ Refusal LeftOverLock(const FolderLock::Result& lock, const std::string& folder) 
                     .notice = fmt::format("存档文件夹里的{}\n是一个指向不存在文件的链接：\n{}\n"
                                           "请删除这个链接后再启动游戏。",
                                           FolderLock::fileName, path)};
+        case FolderLock::LeftOver::notAFile:
+            return {.reason = reason,
+                    .notice = fmt::format("存档文件夹里的{}\n不是普通的文件，也不是游戏的锁文件：\n{}\n"
+                                          "请把它移走或删除后再启动游戏。",
+                                          std::filesystem::path(lock.place).filename().string(), lock.place)};
         default:
             return {.reason = reason,
                     .notice = fmt::format("存档文件夹里的{}没有权限读取：\n{}\n"
@@ -102,6 +107,11 @@ std::optional<Refusal> ApplySurroundings(const CommandLine& line, const std::str
             return HeldElsewhere(folder, lock);
         case FolderLock::Outcome::leftOver:
             return LeftOverLock(lock, folder);
+        case FolderLock::Outcome::starting:
+            return Refusal{.reason = "the data folder may be taken by a launch starting now: " + lock.reason,
+                           .notice = fmt::format("可能有另一个笔耕五年正在启动，\n它在用这个存档文件夹：\n{}\n"
+                                                 "请稍等片刻再试。",
+                                                 folder)};
         case FolderLock::Outcome::failed:
             return CannotWrite(folder, lock.reason);
         case FolderLock::Outcome::taken:

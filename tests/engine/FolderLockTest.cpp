@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
@@ -82,7 +83,8 @@ TEST(FolderLock, ALockLeftBehindIsTakenOverAndOneFromAnotherMachineIsNot) {
          Outcome::taken},
         {"on another machine that shares the folder",
          WithLine(WithLine(dead, 2, "another-desk"), 3, "0123456789abcdef"), Outcome::heldElsewhere},
-        {"by a launch beside this one that is writing it now", "", Outcome::heldElsewhere, true},
+        {"by a launch beside this one that is writing it now", "", Outcome::starting, true},
+        {"garbled a moment ago", "not a lock\n", Outcome::starting, true},
     };
     for (const auto& leftOver : leftOvers) {
         SCOPED_TRACE(leftOver.what);
@@ -126,11 +128,14 @@ TEST(FolderLock, AForkedChildNeitherTakesNorLetsGoOfItsParentsFolder) {
 }
 
 // Whatever lies in the lock file's place that no launch can hold is named for what it is, never taken for a running
-// game, and left as it was; an empty lock that bears a time to come is being written by no launch, and is taken over.
+// game nor waited on, and left as it was; an empty lock that bears a time to come is being written by no launch, and is
+// taken over.
 TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
     namespace fs = std::filesystem;
     const std::string folder = Files::DataDir();
     const std::string path = LockIn(folder);
+    const std::string dead = LockOfALaunchThatDied();
+    ASSERT_TRUE(Files::Remove(path));
     const auto toCome = [&path] {
         fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(5));
     };
@@ -157,6 +162,25 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
              toCome();
          },
          Outcome::leftOver, LeftOver::unreadable, "cannot be read"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, Outcome::leftOver, LeftOver::notAFile,
+         "a named pipe"},
+        {"a named pipe where Qt marks its removal of a lock left over",
+         [&] {
+             ASSERT_TRUE(Files::Write(path, dead));
+             fs::permissions(path, fs::perms::all);
+             fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(5));
+             ASSERT_EQ(::mkfifo((path + ".rmlock").c_str(), 0666), 0);
+         },
+         Outcome::leftOver, LeftOver::notAFile, "a named pipe"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }, Outcome::leftOver, LeftOver::notAFile,
+         "a device"},
+        {"a file far larger than a lock, written long ago",
+         [&] {
+             ASSERT_TRUE(Files::Write(path, std::string(1 << 20, '7')));
+             fs::permissions(path, fs::perms::all);
+             fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(5));
+         },
+         Outcome::leftOver, LeftOver::notAFile, "a large file"},
         {"a lock left empty, written in the future",
          [&] {
              ASSERT_TRUE(Files::Write(path, ""));
@@ -175,6 +199,8 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
         // The outcome, the kind and whether the reason names the file and what it is, told from a child that takes
         // the folder as another user when this one is root.
         const int told = InAChild([&] {
+            // Nothing in the lock file's place may keep a start waiting.
+            ::alarm(20);
             if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
             const FolderLock::Result result = FolderLock::Take(folder);
             const bool named = result.reason.find(path) != std::string::npos &&
@@ -192,5 +218,6 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
         }
         EXPECT_EQ(leftOver.outcome == Outcome::taken, !fs::exists(fs::symlink_status(path)));
         fs::remove_all(path);
+        fs::remove(path + ".rmlock");
     }
 }

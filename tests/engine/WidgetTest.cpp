@@ -125,28 +125,47 @@ TEST(Scrolling, ADragTakesTheFingerFromTheButtonUnderIt) {
     EXPECT_EQ(drags, 1);
 }
 
-// The probe tries all the controls on screen together, in as few walks as it can: each must lie where a tap reaches it.
-// A double tap whose first half changed the screen is one tap: a button that opens a window over itself opens it once,
-// and the window's backdrop, which closes it, does not take the second half, whether that comes in the same frame or
-// while the window is still coming up, nor a third tap as quick. A button that changes nothing counts every tap, and a
-// tap after a pause is a tap of its own.
-TEST_F(Widgets, ADoubleTapIsOneTapOnceItsFirstHalfChangedTheScreen) {
-    const Button ok = dialog.Require("btn_ok");
-    const Button dice = dialog.Require("btn_dice");
-    dialog.SettleLayout();
-    const Vec2 place = ok.WorldPosition();
-    int opened = 0;
-    int closed = 0;
-    int rolled = 0;
-    ok.OnClick(ok, [&] {
-        ++opened;
-        const Button backdrop = Node::Instantiate("Kit/Overlay");
-        backdrop.OnClick(backdrop, [&closed, backdrop] {
-            ++closed;
-            backdrop.Destroy();
+// A quick press is the second half of a double tap only when the first half left something else under the finger or
+// opened a window: a button that opens a window over itself, or beside itself, opens it once, and the window's
+// backdrop, which closes it, does not take the second half, whether that comes in the same frame or while the window
+// is still coming up, nor a third tap as quick. A control that is still there after a change of its own dialog, such
+// as a page turned, counts every press; and so does any control after a pause.
+class DoubleTaps : public Widgets {
+protected:
+    void SetUp() override {
+        ok.OnClick(ok, [this] {
+            ++opened;
+            const Button backdrop = Node::Instantiate("Kit/Overlay");
+            backdrop.OnClick(backdrop, [this, backdrop] {
+                ++closed;
+                backdrop.Destroy();
+            });
         });
-    });
-    dice.OnClick(dice, [&] { ++rolled; });
+        video.OnClick(video, [this] {
+            ++noticed;
+            notices.push_back(Node::Instantiate("Kit/Badge"));
+            notices.back().SetPosition({0, 400});
+        });
+        dice.OnClick(dice, [this] {
+            ++turned;
+            page.SetActive(!page.IsActive());
+        });
+        dialog.SettleLayout();
+    }
+    void TearDown() override {
+        for (const Node& notice : notices) notice.Destroy();
+    }
+
+    const Button ok = dialog.Require("btn_ok");
+    const Button video = dialog.Require("btn_video");
+    const Button dice = dialog.Require("btn_dice");
+    const Node page = dialog.Require("cell");
+    std::vector<Node> notices;
+    int opened = 0, closed = 0, noticed = 0, turned = 0;
+};
+
+TEST_F(DoubleTaps, AreOneTapOnAWindowTheFirstHalfOpened) {
+    const Vec2 place = ok.WorldPosition();
     Player::Tap("btn_ok");
     Player::TapAt(place);
     EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1)) << "a tap after a pause";
@@ -157,17 +176,63 @@ TEST_F(Widgets, ADoubleTapIsOneTapOnceItsFirstHalfChangedTheScreen) {
         EXPECT_EQ(std::pair(opened, closed), std::pair(1, 0));
         Player::TapAt(place);
         EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1));
-        Player::DoubleTap("btn_dice", gap);
-        EXPECT_EQ(rolled, 2);
         Player::TripleTap("btn_ok", gap);
         EXPECT_EQ(std::pair(opened, closed), std::pair(2, 1)) << "a triple tap";
         Player::TapAt(place);
-        Player::TripleTap("btn_dice", gap);
-        EXPECT_EQ(rolled, 5);
-        opened = closed = rolled = 0;
+
+        Player::DoubleTap("btn_video", gap);
+        Player::TripleTap("btn_video", gap);
+        EXPECT_EQ(noticed, 2) << "a window beside the button";
+        opened = closed = noticed = 0;
     }
 }
 
+TEST_F(DoubleTaps, AreTwoTapsOnAControlThatStays) {
+    for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+        SCOPED_TRACE(gap);
+        Player::DoubleTap("btn_dice", gap);
+        Player::TripleTap("btn_dice", gap);
+        EXPECT_EQ(turned, 5);
+        turned = 0;
+    }
+    for (const float apart : {0.1F, 0.15F, 0.4F}) {
+        SCOPED_TRACE(apart);
+        Script::Run(fmt::format("taps btn_dice 4 {}", apart));
+        EXPECT_EQ(turned, 4);
+        turned = 0;
+    }
+}
+
+// The events' own times tell a double click, not the frames that handle them: a long frame may hold a deliberate tap
+// back until it comes with the click before it, or hand on the two halves of a double click a second apart.
+TEST_F(DoubleTaps, GoByTheTimesOfTheEvents) {
+    const Vec2 place = ok.WorldPosition();
+    const auto click = [&](double seconds) {
+        engine::Probe::Press(place, seconds);
+        engine::Probe::Release(place, seconds + 0.05);
+    };
+    struct Case {
+        const char* what;
+        double apart;
+        float frameBetween;
+        int closed;
+    };
+    for (const auto& [what, apart, frameBetween, closedBy] :
+         {Case{"a tap on the window half a second on, in the same frame", 0.5, 0, 1},
+          Case{"the second half of a double click, after a frame of a second", 0.1, 1, 0}}) {
+        SCOPED_TRACE(what);
+        const double start = Frame::Time();
+        click(start);
+        if (frameBetween > 0) Player::Step(frameBetween);
+        click(start + apart);
+        Player::Wait(0.5F);
+        EXPECT_EQ(std::pair(opened, closed), std::pair(1, closedBy));
+        if (closed == 0) Player::TapAt(place);
+        opened = closed = 0;
+    }
+}
+
+// The probe tries all the controls on screen together, in as few walks as it can: each must lie where a tap reaches it.
 TEST(Controls, AreFoundWhereATapReachesThem) {
     Setups::StartRole();
     // More buttons than one walk takes, in rows over the main screen, each covering most of the one before.

@@ -41,8 +41,10 @@ constexpr float undisturbedSeconds = 4;
 constexpr float pauseAfterTouch = 0.3F;
 constexpr const char* lockedLevel = "lv.0";
 constexpr float fastestHour = 0.5F;  // Real seconds a game hour takes at the top speed.
-// Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck.
+// Game time that may stand still, with nothing the bot knows how to tap, before the run counts as stuck: since the
+// screen last moved on (a bid, a call, a page), and at most while it keeps moving on, as a long auction does.
 constexpr double patienceSeconds = 90;
+constexpr double movingPatienceSeconds = 900;
 // Taps in a row without a game hour passing before the bot counts itself as going round in circles.
 constexpr int tapsWithoutAnHour = 400;
 constexpr size_t tapsRemembered = 30;
@@ -159,7 +161,7 @@ private:
         NoteMilestones();
         NoteMonth();
         NoteDay();
-        if (HourCount() != stillHour) stillSince.reset();
+        if (HourCount() != stillHour) still.reset();
         NoteHours();
         stillHour = HourCount();
         // Reading the screen costs far more than a game hour, so a writer at work is left alone.
@@ -179,11 +181,7 @@ private:
 
     // Time stands still with nothing but the main screen to tap: an event scene plays, or the game is stuck.
     void WaitOut(const Eyes::Screen& screen) {
-        if (!stillSince) stillSince = Frame::Time();
-        if (Frame::Time() - *stillSince > patienceSeconds) {
-            throw Player::Failure(
-                fmt::format("time stopped with nothing to tap: {}", fmt::join(Probe::Texts(), " | ")));
-        }
+        FailWhenStuck("time stopped with nothing to tap");
         if (HandleMainScreen(screen, true)) return;
         PassTime(glanceSeconds);
     }
@@ -318,11 +316,7 @@ private:
     }
 
     void WaitInDialog(const Eyes::Screen& screen) {
-        if (!stillSince) stillSince = Frame::Time();
-        if (Frame::Time() - *stillSince > patienceSeconds) {
-            throw Player::Failure(
-                fmt::format("nothing to tap in {}: {}", screen.dialog, fmt::join(Probe::Texts(), " | ")));
-        }
+        FailWhenStuck("nothing to tap in " + screen.dialog);
         if (screen.dialog == "Working") return AwaitActivity();
         PassTime(glanceSeconds);
     }
@@ -368,7 +362,7 @@ private:
 
     // Answers whether it tapped something.
     bool HandleMainScreen(const Eyes::Screen& screen, bool timeStopped = false) {
-        if (!timeStopped) stillSince.reset();
+        if (!timeStopped) still.reset();
         lastWindow.clear();
         if (!timeStopped && RoleDataModel::Instance().GetRoleInfo().timedata().gametimescale() > fastestHour) {
             Tap(*Eyes::Find(screen.controls, "btn_timeSpeed"));
@@ -572,6 +566,26 @@ private:
         if (Frame::Time() == began) PassTime(glanceSeconds);
     }
 
+    // While time stands still, the screen may still move on: its texts change as a bid, a call or a page comes. The
+    // game is stuck when it has not moved on for a while, or has kept time still for much longer while it did.
+    void FailWhenStuck(const std::string& what) {
+        const double now = Frame::Time();
+        std::vector<std::string> texts = Probe::Texts();
+        if (!still) {
+            still = Stillness{.since = now, .movedAt = now, .texts = std::move(texts)};
+        } else if (texts != still->texts) {
+            still->movedAt = now;
+            still->texts = std::move(texts);
+        }
+        if (now - still->movedAt > patienceSeconds) {
+            throw Player::Failure(fmt::format("{}: {}", what, fmt::join(still->texts, " | ")));
+        }
+        if (now - still->since > movingPatienceSeconds) {
+            throw Player::Failure(fmt::format("{}, {} s without a game hour though the screen kept changing: {}", what,
+                                              movingPatienceSeconds, fmt::join(still->texts, " | ")));
+        }
+    }
+
     // A video offered after a tap: sat through while the month's allowance lasts, else skipped.
     void SitThroughVideo() {
         Glance("VideoCard");
@@ -725,7 +739,13 @@ private:
     const bool trace = std::getenv("CAREER_TRACE") != nullptr;
     std::mt19937_64 dice;
     Clock::time_point started;
-    std::optional<double> stillSince;
+    // Time standing still: since when, and when the screen last moved on, with the texts it showed then.
+    struct Stillness {
+        double since = 0;
+        double movedAt = 0;
+        std::vector<std::string> texts;
+    };
+    std::optional<Stillness> still;
     int stillHour = 0;
     int tapsSinceAnHour = 0;
     std::string lastPath;

@@ -17,6 +17,9 @@ namespace {
 constexpr float pauseAfterTouch = 0.3F;
 // Reading the whole screen costs far more than a frame, so waiting looks only now and then.
 constexpr float glanceInterval = 0.1F;
+// Bounds of a row of taps.
+constexpr int maxTapsInARow = 100;
+constexpr float maxSecondsApart = 10;
 
 std::chrono::steady_clock::duration stepping{};
 
@@ -117,11 +120,14 @@ void DoubleTap(Node node, float gapSeconds) {
 
 namespace {
 
-// The platform sends its double-click event with every second press of a row.
+// The platform sends its double-click event with every second press of a row, when it comes within its interval.
+constexpr float doubleClickInterval = 0.4F;
+
 void TapsInARow(Vec2 worldPosition, int taps, float gapSeconds) {
     for (int tap = 0; tap < taps; ++tap) {
         if (tap > 0 && gapSeconds > 0) Wait(gapSeconds);
-        tap % 2 == 1 ? Probe::PressAgain(worldPosition) : Probe::Press(worldPosition);
+        const bool again = tap % 2 == 1 && gapSeconds + frameSeconds < doubleClickInterval;
+        again ? Probe::PressAgain(worldPosition) : Probe::Press(worldPosition);
         Step();
         Probe::Release(worldPosition);
     }
@@ -136,6 +142,14 @@ void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
 
 void TripleTap(const std::string& name, float gapSeconds) {
     TapsInARow(Position(Probe::Locate(name), name), 3, gapSeconds);
+}
+
+void Taps(const std::string& name, int count, float apartSeconds) {
+    if (count < 1 || count > maxTapsInARow) throw Failure(fmt::format("taps in a row go from 1 to {}", maxTapsInARow));
+    if (!(apartSeconds >= 2 * frameSeconds && apartSeconds <= maxSecondsApart)) {
+        throw Failure(fmt::format("taps in a row come two frames to {} s apart", maxSecondsApart));
+    }
+    TapsInARow(Position(Probe::Locate(name), name), count, apartSeconds - frameSeconds);
 }
 
 void Hold(const std::string& name, float seconds) {

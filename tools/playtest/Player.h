@@ -43,6 +43,9 @@ void DoubleTap(engine::Node node, float gapSeconds = frameSeconds);
 void DoubleTapAt(engine::Vec2 worldPosition, float gapSeconds = frameSeconds);
 // Three taps so, as a triple click makes them.
 void TripleTap(const std::string& name, float gapSeconds = frameSeconds);
+// `count` taps at one place, each press `apartSeconds` after the one before (at least two frames, the press lasting
+// one), as a player taps through pages as quickly as they can read.
+void Taps(const std::string& name, int count, float apartSeconds);
 void Hold(const std::string& name, float seconds);
 void Drag(const std::string& name, float right, float down);
 void Type(const std::string& text);

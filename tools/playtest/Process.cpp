@@ -35,8 +35,11 @@ bool Run(const std::function<void()>& play, const std::string& failureShot) {
     const engine::FolderLock::Result lock = engine::FolderLock::Take(Files::DataDir());
     if (lock.outcome != engine::FolderLock::Outcome::taken) {
         const bool held = lock.outcome == engine::FolderLock::Outcome::heldElsewhere;
+        const bool starting = lock.outcome == engine::FolderLock::Outcome::starting;
         fmt::print(stderr, "playtest: {}\n",
-                   held ? AlreadyOpen::notice : "cannot write to the data folder: " + lock.reason);
+                   held       ? AlreadyOpen::notice
+                   : starting ? lock.reason
+                              : "cannot write to the data folder: " + lock.reason);
         return false;
     }
     bool passed = true;

@@ -38,10 +38,18 @@ void Hold(std::string argument) {
     Player::Hold(argument, seconds);
 }
 
+void Taps(std::string argument) {
+    const float apart = PopNumber(argument);
+    const float count = PopNumber(argument);
+    if (count != std::floor(count)) throw Failure("a count of taps is whole");
+    Player::Taps(argument, static_cast<int>(std::clamp(count, -1.0F, 1000.0F)), apart);
+}
+
 void RunCommand(const std::string& verb, const std::string& argument) {
     static const std::map<std::string, void (*)(std::string)> commands = {
         {"tap", [](std::string name) { Player::Tap(name); }},
         {"doubletap", [](std::string name) { Player::DoubleTap(name); }},
+        {"taps", Taps},
         {"hold", Hold},
         {"drag", Drag},
         {"type", [](std::string text) { Player::Type(text); }},

@@ -14,6 +14,7 @@ enum class Outcome {
     taken,          // This process holds the folder now.
     heldElsewhere,  // Another running launch holds it. Nothing in the folder was changed.
     leftOver,       // In the lock file's place lies something that no launch holds; `leftOver` says what.
+    starting,       // A lock file too young to be read: a launch beside this one may be writing it now.
     failed,         // The folder cannot be made or locked; `reason` says why.
 };
 
@@ -24,6 +25,7 @@ enum class LeftOver {
     folder,
     danglingLink,  // A symbolic link to nothing.
     unreadable,    // A file that this user may not read.
+    notAFile,      // A named pipe, a socket or a device, or a file far larger than any lock: reading it could block.
 };
 
 // The launch that holds a folder, as its lock file names it.
@@ -39,6 +41,7 @@ struct Result {
     std::string reason;
     LeftOver leftOver = LeftOver::none;
     std::optional<Holder> holder{};  // With heldElsewhere, when its lock file can be read.
+    std::string place{};             // With leftOver, the path of what lies there.
 };
 
 // The lock file's name inside the folder.

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -25,23 +26,37 @@ namespace {
 constexpr int frameMilliseconds = 16;
 // After a stall the game picks up where it was, in place of leaping ahead.
 constexpr float longestFrameSeconds = 0.1F;
-// A game told to end by the system saves first; one that has not ended by then is ended all the same, as is one told
-// twice by the same signal.
+// A game told to end by the system saves first; one that has not ended this long after the first signal is ended all
+// the same, however many signals follow.
 constexpr unsigned secondsToEnd = 5;
 
 // The signal handler only writes a byte here; the main loop reads it and asks the game to end.
 int endSignals[2] = {-1, -1};
+std::atomic_flag endSignalled;
 
 extern "C" void OnEndSignal(int) {
     const int saved = errno;
     const char signalled = 1;
     (void)!::write(endSignals[1], &signalled, 1);
-    ::alarm(secondsToEnd);
+    // The limit counts from the first signal: a later one neither ends the game while it saves nor puts the end off.
+    if (!endSignalled.test_and_set()) ::alarm(secondsToEnd);
     errno = saved;
 }
 
+// The limit ends the game by SIGALRM, whatever the launcher left it as: ignored or blocked, it would never come.
+void AllowTheLimit() {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    ::sigemptyset(&byDefault.sa_mask);
+    ::sigaction(SIGALRM, &byDefault, nullptr);
+    sigset_t limit;
+    ::sigemptyset(&limit);
+    ::sigaddset(&limit, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &limit, nullptr);
+}
+
 // Hands SIGTERM, SIGINT and SIGHUP to the game as a request to end, for as long as it lives. A logout may send SIGHUP
-// right after SIGTERM, and the second must not end, unsaved, a game that is saving for the first.
+// right after SIGTERM, and a user may press Ctrl-C twice: the game saves once, and ends when that save is whole.
 std::unique_ptr<QSocketNotifier> WatchEndSignals() {
     if (endSignals[0] < 0 && ::pipe2(endSignals, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
     auto watch = std::make_unique<QSocketNotifier>(endSignals[0], QSocketNotifier::Read);
@@ -49,10 +64,11 @@ std::unique_ptr<QSocketNotifier> WatchEndSignals() {
         char signalled = 0;
         while (::read(endSignals[0], &signalled, 1) == 1) Desktop::RequestEnd(Desktop::EndRequest::system);
     });
+    AllowTheLimit();
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
     ::sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
     return watch;
 }

@@ -57,6 +57,10 @@ EndRequest EndRequested() {
     return endSettling;
 }
 
+bool EndPending() {
+    return endRequest != EndRequest::none || endSettling != EndRequest::none;
+}
+
 void TakeEndRequest() {
     endTaken = endSettling != EndRequest::none;
 }

@@ -22,6 +22,9 @@ bool QuitRequested();
 // application, as Quit does. A component that takes it answers it itself, by asking the player or by quitting later.
 enum class EndRequest { none, closeButton, system };
 EndRequest EndRequested();
+// Whether a request has come that is not settled yet: from the moment it is handed in to the end of the frame after.
+// The game's clock stands then, so that the hour shown at the press is the hour the game keeps.
+bool EndPending();
 void TakeEndRequest();
 // Where the window and the signal watch hand a request in; the system's outweighs the close button's.
 void RequestEnd(EndRequest request);

@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QTextDocumentFragment>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <ranges>
@@ -175,11 +176,12 @@ bool PathEndsWith(const QQuickItem* item, const std::string& name) {
     return ("/" + found->second.Path()).ends_with("/" + name);
 }
 
-void SendMouse(QEvent::Type type, Vec2 worldPosition) {
+void SendMouse(QEvent::Type type, Vec2 worldPosition, std::optional<double> seconds = std::nullopt) {
     Stage& stage = Stage::Instance();
     const QPointF point = stage.Root()->mapToScene(WorldToStage(worldPosition));
     QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    event.setTimestamp(static_cast<quint64>(std::llround(std::max(0.0, seconds.value_or(Frame::Time())) * 1000)));
     // The stage takes it, and Qt's own search for items that want the mouse is spared.
     event.setAccepted(false);
     QCoreApplication::sendEvent(&stage.Window(), &event);
@@ -271,8 +273,8 @@ Aim Locate(const std::string& name) {
     return aim;
 }
 
-void Press(Vec2 worldPosition) {
-    SendMouse(QEvent::MouseButtonPress, worldPosition);
+void Press(Vec2 worldPosition, std::optional<double> seconds) {
+    SendMouse(QEvent::MouseButtonPress, worldPosition, seconds);
 }
 
 void PressAgain(Vec2 worldPosition) {
@@ -284,8 +286,8 @@ void MoveTo(Vec2 worldPosition) {
     SendMouse(QEvent::MouseMove, worldPosition);
 }
 
-void Release(Vec2 worldPosition) {
-    SendMouse(QEvent::MouseButtonRelease, worldPosition);
+void Release(Vec2 worldPosition, std::optional<double> seconds) {
+    SendMouse(QEvent::MouseButtonRelease, worldPosition, seconds);
 }
 
 bool Type(const std::string& text) {

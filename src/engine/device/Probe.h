@@ -34,11 +34,13 @@ Aim Locate(Node node);
 // Where the control was found, while that still holds, else wherever it is now.
 Aim Locate(const Control& control);
 
-void Press(Vec2 worldPosition);
+// Each event is stamped with the game's clock, as the platform stamps its own; or at `seconds` on that clock, as for
+// events that the platform saw come in while a long frame kept the game from handling them.
+void Press(Vec2 worldPosition, std::optional<double> seconds = std::nullopt);
 // The second press of a double click, which the platform follows with a double-click event.
 void PressAgain(Vec2 worldPosition);
 void MoveTo(Vec2 worldPosition);
-void Release(Vec2 worldPosition);
+void Release(Vec2 worldPosition, std::optional<double> seconds = std::nullopt);
 // Commits text to the field being edited, as an input method does, replacing what is selected. False with no field.
 bool Type(const std::string& text);
 // "escape", "return", "backspace", "select-all" or a small letter. False for any other name.

@@ -5,14 +5,13 @@
 
 #include "engine/quick/InputArea.h"
 #include "engine/quick/Stage.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 namespace {
 
 constexpr qreal dragThreshold = 10;
-// A double click is one tap. A press this soon after a tap that clicked, and this close to it, is its second half.
+// A double click is one tap. A press this soon after a tap that clicked, and this close to it, may be its second half.
 constexpr double doubleTapSeconds = 0.25;
 constexpr qreal doubleTapReach = 16;
 
@@ -86,7 +85,7 @@ std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points, QQu
     return found;
 }
 
-void Pointer::Press(QPointF point) {
+void Pointer::Press(QPointF point, double time) {
     // A scene on its way out takes no more taps: a quick second tap would act on a game already let go.
     if (down || World::Instance().nextScene) return;
     Stage::Instance().Settle();
@@ -94,7 +93,7 @@ void Pointer::Press(QPointF point) {
     position = pressedAt = point;
     // The finger is down all the same, so that the platform's double-click event, which follows the press, is no
     // press of its own.
-    if (EndsDoubleTap(point)) {
+    if (EndsDoubleTap(point, time)) {
         touched = nullptr;
         holding = false;
         ignoring = true;
@@ -125,7 +124,7 @@ void Pointer::Move(QPointF point) {
     }
 }
 
-void Pointer::Release(QPointF point) {
+void Pointer::Release(QPointF point, double time) {
     if (!down) return;
     down = false;
     position = point;
@@ -136,9 +135,9 @@ void Pointer::Release(QPointF point) {
     const bool tapped = touched && touched->interactable && ItemAt(point) == touched;
     const bool clicked = tapped && touched->IsControl();
     const QPointer<TouchItem> control = touched;
-    const std::uint64_t changesBefore = World::Instance().changes;
+    const std::uint64_t windowsBefore = World::Instance().windowChanges;
     LetGo(tapped);
-    if (clicked) lastClick = Click{point, Frame::Time(), control, World::Instance().changes != changesBefore};
+    if (clicked) lastClick = Click{point, time, control, World::Instance().windowChanges != windowsBefore};
 }
 
 void Pointer::Wheel(QPointF point, qreal distance) {
@@ -154,17 +153,22 @@ void Pointer::EndFrame() {
     keysUp.clear();
 }
 
-// The second half of a double tap goes nowhere when the first half changed the screen, as when it opened a window, or
-// when something else now lies under the finger: a button that opens a window opens it once, and the window does not
-// take the second half, or the third of a triple click, for a tap of its own, such as one on its backdrop that closes
-// it at once.
-bool Pointer::EndsDoubleTap(QPointF point) {
+// The second half of a double tap goes nowhere when something else now lies under the finger than the control that
+// the first half clicked: a window that it opened, or what it uncovered by closing one. So a button that opens a window
+// opens it once, and the window does not take the second half, or the third of a triple click, for a tap of its own,
+// such as one on its backdrop that closes it at once. A control that is still there, as a pager's arrow is after it
+// turned the page, takes every press, however quick. The events' own times are compared, not the frames', since
+// presses that come in during a long frame are handled together.
+bool Pointer::EndsDoubleTap(QPointF point, double time) {
     const std::optional<Click> last = std::exchange(lastClick, std::nullopt);
-    if (!last || Frame::Time() - last->time > doubleTapSeconds) return false;
+    if (!last) return false;
+    // A clock that went back, as a platform's may when it wraps, starts afresh.
+    const double since = time - last->time;
+    if (since < 0 || since > doubleTapSeconds) return false;
     if ((point - last->at).manhattanLength() > doubleTapReach) return false;
-    if (!last->changedScreen && ItemAt(point) == last->control) return false;
+    if (!last->changedWindows && ItemAt(point) == last->control) return false;
     // A third press as quick, as of a triple click, goes nowhere either.
-    lastClick = Click{last->at, Frame::Time(), last->control, true};
+    lastClick = Click{last->at, time, last->control, true};
     return true;
 }
 

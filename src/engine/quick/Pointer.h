@@ -10,8 +10,9 @@
 namespace engine {
 
 // The finger. It routes presses, drags and releases to the touch items by its own rules, so that what a tap reaches
-// is the same question for the game and for its tests. The second half of a double tap reaches nothing once the first
-// half changed the screen or left something else under the finger. Points are on the stage.
+// is the same question for the game and for its tests. The second half of a double tap reaches nothing when the first
+// half left something else under the finger, such as a window it opened: a control that is still there takes every
+// press. Points are on the stage; times are the events' own, in seconds on the platform's clock.
 class Pointer {
 public:
     static Pointer& Instance();
@@ -22,9 +23,9 @@ public:
     // as if nothing else were there.
     static std::vector<TouchItem*> ItemsAt(const std::vector<QPointF>& points, QQuickItem* under = nullptr);
 
-    void Press(QPointF point);
+    void Press(QPointF point, double time);
     void Move(QPointF point);
-    void Release(QPointF point);
+    void Release(QPointF point, double time);
     void Wheel(QPointF point, qreal distance);
     void EndFrame();
 
@@ -42,11 +43,11 @@ private:
         QPointF at;
         double time = 0;
         QPointer<TouchItem> control;
-        bool changedScreen = false;
+        bool changedWindows = false;
     };
 
     void LetGo(bool tapped);
-    bool EndsDoubleTap(QPointF point);
+    bool EndsDoubleTap(QPointF point, double time);
 
     std::optional<Click> lastClick;
     bool ignoring = false;  // The finger is down for the second half of a double tap.

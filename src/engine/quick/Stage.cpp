@@ -41,7 +41,7 @@ Immortal<std::unique_ptr<Stage>> current;
 class StageWindow : public QQuickWindow {
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) Pointer::Instance().Press(OnStage(event));
+        if (event->button() == Qt::LeftButton) Pointer::Instance().Press(OnStage(event), Seconds(event));
         event->accept();
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
@@ -50,7 +50,7 @@ protected:
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) Pointer::Instance().Release(OnStage(event));
+        if (event->button() == Qt::LeftButton) Pointer::Instance().Release(OnStage(event), Seconds(event));
         event->accept();
     }
     void wheelEvent(QWheelEvent* event) override {
@@ -79,6 +79,8 @@ private:
     static QPointF OnStage(const QSinglePointEvent* event) {
         return Stage::Instance().Root()->mapFromScene(event->position());
     }
+    // When the platform saw it happen, which may be long before a slow frame lets the game handle it.
+    static double Seconds(const QInputEvent* event) { return static_cast<double>(event->timestamp()) / 1000; }
 };
 
 // A warning from a template or a picture is a fault of ours; Qt's remarks about the machine are not.

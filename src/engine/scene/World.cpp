@@ -47,9 +47,9 @@ NodeData* World::Build(const std::string& path, NodeData& parent) {
     // Built on the bare stage, where `visible` reads back each item's own value.
     Origin origin{path, Stage::Instance().Build(path, parent.item->isVisible() ? parent.item : top.item)};
     if (!origin.root) return nullptr;
-    ++changes;
     QQuickItem* item = origin.root.get();
     NodeData& root = AddNode(item, path.substr(path.rfind('/') + 1) + "(Clone)", parent, origin);
+    Changed(root);
     item->setVisible(true);
     for (QQuickItem* child : item->childItems()) Adopt(child, root, origin);
     item->setVisible(root.active);
@@ -59,11 +59,11 @@ NodeData* World::Build(const std::string& path, NodeData& parent) {
 
 NodeData& World::BuildEmpty(const std::string& name, NodeData& parent) {
     const std::string none;
-    ++changes;
     Origin origin{none, std::make_shared<QQuickItem>()};
     origin.root->setParentItem(top.item);
     origin.root->setSize(parent.item->size());
     NodeData& node = AddNode(origin.root.get(), name, parent, origin);
+    Changed(node);
     origin.root->setParentItem(parent.item);
     return node;
 }
@@ -115,10 +115,11 @@ std::unique_ptr<NodeData> World::Detach(NodeData& node) {
 }
 
 void World::Reparent(NodeData& node, NodeData& parent) {
-    ++changes;
+    Changed(node);
     Lifting::Lower(node);
     parent.children.push_back(Detach(node));
     node.parent = &parent;
+    Changed(node);
     node.keptAcrossScenes = false;
     if (node.item->parentItem() != parent.item) {
         node.item->setParentItem(parent.item);
@@ -131,8 +132,22 @@ void World::Reparent(NodeData& node, NodeData& parent) {
 void World::SetActive(NodeData& node, bool active) {
     CoverItem::SetVisible(node.item, active);
     if (std::exchange(node.active, active) == active) return;
-    ++changes;
+    Changed(node);
     RefreshActivity(node);
+}
+
+void World::Changed(const NodeData& node) {
+    if (StandsAlone(node)) ++windowChanges;
+}
+
+// The root of a template, or an empty node, that stands at the top or in the part of a scene that the scene's own
+// template made.
+bool World::StandsAlone(const NodeData& node) const {
+    if (!node.parent || !node.templateRoot || node.item != node.templateRoot.get()) return false;
+    if (node.parent == &top) return true;
+    const auto frame = byItem.find(node.parent->templateRoot.get());
+    const NodeData* frameRoot = frame == byItem.end() ? nullptr : frame->second.Data();
+    return frameRoot && frameRoot->parent == &top;
 }
 
 void World::RefreshActivity(NodeData& node) {
@@ -143,7 +158,7 @@ void World::RefreshActivity(NodeData& node) {
 
 void World::Destroy(NodeData& node) {
     if (!node.parent) return;
-    ++changes;
+    Changed(node);
     const std::vector<Node> doomed = Subtree(node);
     for (const Node& each : doomed) Lifting::Lower(*each.Data());
     CoverItem::SetVisible(node.item, false);

@@ -37,8 +37,9 @@ public:
     void EndFrame();
 
     ComponentList components;
-    // Counts the changes to the tree: nodes built, moved, shown, hidden or destroyed.
-    std::uint64_t changes = 0;
+    // Counts the windows that came or went: whole templates built, moved, shown, hidden or destroyed where they stand
+    // on their own, at the top or in a scene's own frame (its layers), unlike a row built into a list.
+    std::uint64_t windowChanges = 0;
     std::unordered_map<const QQuickItem*, Node> byItem;
     std::string sceneName;
     std::optional<std::string> nextScene;
@@ -55,6 +56,8 @@ private:
     void Adopt(QQuickItem* item, NodeData& parent, Origin& origin);
     std::unique_ptr<NodeData> Detach(NodeData& node);
     void RefreshActivity(NodeData& node);
+    void Changed(const NodeData& node);
+    bool StandsAlone(const NodeData& node) const;
     void Kill(NodeData& node);
     void LoadScene(const std::string& name);
 

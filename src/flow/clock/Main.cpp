@@ -1,5 +1,6 @@
 #include "flow/clock/Main.h"
 
+#include "engine/device/Desktop.h"
 #include "flow/clock/Drifts.h"
 #include "flow/saves/ArchiveMgr.h"
 #include "flow/scenery/Scenery.h"
@@ -145,7 +146,8 @@ RoleMod Main::Getmod(RoleType type) const {
 }
 
 void Main::TimeTick(float deltaTime) {
-    if (!TimeFlow) return;
+    // The close button or the system asked to end: nothing of this hour may pass before the game has answered.
+    if (!TimeFlow || engine::Desktop::EndPending()) return;
     timer += deltaTime;
     if (timer < sleepTime) return;
     timer = 0;

@@ -540,16 +540,19 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     const std::string failed = savePlace + (isAuto ? "自动存档失败，原因：" : "手动存档失败，原因：");
     const bool hasRole = RoleDataModel::Instance().RoleInfo.has_value();
     if (!hasRole || !IsSlot(archiveNum)) {
-        Warn("游戏" + failed + (hasRole ? "存档索引不为0-5！" : "角色对象为空！"));
+        lastSaveFailure = hasRole ? "存档索引不为0-5！" : "角色对象为空！";
+        Warn("游戏" + failed + lastSaveFailure);
         return false;
     }
     SettleSaves(true);
     try {
         TellSummaryAside(Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum)));
     } catch (const std::exception& error) {
+        lastSaveFailure = error.what();
         ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
         return false;
     }
+    lastSaveFailure.clear();
     diskFullTold.clear();
     UpdateArchiveMsg();
     return true;

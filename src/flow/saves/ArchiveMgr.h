@@ -19,6 +19,8 @@ public:
     // Saving. A failure leaves the old save as it was and is shown to the player, with `savePlace` naming the moment,
     // such as "购买家具后". SaveArchive has written the files when it returns.
     bool SaveArchive(int archiveNum, const std::string& savePlace, bool isAuto);
+    // Why the last SaveArchive failed; empty when it succeeded.
+    const std::string& LastSaveFailure() const { return lastSaveFailure; }
     // Into the slot in play. The game is taken at once and written in the background, which any later use of the
     // save folder waits for; a failure is shown on a later frame.
     void AutoSave(const std::string& savePlace);
@@ -61,6 +63,7 @@ public:
 
 private:
     std::array<std::string, slotCount> damage;  // Why a damaged slot is, naming the file.
+    std::string lastSaveFailure;
 
     void SaveLater(const std::string& folder, int archiveNum, const std::string& failed, std::string saved);
     // Tells how the saves in the background went, those that are written; `wait` waits for them all.

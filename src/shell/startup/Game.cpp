@@ -134,7 +134,12 @@ void Game::OnEndRequest() {
     Log::Info("{}要求退出，游戏时间{}年{}月{}日 {:02}:00", request == EndRequest::system ? "系统" : "关闭窗口",
               Main::Year(), Main::Moon, Main::Day, Main::TimeShow());
     if (request == EndRequest::system) {
-        ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false);
+        // Nobody may see the notice of a failed save, so the terminal and the session's log are told too.
+        if (!ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false)) {
+            Log::Error("ending unsaved: the game could not be saved into {}: {}",
+                       PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum),
+                       ArchiveMgr::S->LastSaveFailure());
+        }
         return;
     }
     engine::Desktop::TakeEndRequest();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/DataTable.h"
 #include "engine/Engine.h"
 #include "engine/device/Probe.h"
 #include "flow/tutorial/NewGuideCanvas.h"
@@ -154,6 +155,32 @@ TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
     }
     EXPECT_TRUE(done()) << "the tutorial stood still at\n" << Player::Dump();
     EXPECT_GE(doubleTaps, 15) << "the first book points at some twenty controls";
+}
+
+// Presses in a row on a control that stays count each, however quick, as slow taps do: the arrows that page through
+// the titles, and the clock's speed, which goes round X1, X2 and X4.
+TEST(QuickTaps, OnAPagerOrAStepperEachCount) {
+    Setups::StartRole();
+    PanelMgr::Instance().AddBlockTimeFlowCount();
+    const auto& titles = DataTable::RoleTitleList();
+    const auto shownTitle = [] { return Text(Scene::Find("txt_label")).Get(); };
+    const auto speed = [] { return Text(Scene::Find("txtmesh_timeSpeed")).Get(); };
+    ASSERT_EQ(speed(), "X1");
+    for (const float apart : {0.1F, 0.15F, 0.4F}) {
+        SCOPED_TRACE(apart);
+        Player::Tap("btn_headIcon");
+        ASSERT_EQ(shownTitle(), titles.at(0).title);
+        Player::Taps("btn_right", 3, apart);
+        EXPECT_EQ(shownTitle(), titles.at(3).title);
+        Player::Taps("btn_left", 2, apart);
+        EXPECT_EQ(shownTitle(), titles.at(1).title);
+        Player::Tap("btn_emptyClose");
+
+        Player::Taps("btn_timeSpeed", 2, apart);
+        EXPECT_EQ(speed(), "X4");
+        Player::Taps("btn_timeSpeed", 1, apart);
+        EXPECT_EQ(speed(), "X1");
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "../FlowTest.h"
@@ -6,6 +7,7 @@
 #include "playtest/Process.h"
 
 using namespace FlowTest;
+using testing::HasSubstr;
 
 namespace {
 
@@ -56,6 +58,19 @@ void ExpectToQuitWithin(float seconds) {
     if (!Desktop::QuitRequested()) throw Player::Failure("the game did not end");
 }
 
+// Steps to `left` seconds before the end of the hour after `played`, on frames as long as the window lets a frame be.
+constexpr GameTime oneHourOn{2, 15};
+constexpr float longFrame = 0.1F;
+void ToTheEndOfTheHour(float left) {
+    for (const int hour = Main::TimeShow(); Main::TimeShow() == hour;) Player::Step();
+    Player::Step(Main::normalSpeed - left);
+    if (Now() != oneHourOn) throw Player::Failure("not at the hour after the one played to");
+}
+
+std::string Asked(GameTime time) {
+    return fmt::format("要求退出，游戏时间{}年{}月{}日 {:02}:00", Main::Year(), Main::Moon, time.day, time.hour);
+}
+
 }  // namespace
 
 // The close button asks about a game in play as the save screen does, and each answer does what it says; a second
@@ -92,23 +107,41 @@ TEST(Quitting, TheCloseButtonInAGameAsksAndEachAnswerKeepsWhatItSays) {
     }
 }
 
-// A press near the end of an hour keeps the hour it was made in, though the window's frames may be long: the clock
-// stops on the frame of the press, not on the question's first.
-TEST(Quitting, TheCloseButtonStopsTheClockOnTheFrameItIsPressed) {
-    constexpr float longFrame = 0.1F;  // As long as the window lets a frame be.
+// A press near the end of an hour keeps the hour shown at the press, though the frames that follow it are long: the
+// clock stands from the press on, not from the question's first frame.
+TEST(Quitting, TheCloseButtonKeepsTheHourShownAtThePress) {
     for (const float left : {0.05F, 0.15F}) {
         SCOPED_TRACE(left);
         PlayThenLeave([&] {
             const Log::Capture log;
-            for (const int hour = Main::TimeShow(); Main::TimeShow() == hour;) Player::Step();
-            Player::Step(Main::normalSpeed - left);
+            ToTheEndOfTheHour(left);
             engine::Probe::CloseWindow();
             for (int frame = 0; frame < 3; ++frame) Player::Step(longFrame);
             Player::Expect("不保存退出");
-            const std::string now = fmt::format("要求退出，游戏时间{}年{}月{}日 {:02}:00", Main::Year(), Main::Moon,
-                                                Main::Day, Main::TimeShow());
-            EXPECT_TRUE(log.Contains(now)) << "the clock went on past the press";
+            EXPECT_EQ(Now(), oneHourOn) << "the clock went on past the press";
+            EXPECT_TRUE(log.Contains(Asked(oneHourOn))) << "the press was logged at another hour";
+            Player::Tap("保存并退出");
+            ExpectToQuitWithin(0.5F);
         });
+        ExpectToContinueAt(oneHourOn);
+    }
+}
+
+// The system's end and the close button in one frame, in either order: the system's wins, saving the hour of the
+// press and ending the game, with no question left for nobody to answer.
+TEST(Quitting, TheSystemsEndOutweighsACloseInTheSameFrame) {
+    for (const bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "the close first" : "the system's first");
+        PlayThenLeave([closeFirst] {
+            ToTheEndOfTheHour(0.05F);
+            if (closeFirst) engine::Probe::CloseWindow();
+            Desktop::RequestEnd(Desktop::EndRequest::system);
+            if (!closeFirst) engine::Probe::CloseWindow();
+            for (int frame = 0; frame < 2; ++frame) Player::Step(longFrame);
+            if (!Desktop::QuitRequested()) throw Player::Failure("the game did not end");
+            EXPECT_EQ(Now(), oneHourOn) << "the clock went on past the request";
+        });
+        ExpectToContinueAt(oneHourOn);
     }
 }
 
@@ -138,6 +171,26 @@ TEST(Quitting, TheSystemEndsAGameInPlaySavedWhateverIsOpen) {
         });
         ExpectToContinueAt(played);
     }
+}
+
+// A save that the system's end cannot make is said on standard error, naming the slot's folder and why, and the game
+// ends all the same: nobody may be there to read a notice.
+TEST(Quitting, ASaveTheSystemsEndCannotMakeIsSaidAndTheGameStillEnds) {
+    PlayThenLeave([] {
+        const Log::Capture log;
+        Files::SetGate([](const std::string&) { return false; });
+        Desktop::RequestEnd(Desktop::EndRequest::system);
+        ExpectToQuitWithin(0.1F);
+        Files::SetGate({});
+        const std::string folder = PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum);
+        const auto said = std::ranges::find_if(
+            log.errors, [](const std::string& line) { return line.starts_with("ending unsaved"); });
+        ASSERT_NE(said, log.errors.end()) << "the failed save was not said";
+        EXPECT_THAT(*said, HasSubstr(folder));
+        EXPECT_THAT(*said, HasSubstr(ArchiveMgr::S->LastSaveFailure()));
+        EXPECT_FALSE(ArchiveMgr::S->LastSaveFailure().empty());
+    });
+    ExpectToContinueAt(savedAtEight);
 }
 
 // Without a game in play there is nothing to keep, and either request ends at once.
