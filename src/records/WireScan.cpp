@@ -1,33 +1,70 @@
 #include "records/WireScan.h"
 
-#include <algorithm>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/message_lite.h>
+
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
+
+// The game's record schemas as protoc compiles them, embedded by the build.
+std::string_view RecordSchemas();
 
 namespace WireScan {
 namespace {
 
-// The record reader refuses records nested deeper than this.
+using google::protobuf::Descriptor;
+using google::protobuf::DescriptorPool;
+using google::protobuf::FieldDescriptor;
+
+// The record reader enters records and groups this many levels below the outermost one, and gives up on the next.
 constexpr int deepest = 100;
 
 enum WireType : std::uint32_t { varint = 0, fixed64 = 1, delimited = 2, startGroup = 3, endGroup = 4, fixed32 = 5 };
+
+// The game's schemas, built once from the compiled set. Empty should the set not build, so that every record is then
+// refused rather than read unscanned.
+const DescriptorPool& Schemas() {
+    static const std::unique_ptr<const DescriptorPool> pool = [] {
+        auto built = std::make_unique<DescriptorPool>();
+        google::protobuf::FileDescriptorSet set;
+        const std::string_view compiled = RecordSchemas();
+        if (!set.ParseFromArray(compiled.data(), static_cast<int>(compiled.size()))) return built;
+        for (const google::protobuf::FileDescriptorProto& file : set.file()) {
+            if (!built->BuildFile(file)) return std::make_unique<DescriptorPool>();
+        }
+        return built;
+    }();
+    return *pool;
+}
+
+// The record that a field sent with this wire type holds, as the reader takes it: one declared as a record and sent
+// length-delimited, or declared as a group and sent as one. None for anything else, which the reader keeps as bytes.
+const Descriptor* Entered(const Descriptor* record, std::uint64_t number, std::uint32_t wire) {
+    const FieldDescriptor* field = record ? record->FindFieldByNumber(static_cast<int>(number)) : nullptr;
+    if (!field) return nullptr;
+    const bool asRecord = field->type() == FieldDescriptor::TYPE_MESSAGE && wire == delimited;
+    const bool asGroup = field->type() == FieldDescriptor::TYPE_GROUP && wire == startGroup;
+    return asRecord || asGroup ? field->message_type() : nullptr;
+}
 
 class Scan {
 public:
     explicit Scan(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
-    // Walks the whole input as one record and answers its count.
-    std::size_t Run() {
-        Frame(end_, 0, std::nullopt);
-        return most_;
+    // Walks the whole input as one `record` and answers its count.
+    std::size_t Run(const Descriptor& record) {
+        Frame(&record, end_, 0, std::nullopt);
+        return fields_;
     }
 
 private:
     const char* at_;
     const char* end_;
-    std::size_t live_ = 0;  // Fields of the frames that hold so far, and of those still being tried.
-    std::size_t most_ = 0;
+    std::size_t fields_ = 0;
 
     std::optional<std::uint64_t> Varint(const char* limit) {
         std::uint64_t value = 0;
@@ -45,16 +82,20 @@ private:
         return true;
     }
 
-    void Count() { most_ = std::max(most_, ++live_); }
-
-    // Reads fields up to limit, or up to the end of the group numbered group. False, with at_ wherever the fault was
-    // found, when the bytes are no record; the caller knows where the value ends and goes on from there.
-    bool Frame(const char* limit, int depth, std::optional<std::uint64_t> group) {
+    // Reads the fields of `record` up to limit, or up to the end of the group numbered `group`; an unknown group has
+    // no record, and all its fields are unknown. False at the first fault: the reader gives up there, having built at
+    // most what was counted.
+    bool Frame(const Descriptor* record, const char* limit, int depth, std::optional<std::uint64_t> group) {
         while (at_ < limit) {
             const std::optional<std::uint64_t> tag = Varint(limit);
             if (!tag || (*tag >> 3) == 0 || (*tag >> 3) > 0x1fffffff) return false;
             const std::uint64_t number = *tag >> 3;
-            switch (*tag & 7) {
+            const auto wire = static_cast<std::uint32_t>(*tag & 7);
+            if (wire == endGroup) return group == number;
+            if (wire > fixed32) return false;
+            ++fields_;
+            const Descriptor* inner = Entered(record, number, wire);
+            switch (wire) {
                 case varint:
                     if (!Varint(limit)) return false;
                     break;
@@ -67,27 +108,25 @@ private:
                 case delimited: {
                     const std::optional<std::uint64_t> length = Varint(limit);
                     if (!length) return false;
-                    // A value cut short is still tried for what it holds: a reader may build that before it finds the
+                    if (!inner) {
+                        if (!Skip(limit, *length)) return false;
+                        break;
+                    }
+                    // A record cut short is still read for what it holds: the reader builds that before it finds the
                     // end.
                     const bool whole = !std::cmp_greater(*length, limit - at_);
-                    const char* valueEnd = whole ? at_ + *length : limit;
-                    if (depth + 1 < deepest) {
-                        const std::size_t before = live_;
-                        if (!Frame(valueEnd, depth + 1, std::nullopt)) live_ = before;
+                    if (depth + 1 > deepest || !Frame(inner, whole ? at_ + *length : limit, depth + 1, std::nullopt) ||
+                        !whole) {
+                        return false;
                     }
-                    at_ = valueEnd;
-                    if (!whole) return false;
                     break;
                 }
                 case startGroup:
-                    if (depth + 1 >= deepest || !Frame(limit, depth + 1, number)) return false;
+                    if (depth + 1 > deepest || !Frame(inner, limit, depth + 1, number)) return false;
                     break;
-                case endGroup:
-                    return group == number;
                 default:
                     return false;
             }
-            Count();
         }
         return !group;
     }
@@ -95,8 +134,13 @@ private:
 
 }  // namespace
 
-std::size_t Fields(std::string_view bytes) {
-    return Scan(bytes).Run();
+std::size_t Fields(std::string_view bytes, const Descriptor& record) {
+    return Scan(bytes).Run(record);
+}
+
+std::size_t Fields(std::string_view bytes, const google::protobuf::MessageLite& kind) {
+    const Descriptor* record = Schemas().FindMessageTypeByName(kind.GetTypeName());
+    return record ? Fields(bytes, *record) : std::numeric_limits<std::size_t>::max();
 }
 
 }  // namespace WireScan

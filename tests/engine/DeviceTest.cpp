@@ -282,24 +282,29 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
 }
 
 // A folder steps aside only where exchanging is not supported, never for another fault, and never over one that
-// stepped aside before, which may be the only copy of what it held.
+// stepped aside before, which may be the only copy of what it held. A file system that lacks the flag answers EINVAL,
+// one without the call ENOSYS, and some user-space ones EOPNOTSUPP.
 TEST(Files, AFolderIsSteppedAsideOnlyWhereTheFileSystemCannotExchange) {
     const std::string fresh = Files::DataDir() + "/fresh";
     const std::string target = Files::DataDir() + "/target";
     struct Case {
         const char* what;
-        bool exchanges;
+        int exchangeFault;  // What the exchange answers; 0 where it is really tried.
         bool freshThere;
         bool asideThere;
         int error;  // 0 where the new folder goes in.
         bool stepsAside;
     };
     const std::vector<Case> cases{
-        {"an exchange", true, true, false, 0, false},
-        {"no exchange", false, true, false, 0, true},
-        {"no new folder", true, false, false, ENOENT, false},
-        {"no new folder and no exchange", false, false, false, ENOENT, true},
-        {"no exchange, a folder aside already", false, true, true, EEXIST, false},
+        {"an exchange", 0, true, false, 0, false},
+        {"no exchange", EOPNOTSUPP, true, false, 0, true},
+        {"a file system that lacks the flag", EINVAL, true, false, 0, true},
+        {"a kernel without the call", ENOSYS, true, false, 0, true},
+        {"another fault of the exchange", EIO, true, false, EIO, false},
+        {"a folder in use", EBUSY, true, false, EBUSY, false},
+        {"no new folder", 0, false, false, ENOENT, false},
+        {"no new folder and no exchange", EOPNOTSUPP, false, false, ENOENT, true},
+        {"no exchange, a folder aside already", EINVAL, true, true, EEXIST, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,9 +318,9 @@ TEST(Files, AFolderIsSteppedAsideOnlyWhereTheFileSystemCannotExchange) {
             steppedAside = steppedAside || path == target + ".old";
             return true;
         });
-        Files::PretendExchangeUnsupported(!c.exchanges);
+        Files::PretendExchangeFails(c.exchangeFault);
         const bool replaced = Files::ReplaceFolder(fresh, target);
-        Files::PretendExchangeUnsupported(false);
+        Files::PretendExchangeFails(0);
         Files::SetGate({});
         EXPECT_EQ(replaced, c.error == 0);
         EXPECT_THAT(Files::LastError(), testing::HasSubstr(c.error == 0 ? "" : std::strerror(c.error)));

@@ -30,7 +30,7 @@ thread_local bool lastErrorIsDiskFull = false;
 thread_local bool lastErrorIsPermission = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
-std::atomic<bool> exchangeUnsupported = false;
+std::atomic<int> exchangeFault = 0;  // What renameat2 is taken to answer; 0 where it is asked.
 
 // Whether renameat2 failed because the file system (or the kernel) cannot exchange two folders at all, rather than
 // for a reason that stepping the old folder aside would run into as well.
@@ -216,6 +216,11 @@ bool IsUnreadable(const std::string& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), needed, AT_EACCESS) != 0 && !Fail(path, std::strerror(errno));
 }
 
+bool IsUnenterable(const std::string& folder) {
+    return IsFolder(folder) && ::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0 &&
+           !Fail(folder, std::strerror(errno));
+}
+
 std::int64_t Size(const std::string& path) {
     background.Before(path);
     std::error_code error;
@@ -275,11 +280,12 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target) {
     background.Before(target);
     if (!Exists(target)) return Rename(fresh, target);
     if (!Allowed(target)) return false;
-    if (!exchangeUnsupported && ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    const int pretended = exchangeFault;
+    if (pretended == 0 && ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         Remove(fresh);
         return true;
     }
-    if (const int error = exchangeUnsupported ? EOPNOTSUPP : errno; !CannotExchange(error)) {
+    if (const int error = pretended != 0 ? pretended : errno; !CannotExchange(error)) {
         return Fail(target, std::strerror(error));
     }
     // This file system cannot exchange: the old folder steps aside, and back again if the new one does not arrive.
@@ -329,7 +335,11 @@ void FinishBackground() {
 }
 
 void PretendExchangeUnsupported(bool pretend) {
-    exchangeUnsupported = pretend;
+    PretendExchangeFails(pretend ? EOPNOTSUPP : 0);
+}
+
+void PretendExchangeFails(int error) {
+    exchangeFault = error;
 }
 
 void SetGate(std::function<bool(const std::string&)> newGate) {

@@ -28,6 +28,9 @@ std::vector<std::string> List(const std::string& folder);  // Entry names, sorte
 // cannot be listed or entered, or a folder on the way to it that cannot be entered. LastError then says why. A missing
 // path is not unreadable.
 bool IsUnreadable(const std::string& path);
+// Whether the path is a folder that this user may not enter, so that nothing below it can be reached even by name.
+// LastError then says why.
+bool IsUnenterable(const std::string& folder);
 std::int64_t Size(const std::string& path);  // A file, or a folder with all it holds.
 
 // Writing. Write creates missing folders and replaces atomically: the file is wholly old or wholly new, whatever
@@ -63,5 +66,8 @@ void FinishBackground();
 void SetGate(std::function<bool(const std::string& path)> gate);
 // For tests: ReplaceFolder behaves as on a file system that cannot exchange two folders.
 void PretendExchangeUnsupported(bool pretend);
+// For tests: ReplaceFolder takes it that exchanging the two folders failed with this error number, as renameat2 answers
+// on some file systems (EINVAL where the file system lacks the flag, EOPNOTSUPP, ENOSYS); 0 exchanges as usual.
+void PretendExchangeFails(int error);
 
 }  // namespace engine::Files

@@ -244,11 +244,14 @@ Aside Install(Contents files) {
     std::erase_if(files, [](const auto& file) { return file.second.empty(); });
     // A record is scanned before it is read: a few bytes of it can stand for many times their size once read.
     for (const auto& [name, bytes] : files) {
-        if (std::cmp_greater(bytes.size(), largestFile) || (name == recordFile && !WireScan::Fits(bytes))) {
+        if (std::cmp_greater(bytes.size(), largestFile) ||
+            (name == recordFile && !WireScan::Fits(bytes, RoleData::RoleInfo::default_instance()))) {
             throw SaveError(fmt::format("{}：文件过大", name));
         }
     }
-    if (account && !WireScan::Fits(*account)) throw SaveError(fmt::format("{}（公共数据）：文件过大", accountFile));
+    if (account && !WireScan::Fits(*account, RoleData::PublicData::default_instance())) {
+        throw SaveError(fmt::format("{}（公共数据）：文件过大", accountFile));
+    }
     if (RoleData::PublicData scratch; account && !AccountFile::Parse(*account, scratch)) {
         if (SaveDigests::OpenAccount(*account).changed) {
             throw SaveError(SaveDigests::ChangedText({fmt::format("{}（公共数据）", accountFile)}));

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* unfinishedMark = ".part";
 constexpr const char* notAFile = "是文件夹而不是文件";
+constexpr const char* notAFolder = "不是文件夹";
 
 std::string StagingFolder() {
     return PathConstant::GetArchiveParentFolderPath() + "/staging";
@@ -25,6 +26,19 @@ std::string NameOf(const std::string& path) {
 
 [[noreturn]] void RefuseUnreadable(const std::string& path) {
     throw UnreadableError(fmt::format("{}：{}", NameOf(path), LastFailure()));
+}
+
+// A slot is a folder in the save folder. Where either is something else, or the save folder is one the player may not
+// enter, nothing of the slot can be read, nor told apart from a slot that is free: what stands there is named, and no
+// save takes its place.
+void RequireReachable(const std::string& folder) {
+    const std::string parent = folder.substr(0, folder.find_last_of('/'));
+    for (const std::string& path : {parent, folder}) {
+        if (Files::Exists(path) && !Files::IsFolder(path)) {
+            throw UnreadableError(fmt::format("{}：{}", NameOf(path), notAFolder));
+        }
+    }
+    if (Files::IsUnenterable(parent)) RefuseUnreadable(parent);
 }
 
 // A summary that reading cannot even begin on.
@@ -195,6 +209,7 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
     Contents contents;
     if (listTooLarge) *listTooLarge = false;
     if (summaryFault) summaryFault->clear();
+    RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     const auto take = [&](const char* name) {
         const std::string path = folder + "/" + name;
@@ -224,6 +239,7 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
 }
 
 void RequireReadable(const std::string& folder, const char* but) {
+    RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     for (const std::string& name : Files::List(folder)) {
         if ((!but || name != but) && Files::IsUnreadable(folder + "/" + name)) RefuseUnreadable(folder + "/" + name);

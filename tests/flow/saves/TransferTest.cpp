@@ -998,6 +998,44 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
     }
 }
 
+// An older version's upload carries no digests, so that only the download's own checks stand between what came and
+// slot 6: a damaged finished-book list is named and changes nothing, while a whole set goes in, even with four
+// megabytes of digits in one text of its record, which is one field however much it looks like many.
+TEST(Transfer, AnOlderVersionsUploadGoesInOnlyWhole) {
+    SaveServer server;
+    Setups::StartRole();
+    SaveAndQuit();
+    Contents older = SlotFiles(0);
+    older[summaryFile] = StateJson::Write(StateJson::ReadSummary(older.at(summaryFile)));
+    ASSERT_FALSE(SaveDigests::IsSealed(older.at(summaryFile)));
+    FillTheSixth();
+    const std::pair<const char*, const char*> lists[] = {
+        {"[{", "FinshLits.json：内容有误"},
+        {R"({"BookName":"一"})", "FinshLits.json：内容有误"},
+        {"[\"\xff\"]", "FinshLits.json：内容有误"},
+    };
+    for (const auto& [list, told] : lists) {
+        SCOPED_TRACE(list);
+        Contents damaged = older;
+        damaged[finishedFile] = list;
+        ServeAsUploaded(server, damaged, "");
+        server.Answer("/Archives/a/PublicData", {404, ""});
+        const auto before = Everything();
+        Transfer("download", "a", 1, {told, nothingChanged});
+        EXPECT_EQ(Everything(), before);
+    }
+    Contents whole = older;
+    RoleData::RoleInfo record;
+    ASSERT_TRUE(record.ParseFromString(whole.at(recordFile)));
+    record.mutable_housedata()->add_holdhousedata()->set_holdtime(std::string(4 << 20, '0'));
+    whole[recordFile] = record.SerializeAsString();
+    ServeAsUploaded(server, whole, "");
+    server.Answer("/Archives/a/PublicData", {404, ""});
+    Transfer("download", "a", 1, "存档下载成功");
+    EXPECT_EQ(SlotFiles(5).at(finishedFile), whole.at(finishedFile));
+    EXPECT_EQ(SlotFiles(5).at(recordFile), whole.at(recordFile));
+}
+
 // The account's seal tells a changed account apart from one of an older version, which has none: continuing asks, the
 // restore page offers the reset, and the upload and the download refuse it.
 TEST(Transfer, AnAccountChangedOutsideTheGameIsNamedOnEveryRoad) {

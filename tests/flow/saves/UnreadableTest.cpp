@@ -312,3 +312,113 @@ TEST(Saves, AFailedSaveLeavesTheSummaryItCouldNotReadInPlaceOrSaysWhere) {
         CloseDialogs();
     }
 }
+
+namespace {
+
+// A save folder that the player cannot enter, as the launch finds it, and how every refusal names it.
+struct Unenterable {
+    const char* what;
+    std::function<void(const std::string& parent)> make;  // As root, the save folder aside.
+    const char* told;
+};
+
+// As the player, from the title: no slot is free, and every road to one names the save folder.
+void FindNoSlotFree(const Unenterable& folder) {
+    ASSERT_TRUE(BecomeNobody());
+    Setups::Launch();
+    Player::Until("第1、2、3、4、5、6个存档无法读取，游戏不会改动或占用它。");
+    Player::Expect(folder.told);
+    CloseDialogs();
+    EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), std::nullopt);
+    for (int slot = 0; slot < 6; ++slot) {
+        EXPECT_FALSE(ArchiveMgr::S->archiveMsgs[slot]) << slot;
+        EXPECT_THAT(ArchiveMgr::S->unreadable[slot], testing::HasSubstr(folder.told)) << slot;
+    }
+    EXPECT_FALSE(StartNew::S->EnterArchive(0));
+    Player::Until("第1个存档无法读取，游戏没有改动它。");
+    Player::Expect(folder.told);
+    CloseDialogs();
+    ArchiveMgr::S->RestoreArchive(1);
+    Player::Until("第1个存档保持原样");
+    Player::Expect(folder.told);
+    CloseDialogs();
+    ArchiveMgr::S->DeltArchive(0);
+    Player::Until("删除存档失败");
+    Player::Expect(folder.told);
+    CloseDialogs();
+    // A new game finds no slot to take, and the slot list opens instead.
+    StartNew::S->CheckSaves();
+    Player::Wait(1);
+    Player::Expect("存档");
+    EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), std::nullopt);
+}
+
+}  // namespace
+
+// The slots lie in the save folder, NewArchives: where the player may not enter it, or something else stands in its
+// place, no slot may look free, since a new game would take it and never save. Each road refuses by the save folder's
+// name, and nothing changes.
+TEST(Saves, ASaveFolderThatThePlayerMayNotEnterLeavesNoSlotFree) {
+    if (!Process::RunApart([] { ASSERT_TRUE(BecomeNobody()); })) GTEST_SKIP() << "root's rights cannot be dropped";
+    ASSERT_TRUE(Process::RunApart(TwoGamesAndCopies));
+    const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const std::string kept = Files::DataDir() + "/kept";
+    const std::vector<Unenterable> folders{
+        {"root's alone", [](const std::string& path) { HandOverBut({path}); }, "NewArchives：没有权限："},
+        {"listed but not entered",
+         [](const std::string& path) {
+             HandOverBut({path});
+             ::chmod(path.c_str(), 0704);
+         },
+         "NewArchives：没有权限："},
+        {"a file in its place",
+         [](const std::string& path) {
+             fs::remove_all(path);
+             Files::Write(path, "我的笔记");
+             HandOverBut({});
+         },
+         "NewArchives：不是文件夹"},
+    };
+    for (const Unenterable& folder : folders) {
+        SCOPED_TRACE(folder.what);
+        fs::remove_all(kept);
+        fs::copy(parent, kept, fs::copy_options::recursive);
+        folder.make(parent);
+        const std::map<std::string, std::string> before = Disk();
+        EXPECT_TRUE(Process::RunApart([&folder] { FindNoSlotFree(folder); }));
+        EXPECT_EQ(Disk(), before);
+        ::chmod(parent.c_str(), 0755);
+        fs::remove_all(parent);
+        fs::rename(kept, parent);
+    }
+}
+
+// A file of the player's where a slot folder should be is no free slot: it is named, a new game takes the next slot,
+// and no save or deletion puts anything in its place.
+TEST(Saves, AFileInASlotsPlaceIsNamedAndLeftAlone) {
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        SaveAndQuit();
+    }));
+    const std::string second = PathConstant::GetArchiveSavePath(1);
+    ASSERT_TRUE(Files::Remove(second) && Files::Write(second, "我的笔记"));
+    EXPECT_TRUE(Process::RunApart([] {
+        Setups::Launch();
+        Player::Until("第2个存档无法读取，游戏不会改动或占用它。");
+        Player::Expect("archives_1：不是文件夹");
+        CloseDialogs();
+        EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 2);
+        ArchiveMgr::S->DeltArchive(1);
+        Player::Until("删除存档失败");
+        Player::Expect("archives_1：不是文件夹");
+        CloseDialogs();
+        BeginNewGame("新来的");
+        EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 2);
+        EXPECT_FALSE(ArchiveMgr::S->SaveArchive(1, "", false));
+        Player::Until("archives_1：不是文件夹");
+        CloseDialogs();
+        SaveAndQuit();
+        EXPECT_TRUE(ArchiveMgr::S->archiveMsgs[2]);
+    }));
+    EXPECT_EQ(Files::Read(second), "我的笔记");
+}

@@ -24,17 +24,29 @@ std::string LengthOf(size_t length) {
     return bytes + static_cast<char>(length);
 }
 
-// A record holding twenty million empty houses: forty megabytes that would take more than a gigabyte once read. Only
-// the server builds it, when asked, so that the game's memory holds no copy but what it downloads.
-// It is built by doubling, at the speed of a copy, since a server that takes seconds to answer looks stalled.
-std::string EmptyHouses() {
+// Twenty million empty elements of a repeated field, two bytes each: forty megabytes that would take more than a
+// gigabyte once read. Only the server builds them, when asked, so that the game's memory holds no copy but what it
+// downloads. They are built by doubling, at the speed of a copy, since a server that takes seconds to answer looks
+// stalled.
+std::string TwentyMillion(std::string_view element) {
     constexpr size_t size = 2 * 20'000'000;
-    std::string houses("\x0a\x00", 2);
-    houses.reserve(size);
-    while (houses.size() < size) houses.append(houses, 0, std::min(houses.size(), size - houses.size()));
+    std::string elements(element);
+    elements.reserve(size);
+    while (elements.size() < size) elements.append(elements, 0, std::min(elements.size(), size - elements.size()));
+    return elements;
+}
+
+// A role whose house list holds twenty million empty houses.
+std::string EmptyHouses() {
+    const std::string houses = TwentyMillion(std::string_view("\x0a\x00", 2));
     return "\x72" + LengthOf(houses.size()) + houses;
 }
+// An account that has redeemed twenty million empty gift codes.
+std::string EmptyCodes() {
+    return TwentyMillion(std::string_view("\x5a\x00", 2));
+}
 const std::string manyHousesMark = "(twenty million empty houses)";
+const std::string manyCodesMark = "(twenty million empty gift codes)";
 
 std::string Nested(size_t levels) {
     return std::string(levels, '[') + std::string(levels, ']');
@@ -90,7 +102,8 @@ void Face(const Hostile& hostile, bool boundPeak = false) {
         if (hostile.files.empty()) return Reply{200, hostile.answer};
         const auto file = hostile.files.find(request.target.substr(request.target.rfind('/') + 1));
         if (file == hostile.files.end()) return Reply{404, ""};
-        return Reply{200, file->second == manyHousesMark ? EmptyHouses() : file->second};
+        if (file->second == manyHousesMark) return Reply{200, EmptyHouses()};
+        return Reply{200, file->second == manyCodesMark ? EmptyCodes() : file->second};
     });
     const std::string intoSlot = PathConstant::GetArchiveSavePath(SaveTransfer::downloadSlot);
     const SlotFolder::Contents slotBefore = SlotFolder::Read(intoSlot);
@@ -180,8 +193,8 @@ TEST(HostileServers, NeitherCrashTheGameNorSwellWhatItKeeps) {
     for (const Hostile& hostile : cases) Face(hostile);
 }
 
-// A save record from the server holding twenty million empty houses, as the slot's record or as the account, is
-// refused before it is read: the game stays small, and neither the slot nor the account changes.
+// A save record from the server holding twenty million empty elements (houses in the slot's record, gift codes in the
+// account) is refused before it is read: the game stays small, and neither the slot nor the account changes.
 TEST(HostileServers, ASwollenRecordIsRefusedUnread) {
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole();
@@ -191,10 +204,11 @@ TEST(HostileServers, ASwollenRecordIsRefusedUnread) {
     SlotFolder::Replace(PathConstant::GetArchiveSavePath(SaveTransfer::downloadSlot), saved);
     ASSERT_TRUE(engine::Files::Exists(PathConstant::GetPublicDataPath()));
     const auto web = [](Settings& s, const std::string& url) { s.hosts.web = url; };
-    for (const auto& [name, said] : {std::pair{SlotFolder::recordFile, "RoleDataModel：文件过大"},
-                                     std::pair{"PublicData", "PublicData（公共数据）：文件过大"}}) {
+    for (const auto& [name, swollen, said] :
+         {std::tuple{SlotFolder::recordFile, manyHousesMark, "RoleDataModel：文件过大"},
+          std::tuple{"PublicData", manyCodesMark, "PublicData（公共数据）：文件过大"}}) {
         SlotFolder::Contents files = saved;
-        files[name] = manyHousesMark;
+        files[name] = swollen;
         Face({"save download, many houses", web, "/Archives/", "", said, Download, files}, true);
     }
 }

@@ -87,6 +87,7 @@ TEST(Settings, AChannelADigestAndTheLinksMustBeOnesThatServe) {
         {"updateSha256", "secret"},
         {"updateSha256", digest.substr(1) + "g"},
         {"updateSha256", digest + "0"},
+        {"updateSha256", digest.substr(0, 40)},
         {"chatGroup.link", "javascript:alert(1)"},
         {"chatGroup.link", "httpx://chat.example"},
         {"store.appLink", "file:///home/secret"},
