@@ -644,6 +644,28 @@ TEST(Transfer, ADownloadKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
     }
 }
 
+// A start that finds a download's note in slot 6 tells whether the account that came is the one in place, by the
+// fingerprint that the note holds: the account's digest, or the shorter one that earlier versions wrote down.
+TEST(Transfer, AStartTellsTheAccountThatCameByEitherFingerprint) {
+    Setups::StartRole();
+    SaveAndQuit();
+    Files::Write(PathConstant::GetPublicDataPath(), otherAccount);
+    const struct {
+        const char* fingerprint;
+        const char* told;
+    } cases[] = {
+        {"137d196c1e70ec88b92079b015a9a52431f7443d7a014b0c1536fd095bb0af21", "公共数据也已换上。"},
+        {"09273707b5bb51c2", "公共数据也已换上。"},
+        {"0000000000000000000000000000000000000000000000000000000000000000", "公共数据还是下载前的。"},
+        {"09273707b5bb51c3", "公共数据还是下载前的。"},
+    };
+    for (const auto& row : cases) {
+        const std::string note = fmt::format("\n0\n0\n{}\n", row.fingerprint);
+        ASSERT_TRUE(Files::Write(PathConstant::GetFileSavePathByIndex(5, "DownloadArrived"), note));
+        EXPECT_THAT(SaveTransfer::FinishInterrupted().value_or(""), testing::HasSubstr(row.told)) << row.fingerprint;
+    }
+}
+
 // The serial that the record names must come with the slot, also where the server says it has none.
 TEST(Transfer, ADownloadWithoutItsSerialChangesNothing) {
     SaveServer server;
