@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <nlohmann/json.hpp>
 
 #include "engine/device/Desktop.h"
-#include "shell/util/JsonText.h"
 #include "shell/util/Utf8.h"
 
 namespace SaveDigests {
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr size_t digestLength = 64;
 
@@ -26,19 +22,14 @@ struct Recorded {
     Digests files;
 };
 
-// Whether a summary was written with digests: it holds their list or its seal, of which a change to one key leaves the
-// other. A summary from before digests holds neither, whatever other keys it may have.
-bool LooksSealed(const Json& summary) {
-    return summary.contains("files") || summary.contains("seal");
-}
-
+// A summary written with digests holds their list or its seal, of which a change to one key leaves the other; one from
+// before digests holds neither, whatever other keys it may have. One that cannot be read is told by the summary's own
+// check.
 Recorded Read(std::string_view text) {
-    const Json summary = JsonText::Parse(text);
-    // One that cannot be read is told by the summary's own check.
-    if (!summary.is_object() || !LooksSealed(summary)) return {};
-    std::optional<StateJson::SealedSummary> sealed = StateJson::OpenSealed(text);
-    if (!sealed || sealed->seal != Of(sealed->covered)) return {Kind::Broken, {}};
-    return {Kind::Sealed, std::move(sealed->digests)};
+    StateJson::SealedSummary summary = StateJson::OpenSealed(text);
+    if (!summary.sealed) return {};
+    if (!summary.asWritten || summary.seal != Of(summary.covered)) return {Kind::Broken, {}};
+    return {Kind::Sealed, std::move(summary.digests)};
 }
 
 bool IsDigest(std::string_view text) {

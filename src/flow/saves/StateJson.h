@@ -35,13 +35,16 @@ using SealOf = std::function<std::string(std::string_view covered)>;
 // The summary's text with `digests` in place of any it held, its other keys as they were, and sealed by `sealOf`.
 // SaveError for a text that is not a JSON object.
 std::string Sealed(std::string_view summary, const Digests& digests, const SealOf& sealOf);
-// What a sealed summary holds: the text that its seal covers, the seal and the digests. None unless the text is
-// exactly as Sealed writes it, the seal last.
+// What a summary holds of its digests and seal: whether it has either key at all (a summary from before digests has
+// neither), and whether it is exactly as Sealed writes it, the seal last; then the text that its seal covers, the seal
+// and the digests.
 struct SealedSummary {
+    bool sealed = false;
+    bool asWritten = false;
     std::string covered;
     std::string seal;
     Digests digests;
 };
-std::optional<SealedSummary> OpenSealed(std::string_view summary);
+SealedSummary OpenSealed(std::string_view summary);
 
 }  // namespace StateJson

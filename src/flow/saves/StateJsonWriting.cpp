@@ -126,20 +126,23 @@ std::string Sealed(std::string_view summary, const Digests& digests, const SealO
     return Dump(std::move(sealed));
 }
 
-std::optional<SealedSummary> OpenSealed(std::string_view summary) {
+SealedSummary OpenSealed(std::string_view summary) {
     Json sealed = ParseInOrder(summary);
-    if (!sealed.is_object() || sealed.empty() || std::prev(sealed.end()).key() != sealKey) return std::nullopt;
+    SealedSummary opened;
+    opened.sealed = sealed.is_object() && (sealed.contains(digestsKey) || sealed.contains(sealKey));
+    if (!opened.sealed || std::prev(sealed.end()).key() != sealKey) return opened;
     const Json& digests = sealed.contains(digestsKey) ? sealed[digestsKey] : Json();
-    if (!sealed[sealKey].is_string() || !digests.is_object()) return std::nullopt;
+    if (!sealed[sealKey].is_string() || !digests.is_object()) return opened;
     // The same keys and values written another way are not the text that the seal was made over.
-    if (Dump(sealed) != summary) return std::nullopt;
-    SealedSummary opened{.covered = {}, .seal = sealed[sealKey].get<std::string>(), .digests = {}};
+    if (Dump(sealed) != summary) return opened;
     for (const auto& [name, digest] : digests.items()) {
-        if (!digest.is_string()) return std::nullopt;
+        if (!digest.is_string()) return opened;
         opened.digests[name] = digest.get<std::string>();
     }
+    opened.seal = sealed[sealKey].get<std::string>();
     sealed.erase(sealKey);
     opened.covered = Covered(sealed);
+    opened.asWritten = true;
     return opened;
 }
 
