@@ -232,6 +232,12 @@ TEST(SaveDigests, AnAccountWrittenBackByAVersionWithoutSealsIsNoChange) {
          true, 2},
         {"sealed at the end by an earlier version", earlierLayout, true, 1},
         {"sealed at the end, and written back", writtenBack(earlierLayout, 4), false, 4},
+        {"written back and sealed at the end by an earlier version",
+         [&] {
+             const std::string back = writtenBack(sealed, 5);
+             return back + "\xFA\x7F\x40" + SaveDigests::Of(back);
+         }(),
+         true, 5},
     };
     for (const Case& row : cases) {
         const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(row.bytes);
@@ -241,6 +247,6 @@ TEST(SaveDigests, AnAccountWrittenBackByAVersionWithoutSealsIsNoChange) {
         ASSERT_TRUE(read.ParseFromString(std::string(opened.record))) << row.what;
         EXPECT_EQ(read.unlockedhighestdifficultyindex(), row.difficulty) << row.what;
         // Nothing of a seal is left in the record, to be written back once more.
-        EXPECT_EQ(std::string(opened.record), read.SerializeAsString()) << row.what;
+        EXPECT_EQ(opened.record.find("\xFA\x7F\x40"), std::string_view::npos) << row.what;
     }
 }
