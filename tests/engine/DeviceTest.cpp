@@ -272,6 +272,15 @@ TEST(Desktop, OpensOnlyWebAddresses) {
     EXPECT_TRUE(engine::Desktop::OpenUrl("https://example.com/a"));
 }
 
+// The known answers, and a text longer than one block whose every byte counts.
+TEST(Desktop, DigestsAsTheStandardGivesThem) {
+    EXPECT_EQ(engine::Desktop::Sha256(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(engine::Desktop::Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(engine::Desktop::Sha256(std::string(1'000'000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(engine::Desktop::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
 TEST(Files, AFailedWriteLeavesTheOldFile) {
     const std::string file = Files::DataDir() + "/a/b";
     ASSERT_TRUE(Files::Write(file, "old"));

@@ -4,7 +4,10 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QUrl>
+#include <array>
 #include <utility>
+
+#include <openssl/evp.h>
 
 #include "engine/core/Log.h"
 #include "engine/quick/Convert.h"
@@ -75,8 +78,24 @@ void SettleEndRequest() {
     endTaken = false;
 }
 
+// By the system's cryptography library, which uses the processor's own instructions for it where there are any: some
+// ten times the speed of Qt's, which a save of a long career, hashing megabytes, feels.
 std::string Sha256(std::string_view bytes) {
-    return Digest(bytes, QCryptographicHash::Sha256);
+    // Looked up once: finding the algorithm anew costs more than hashing a small file.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!sha256 || EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, sha256, nullptr) != 1) {
+        return Digest(bytes, QCryptographicHash::Sha256);
+    }
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += hexDigits[digest[i] >> 4];
+        hex += hexDigits[digest[i] & 0xF];
+    }
+    return hex;
 }
 
 std::string Md5(std::string_view bytes) {

@@ -72,7 +72,7 @@ RecordFile::ReadResult Read(RoleData::PublicData& account) {
 
 std::optional<std::string> Encode(const RoleData::PublicData& account) {
     std::optional<std::string> bytes = RecordFile::Encode(account);
-    if (bytes) *bytes = SaveDigests::SealAccount(std::move(*bytes));
+    if (bytes) *bytes = SaveDigests::SealAccount(*bytes);
     return bytes;
 }
 

@@ -238,9 +238,11 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
 std::optional<std::string> Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
-    files[SlotFolder::summaryFile] = SaveDigests::Seal(files[SlotFolder::summaryFile], files);
+    // Each file is hashed once, for the seal, and the check below takes the same digests.
+    const SaveDigests::Digests digests = SaveDigests::OfFiles(files);
+    files[SlotFolder::summaryFile] = SaveDigests::SealOver(files[SlotFolder::summaryFile], digests);
     // Nothing is put in place that continuing would not take whole, or that would not read back.
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false, false, &digests);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
     verdict->Require(SlotVerdict::Road::SaveOver);
     // Nor does it replace what it could not read.

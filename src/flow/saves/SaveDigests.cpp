@@ -1,22 +1,14 @@
 #include "flow/saves/SaveDigests.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <bit>
 
 #include "engine/device/Desktop.h"
-#include "shell/util/JsonText.h"
 #include "shell/util/Utf8.h"
 
 namespace SaveDigests {
 namespace {
 
-using Json = nlohmann::json;
-
-constexpr std::string_view filesKey = R"(,"files":)";
-constexpr std::string_view sealKey = R"(,"seal":")";
-constexpr std::string_view sealEnd = R"("})";
 constexpr size_t digestLength = 64;
 
 // Field 2047, length-delimited, 64 bytes long: a field that no record has, which a reader of the record skips.
@@ -27,34 +19,49 @@ enum class Kind { Unsealed, Sealed, Broken };
 
 struct Recorded {
     Kind kind = Kind::Unsealed;
-    std::map<std::string, std::string> files;
+    Digests files;
 };
 
-// Whether a summary was written with digests: it holds their list or its seal, of which a change to one key leaves the
-// other. A summary from before digests holds neither, whatever other keys it may have.
-bool LooksSealed(const Json& summary) {
-    return summary.contains("files") || summary.contains("seal");
+// A summary written with digests holds their list or its seal, of which a change to one key leaves the other; one from
+// before digests holds neither, whatever other keys it may have. One that cannot be read is told by the summary's own
+// check.
+Recorded Read(std::string_view text) {
+    StateJson::SealedSummary summary = StateJson::OpenSealed(text);
+    if (!summary.sealed) return {};
+    if (!summary.asWritten || summary.seal != Of(summary.covered)) return {Kind::Broken, {}};
+    return {Kind::Sealed, std::move(summary.digests)};
 }
 
-Recorded Read(std::string_view text) {
-    const Json summary = JsonText::Parse(text);
-    // One that cannot be read is told by the summary's own check.
-    if (!summary.is_object() || !LooksSealed(summary)) return {};
-    const size_t at = text.rfind(sealKey);
-    if (at == std::string_view::npos) return {Kind::Broken, {}};
-    const std::string_view seal = text.substr(at + sealKey.size());
-    if (seal.size() != digestLength + sealEnd.size() || !seal.ends_with(sealEnd) ||
-        seal.substr(0, digestLength) != Of(text.substr(0, at))) {
-        return {Kind::Broken, {}};
+bool IsDigest(std::string_view text) {
+    return text.size() == digestLength &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A seal of the account at `at`, its tag exact.
+bool IsSealAt(std::string_view bytes, size_t at) {
+    return bytes.size() >= at + accountSealLength && bytes.substr(at, accountSealTag.size()) == accountSealTag &&
+           IsDigest(bytes.substr(at + accountSealTag.size(), digestLength));
+}
+
+// A seal at the start whose tag lost a bit is still told for one, so that the change does not pass for an account
+// from before seals; its digest must then look like one, which no record's first field does.
+bool StartsWithSeal(std::string_view bytes, bool& exact) {
+    if (bytes.size() < accountSealLength) return false;
+    int bits = 0;
+    for (size_t i = 0; i < accountSealTag.size(); ++i) {
+        bits += std::popcount(static_cast<unsigned char>(bytes[i] ^ accountSealTag[i]));
     }
-    const auto files = summary.find("files");
-    if (files == summary.end() || !files->is_object()) return {Kind::Broken, {}};
-    Recorded recorded{Kind::Sealed, {}};
-    for (const auto& [name, digest] : files->items()) {
-        if (!digest.is_string()) return {Kind::Broken, {}};
-        recorded.files[name] = digest.get<std::string>();
+    exact = bits == 0;
+    return exact || (bits == 1 && IsDigest(bytes.substr(accountSealTag.size(), digestLength)));
+}
+
+// A version that keeps the seal as a field it does not know writes it back last, after its own record; such stale
+// seals say nothing of the record and are left out of it.
+std::string_view WithoutStaleSeals(std::string_view record) {
+    while (record.size() >= accountSealLength && IsSealAt(record, record.size() - accountSealLength)) {
+        record.remove_suffix(accountSealLength);
     }
-    return recorded;
+    return record;
 }
 
 }  // namespace
@@ -63,38 +70,47 @@ std::string Of(std::string_view bytes) {
     return engine::Desktop::Sha256(bytes);
 }
 
-std::string Seal(std::string_view summary, const SlotFolder::Contents& files) {
-    // No text of the summary holds the key's quotes unescaped, so the first is where an earlier seal begins.
-    const size_t earlier = summary.find(filesKey);
-    std::string sealed(summary.substr(0, earlier == std::string_view::npos ? summary.rfind('}') : earlier));
-    Json digests = Json::object();
+Digests OfFiles(const SlotFolder::Contents& files) {
+    Digests digests;
     for (const auto& [name, bytes] : files) {
         if (name != SlotFolder::summaryFile) digests[name] = Of(bytes);
     }
-    sealed += filesKey;
-    sealed += digests.dump(-1, ' ', true);
-    const std::string seal = Of(sealed);
-    return fmt::format("{}{}{}{}", sealed, sealKey, seal, sealEnd);
+    return digests;
+}
+
+std::string Seal(std::string_view summary, const SlotFolder::Contents& files) {
+    return SealOver(summary, OfFiles(files));
+}
+
+std::string SealOver(std::string_view summary, const Digests& digests) {
+    return StateJson::Sealed(summary, digests, Of);
 }
 
 bool IsSealed(std::string_view summary) {
     return Read(summary).kind != Kind::Unsealed;
 }
 
-std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip) {
+std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip,
+                                 const Digests* known) {
     using SlotFolder::summaryFile;
     const auto summary = files.find(summaryFile);
     if (summary == files.end()) return {};
     const Recorded recorded = Read(summary->second);
     if (recorded.kind == Kind::Unsealed) return {};
     if (recorded.kind == Kind::Broken) return {summaryFile};
+    const auto digestOf = [known](const std::string& name, const std::string& bytes) -> std::string {
+        if (known) {
+            if (const auto taken = known->find(name); taken != known->end()) return taken->second;
+        }
+        return Of(bytes);
+    };
     std::vector<std::string> changed;
     size_t compared = 0;
     for (const auto& [name, bytes] : files) {
         if (name == summaryFile || std::ranges::count(skip, name) > 0) continue;
         ++compared;
         const auto digest = recorded.files.find(name);
-        if (digest == recorded.files.end() || digest->second != Of(bytes)) changed.push_back(name);
+        if (digest == recorded.files.end() || digest->second != digestOf(name, bytes)) changed.push_back(name);
     }
     // Every save writes a person and a record of its own moment, which no other save shares: a summary that matches
     // neither, beside files that may well be alike in two games, belongs to another save.
@@ -108,24 +124,26 @@ std::string ChangedText(const std::vector<std::string>& names) {
     return Utf8::Join(names, "、") + "在游戏之外被改动过";
 }
 
-std::string SealAccount(std::string record) {
-    const std::string digest = Of(record);
-    record += accountSealTag;
-    record += digest;
-    return record;
+std::string SealAccount(std::string_view record) {
+    std::string sealed(accountSealTag);
+    sealed += Of(record);
+    sealed += record;
+    return sealed;
 }
 
-// A seal whose tag lost a bit is still told for one, so that the change does not pass for an account from before
-// seals.
 OpenedAccount OpenAccount(std::string_view bytes) {
-    if (bytes.size() < accountSealLength) return {bytes};
-    const std::string_view tag = bytes.substr(bytes.size() - accountSealLength, accountSealTag.size());
-    size_t alike = 0;
-    for (size_t i = 0; i < tag.size(); ++i) alike += tag[i] == accountSealTag[i] ? 1 : 0;
-    if (alike + 1 < accountSealTag.size()) return {bytes};
-    const std::string_view record = bytes.substr(0, bytes.size() - accountSealLength);
-    const bool holds = alike == accountSealTag.size() && bytes.substr(bytes.size() - digestLength) == Of(record);
-    return {record, true, !holds};
+    bool exact = false;
+    if (StartsWithSeal(bytes, exact)) {
+        const std::string_view record = bytes.substr(accountSealLength);
+        const bool holds = exact && bytes.substr(accountSealTag.size(), digestLength) == Of(record);
+        return {WithoutStaleSeals(record), true, !holds};
+    }
+    if (IsSealAt(bytes, bytes.size() - std::min(bytes.size(), accountSealLength))) {
+        const std::string_view record = bytes.substr(0, bytes.size() - accountSealLength);
+        const bool holds = bytes.substr(bytes.size() - digestLength) == Of(record);
+        return {WithoutStaleSeals(record), holds, false};
+    }
+    return {bytes};
 }
 
 }  // namespace SaveDigests

@@ -127,11 +127,19 @@ struct Aside {
     bool keptAccount = false;
 };
 
-// Tells one account file from another, the same on every run.
+// Tells one account file from another: its digest, as the saves take it.
 std::string Fingerprint(std::string_view bytes) {
+    return SaveDigests::Of(bytes);
+}
+
+// A note written by an earlier version holds a shorter fingerprint of its own, which a start after an update must still
+// tell apart.
+bool IsNoted(std::string_view account, const std::string& noted) {
+    constexpr size_t earlierLength = 16;
+    if (noted.size() != earlierLength) return Fingerprint(account) == noted;
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-    return fmt::format("{:016x}", hash);
+    for (const char byte : account) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash) == noted;
 }
 
 // What the journal and the slot's note hold, one a line: the aside's name, whether it kept the slot and the account,
@@ -436,7 +444,7 @@ std::optional<std::string> FinishInterrupted() {
             clear(IncomingPath());
             account = fmt::format("，但公共数据没能换上：\n{}", reason);
         } else if (note && !note->account.empty()) {
-            const bool in = Fingerprint(Files::Read(accountPath).value_or("")) == note->account;
+            const bool in = IsNoted(Files::Read(accountPath).value_or(""), note->account);
             account = in ? "，公共数据也已换上。" : "，公共数据还是下载前的。";
         } else {
             account = "。";

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "flow/saves/SlotFolder.h"
 #include "flow/saves/StateJson.h"
+#include "shell/util/JsonText.h"
 
 namespace StateJson {
 namespace {
@@ -30,6 +32,22 @@ std::string Dump(Json value) {
 
 std::string Line(Json value) {
     return Dump(std::move(value)) + "\n";
+}
+
+// A text that the game wrote, in the order of its keys; a discarded value for one that is not JSON or is too deep.
+Json ParseInOrder(std::string_view text) {
+    if (!JsonText::WithinDepth(text) || !JsonText::WithinCount(text)) return Json::value_t::discarded;
+    return Json::parse(text, nullptr, false);
+}
+
+constexpr const char* digestsKey = "files";
+constexpr const char* sealKey = "seal";
+
+// The text before the seal, which is written last: every key but the seal, up to where the seal's comma goes.
+std::string Covered(const Json& unsealed) {
+    std::string text = Dump(unsealed);
+    text.pop_back();
+    return text;
 }
 
 Json TextOrNull(const std::optional<std::string>& text) {
@@ -97,5 +115,36 @@ std::string Write(const std::vector<FinshedBooks>& books) {
     return Line(std::move(list));
 }
 // clang-format on
+
+std::string Sealed(std::string_view summary, const Digests& digests, const SealOf& sealOf) {
+    Json sealed = ParseInOrder(summary);
+    if (!sealed.is_object()) throw SaveError("内容无法解析");
+    sealed.erase(digestsKey);
+    sealed.erase(sealKey);
+    sealed[digestsKey] = Json::object();
+    for (const auto& [name, digest] : digests) sealed[digestsKey][name] = digest;
+    sealed[sealKey] = sealOf(Covered(sealed));
+    return Dump(std::move(sealed));
+}
+
+SealedSummary OpenSealed(std::string_view summary) {
+    Json sealed = ParseInOrder(summary);
+    SealedSummary opened;
+    opened.sealed = sealed.is_object() && (sealed.contains(digestsKey) || sealed.contains(sealKey));
+    if (!opened.sealed || std::prev(sealed.end()).key() != sealKey) return opened;
+    const Json& digests = sealed.contains(digestsKey) ? sealed[digestsKey] : Json();
+    if (!sealed[sealKey].is_string() || !digests.is_object()) return opened;
+    // The same keys and values written another way are not the text that the seal was made over.
+    if (Dump(sealed) != summary) return opened;
+    for (const auto& [name, digest] : digests.items()) {
+        if (!digest.is_string()) return opened;
+        opened.digests[name] = digest.get<std::string>();
+    }
+    opened.seal = sealed[sealKey].get<std::string>();
+    sealed.erase(sealKey);
+    opened.covered = Covered(sealed);
+    opened.asWritten = true;
+    return opened;
+}
 
 }  // namespace StateJson

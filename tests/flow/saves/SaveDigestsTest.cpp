@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "flow/saves/StateJson.h"
 #include "records/PublicData.pb.h"
 #include "shell/util/Utf8.h"
@@ -97,6 +99,15 @@ TEST(SaveDigests, NameEachFileThatIsNotTheOneTheSaveWrote) {
              f[summaryFile] = SaveDigests::Seal(other.at(summaryFile), alike);
          },
          {summaryFile}},
+        {"the summary written with spaces",
+         [](Contents& f) { f[summaryFile] = Replaced(f[summaryFile], ",\"", ", \""); },
+         {summaryFile}},
+        {"an escape of the summary in small letters",
+         [](Contents& f) { f[summaryFile] = Replaced(f[summaryFile], "\\u58A8", "\\u58a8"); },
+         {summaryFile}},
+        {"a key after the seal",
+         [](Contents& f) { f[summaryFile] = Replaced(f[summaryFile], "\"}", "\",\"x\":1}"); },
+         {summaryFile}},
         {"a summary from before digests with a key of its own",
          [](Contents& f) {
              f[summaryFile] = R"({"roleName":"x","saveTime":"","isAutomatic":0,"archiveNum":0,"roleMoney":0,)"
@@ -122,6 +133,24 @@ TEST(SaveDigests, NameEachFileThatIsNotTheOneTheSaveWrote) {
     listChanged.erase(summaryFile);
     EXPECT_THAT(SaveDigests::Changed(listChanged), IsEmpty());
     EXPECT_EQ(SaveDigests::ChangedText({personFile, recordFile}), "JsonPerson.json、RoleDataModel在游戏之外被改动过");
+}
+
+// The seal is the summary's last key and the digest of all the text before it, as earlier versions wrote and check it,
+// so that a summary sealed here holds there and the other way round.
+TEST(SaveDigests, TheSummarysSealCoversTheTextBeforeIt) {
+    const Contents files = Slot("墨小白");
+    const std::string& sealed = files.at(summaryFile);
+    const size_t at = sealed.rfind(R"(,"seal":")");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(sealed.substr(at), R"(,"seal":")" + SaveDigests::Of(sealed.substr(0, at)) + "\"}");
+    const std::string unsealed = StateJson::Write(StateJson::ReadSummary(sealed));
+    EXPECT_EQ(sealed.substr(0, sealed.find(R"(,"files":)")), unsealed.substr(0, unsealed.size() - 1));
+    nlohmann::json digests;
+    for (const auto& [name, bytes] : files) {
+        if (name != summaryFile) digests[name] = SaveDigests::Of(bytes);
+    }
+    const std::string earlier = unsealed.substr(0, unsealed.size() - 1) + R"(,"files":)" + digests.dump();
+    EXPECT_EQ(sealed, earlier + R"(,"seal":")" + SaveDigests::Of(earlier) + "\"}");
 }
 
 // Sealing again, as a restore that gives up the backup's list does, vouches for the files as they are now, and the
@@ -157,7 +186,7 @@ TEST(SaveDigests, TheAccountsSealHoldsOnlyForTheBytesItWasMadeOver) {
     EXPECT_TRUE(whole.sealed && !whole.changed);
     EXPECT_EQ(whole.record, record);
     for (size_t at = 0; at < sealed.size(); ++at) {
-        for (const int bit : {0, 3, 7}) {
+        for (const int bit : {0, 3, 5, 7}) {
             std::string flipped = sealed;
             flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
             const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(flipped);
@@ -168,5 +197,56 @@ TEST(SaveDigests, TheAccountsSealHoldsOnlyForTheBytesItWasMadeOver) {
         const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(beforeSeals);
         EXPECT_FALSE(opened.sealed || opened.changed);
         EXPECT_EQ(opened.record, beforeSeals);
+    }
+}
+
+// A version without seals reads the sealed account, keeps the seal as a field it does not know, and writes it back
+// unchanged after its own record, as every save of it does: that account is one from before seals, however often it
+// went back and forth, and never told as changed. Earlier versions wrote the seal at the end, which still holds.
+TEST(SaveDigests, AnAccountWrittenBackByAVersionWithoutSealsIsNoChange) {
+    RoleData::PublicData account;
+    account.set_lastupgratedversiondata("2.0.0");
+    account.set_unlockedhighestdifficultyindex(1);
+    const auto writtenBack = [](const std::string& bytes, int difficulty) {
+        RoleData::PublicData older;
+        EXPECT_TRUE(older.ParseFromString(bytes));
+        older.set_unlockedhighestdifficultyindex(difficulty);
+        return older.SerializeAsString();
+    };
+    const std::string sealed = SaveDigests::SealAccount(account.SerializeAsString());
+    const std::string once = writtenBack(sealed, 2);
+    ASSERT_TRUE(once.ends_with(sealed.substr(0, sealed.size() - account.ByteSizeLong())));  // The seal went last.
+    const std::string twice = writtenBack(once, 3);
+    const std::string record = account.SerializeAsString();
+    const std::string earlierLayout = record + "\xFA\x7F\x40" + SaveDigests::Of(record);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool sealed;
+        int difficulty;
+    };
+    const Case cases[] = {
+        {"written back once", once, false, 2},
+        {"written back twice", twice, false, 3},
+        {"sealed again after it was written back", SaveDigests::SealAccount(SaveDigests::OpenAccount(once).record),
+         true, 2},
+        {"sealed at the end by an earlier version", earlierLayout, true, 1},
+        {"sealed at the end, and written back", writtenBack(earlierLayout, 4), false, 4},
+        {"written back and sealed at the end by an earlier version",
+         [&] {
+             const std::string back = writtenBack(sealed, 5);
+             return back + "\xFA\x7F\x40" + SaveDigests::Of(back);
+         }(),
+         true, 5},
+    };
+    for (const Case& row : cases) {
+        const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(row.bytes);
+        EXPECT_EQ(opened.sealed, row.sealed) << row.what;
+        EXPECT_FALSE(opened.changed) << row.what;
+        RoleData::PublicData read;
+        ASSERT_TRUE(read.ParseFromString(std::string(opened.record))) << row.what;
+        EXPECT_EQ(read.unlockedhighestdifficultyindex(), row.difficulty) << row.what;
+        // Nothing of a seal is left in the record, to be written back once more.
+        EXPECT_EQ(opened.record.find("\xFA\x7F\x40"), std::string_view::npos) << row.what;
     }
 }

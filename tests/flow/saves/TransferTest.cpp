@@ -697,6 +697,28 @@ TEST(Transfer, ADownloadFinishedAtAStartIsToldEvenAfterAKill) {
     }));
 }
 
+// A start that finds a download's note in slot 6 tells whether the account that came is the one in place, by the
+// fingerprint that the note holds: the account's digest, or the shorter one that earlier versions wrote down.
+TEST(Transfer, AStartTellsTheAccountThatCameByEitherFingerprint) {
+    Setups::StartRole();
+    SaveAndQuit();
+    Files::Write(PathConstant::GetPublicDataPath(), otherAccount);
+    const struct {
+        const char* fingerprint;
+        const char* told;
+    } cases[] = {
+        {"137d196c1e70ec88b92079b015a9a52431f7443d7a014b0c1536fd095bb0af21", "公共数据也已换上。"},
+        {"09273707b5bb51c2", "公共数据也已换上。"},
+        {"0000000000000000000000000000000000000000000000000000000000000000", "公共数据还是下载前的。"},
+        {"09273707b5bb51c3", "公共数据还是下载前的。"},
+    };
+    for (const auto& row : cases) {
+        const std::string note = fmt::format("\n0\n0\n{}\n", row.fingerprint);
+        ASSERT_TRUE(Files::Write(PathConstant::GetFileSavePathByIndex(5, "DownloadArrived"), note));
+        EXPECT_THAT(SaveTransfer::FinishInterrupted().value_or(""), testing::HasSubstr(row.told)) << row.fingerprint;
+    }
+}
+
 // The serial that the record names must come with the slot, also where the server says it has none.
 TEST(Transfer, ADownloadWithoutItsSerialChangesNothing) {
     SaveServer server;
@@ -1051,7 +1073,8 @@ TEST(Transfer, AnAccountChangedOutsideTheGameIsNamedOnEveryRoad) {
     RoleData::PublicData record;
     ASSERT_TRUE(record.ParseFromString(std::string(opened.record)));
     record.clear_itemmodel();
-    const std::string changed = record.SerializeAsString() + sound.substr(opened.record.size());
+    // The seal stays where the game wrote it, over a record that is no longer the one it was made over.
+    const std::string changed = sound.substr(0, sound.size() - opened.record.size()) + record.SerializeAsString();
     const std::string path = PathConstant::GetPublicDataPath();
 
     Files::Write(path, changed);
@@ -1085,4 +1108,77 @@ TEST(Transfer, AnAccountChangedOutsideTheGameIsNamedOnEveryRoad) {
     Player::Tap("MainMenu/btn_restoreArchive");
     Player::Until("PublicData在游戏之外被改动过。\n重置后才能恢复存档");
     EXPECT_EQ(Account(), changed);
+}
+
+// A version without seals plays on in a folder that this one saved: it keeps the account's seal as a field it does not
+// know and writes it back, unchanged, after its own record, and writes the slot's summary without digests. None of
+// that is told as changed on any road: continuing either slot asks nothing and logs no error, the restore page offers
+// the restore, the upload sends the account and a download brings it back; each save seals the account anew, keeping
+// what the older version wrote.
+TEST(Transfer, AnAccountWrittenBackByAVersionWithoutSealsIsNoChangeOnAnyRoad) {
+    PlayBesideAnotherWriter();
+    ArchiveMgr::S->SaveRestoredArchive();
+    SaveAndQuit();
+    const std::string path = PathConstant::GetPublicDataPath();
+    RoleData::PublicData older;
+    ASSERT_TRUE(older.ParseFromString(Account()));
+    older.set_unlockedhighestdifficultyindex(older.unlockedhighestdifficultyindex() + 2);
+    const std::string writtenBack = older.SerializeAsString();
+    const std::string summary = SlotFile(0, summaryFile);
+    Files::Write(summary, StateJson::Write(StateJson::ReadSummary(Files::Read(summary).value())));
+    ArchiveMgr::S->RefreshTitle();
+    const auto sealedAnewKeepingTheOlderRecord = [&older] {
+        const std::string account = Account();
+        const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(account);
+        EXPECT_TRUE(opened.sealed && !opened.changed);
+        RoleData::PublicData read;
+        EXPECT_TRUE(read.ParseFromString(std::string(opened.record)));
+        EXPECT_EQ(read.unlockedhighestdifficultyindex(), older.unlockedhighestdifficultyindex());
+    };
+    const engine::Log::Capture log;
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the first slot, from the title", [] { Player::Tap("继续游戏"); }},
+        {"the other writer's slot, from the slot list",
+         [] {
+             Player::Tap("btn_manageSave");
+             Player::Tap("Content/1");
+             Player::Tap("LoadBtn");
+         }},
+    };
+    for (const auto& [way, enter] : ways) {
+        SCOPED_TRACE(way);
+        Files::Write(path, writtenBack);
+        enter();
+        Player::Wait(0.5F);
+        Player::ExpectAbsent("改动过");
+        ASSERT_FALSE(OnTitle());
+        EXPECT_EQ(Account(), writtenBack);
+        SaveAndQuit();
+        sealedAnewKeepingTheOlderRecord();
+    }
+
+    Files::Write(path, writtenBack);
+    Player::Tap("MainMenu/btn_restoreArchive");
+    Player::Wait(3);
+    Player::ExpectAbsent("重置");
+    Fill("input_restoreNum", "3");
+    Player::Tap("trans_restorePanel/btn_restoreArchive");
+    Player::Until("第3个存档恢复成功");
+    sealedAnewKeepingTheOlderRecord();
+    CloseDialogs();
+
+    // The server answers the restore's clock too, so it comes only now, and what it has to say of the clock is no
+    // concern here.
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    SaveServer server;
+    Files::Write(path, writtenBack);
+    Transfer("upload", "a", 1, "存档上传成功");
+    EXPECT_EQ(server.Held().at("/Archives/a/PublicData"), writtenBack);
+    Transfer("download", "a", 1, "存档下载成功");
+    EXPECT_EQ(Account(), writtenBack);
+    ASSERT_TRUE(StartNew::S->EnterArchive(5));
+    SaveAndQuit();
+    sealedAnewKeepingTheOlderRecord();
+    EXPECT_THAT(log.errors, testing::Each(testing::Not(testing::HasSubstr("改动"))));
 }
