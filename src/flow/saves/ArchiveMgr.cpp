@@ -595,7 +595,7 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     try {
         TellSummaryAside(Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum)));
     } catch (const std::exception& error) {
-        lastSaveFailure = error.what();
+        lastSaveFailure = ReasonOf(error);
         ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
         return false;
     }
