@@ -41,7 +41,7 @@ namespace {
 
 using PathConstant::GetArchiveSavePath;
 
-constexpr int backupNum = -1;
+constexpr int backupNum = SlotFolder::backupSlot;
 constexpr int firstGenerationSlot = 1;
 constexpr float restoreSeconds = 3;
 constexpr int ageBeforeFirstYear = 19;  // The year of the game date is the age less this.
@@ -406,7 +406,7 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
         const std::string folder = folderOf(i);
         const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
         const bool download = downloading && i == SaveTransfer::downloadSlot;
-        SlotFolder::Weighing weighing;
+        SlotFolder::Weighing weighing{.slot = i};
         for (int other = backupNum; other < slotCount; ++other) {
             if (other != i) weighing.copies.push_back(folderOf(other));
         }
@@ -597,7 +597,7 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     try {
         TellSummaryAside(Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum)));
     } catch (const std::exception& error) {
-        lastSaveFailure = error.what();
+        lastSaveFailure = ReasonOf(error);
         ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
         return false;
     }

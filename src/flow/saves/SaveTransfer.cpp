@@ -389,14 +389,14 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
         if (!account) return onDone({true, Uploaded(roleName, archiveNum)});
         FileService::Upload(owner, server, {*account}, RolePath(roleName), [=](const Response& reply) {
             if (reply.ok) return onDone({true, Uploaded(roleName, archiveNum)});
-            Log::Error("uploadfile {}", reply.error);
+            Log::Error("uploadfile {}", ServiceCall::Failure(reply));
             onDone({false, fmt::format("第{}个存档已上传，但公共数据上传失败：{}", archiveNum + 1,
                                        WhatWentWrong(reply, false))});
         });
     };
     FileService::Upload(owner, server, paths, SlotPath(roleName, archiveNum), [=](const Response& reply) {
         if (reply.ok) return sendAccount();
-        Log::Error("uploadfile {}", reply.error);
+        Log::Error("uploadfile {}", ServiceCall::Failure(reply));
         onDone({false, "存档上传失败：" + WhatWentWrong(reply, false)});
     });
 }
@@ -419,7 +419,7 @@ void Download(Lifetime owner, const std::string& roleName, int archiveNum, Done 
                                   if (reply.ok) {
                                       arrivals->files[name] = reply.body;
                                   } else if (!mayLack || reply.status != FileService::notFound) {
-                                      Log::Error("downloadfile {} {}", name, reply.error);
+                                      Log::Error("downloadfile {} {}", name, ServiceCall::Failure(reply));
                                       arrivals->faults[index] = fmt::format("{}：{}", name, WhatWentWrong(reply, true));
                                   }
                                   if (--arrivals->awaited == 0) onDone(Finish(std::move(*arrivals)));

@@ -59,6 +59,7 @@ struct Copy {
     bool whole = false;       // As a save requires of the set it puts in place, its digests holding.
     std::int64_t savedAt = 0;
     std::string whose;
+    std::optional<int> slot;  // As its summary names it.
 };
 
 Copy Weigh(const std::string& path) {
@@ -77,6 +78,7 @@ Copy Weigh(const std::string& path) {
         if (verdict->summary) {
             copy.savedAt = CommonUtil::ToInt64(verdict->summary->saveTime);
             copy.whose = fmt::format("{}，{}", verdict->summary->roleName, verdict->summary->playTime);
+            copy.slot = verdict->summary->archiveNum;
         }
     } catch (const SaveError&) {
         copy.whole = false;
@@ -144,6 +146,14 @@ const Copy* Newest(const std::vector<const Copy*>& copies, const std::string& in
     return newest;
 }
 
+// Whether a staged set may be the one that was moving into this slot: there is only one staging folder, and a set
+// whose summary names another slot was that slot's, even where this slot too lacks its folder. A restore stages the
+// backup, which names none, and a download the set that came, which its note marks.
+bool MovingHere(const Copy& staged, const Weighing& weighing) {
+    if (!weighing.slot || !staged.slot || *staged.slot == *weighing.slot || *staged.slot == backupSlot) return true;
+    return !weighing.intended.empty() && Files::Exists(staged.path + "/" + weighing.intended);
+}
+
 // `atStart` weighs the staged set too, and only where the slot folder holds no game: the set is then the one that was
 // moving into it, since only a save into that folder steps it aside, and a start puts it right before any other save
 // stages anything. (An earlier version's start left an empty folder in its place.) A save into the folder weighs
@@ -156,6 +166,7 @@ Mend Settle(const std::string& folder, bool atStart, const Weighing& weighing) {
     const Copy old = Weigh(aside);
     std::optional<Copy> staged;
     if (atStart && !slot.holds && Files::IsFolder(StagingFolder())) staged = Weigh(StagingFolder());
+    if (staged && !MovingHere(*staged, weighing)) staged.reset();
     Mend mend;
     std::vector<const Copy*> weighed{&slot};
     if (staged) weighed.push_back(&*staged);

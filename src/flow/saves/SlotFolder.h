@@ -46,6 +46,9 @@ using Contents = std::map<std::string, std::string>;
 // No file of a save is larger.
 inline constexpr std::int64_t largestFile = 64 << 20;
 
+// What a summary names as its slot in the backup.
+inline constexpr int backupSlot = -1;
+
 // Those of the files above that the folder holds. A file too large to be a save throws, naming it; only a finished-book
 // list, which a game can go on without, is left out instead when `listTooLarge` is given, which then says so. A folder
 // or file that cannot be read throws UnreadableError. When `summaryFault` is given, a summary that cannot be read at
@@ -95,6 +98,9 @@ struct Weighing {
     std::vector<std::string> copies;
     // A file that marks the copy that was going in, whole, whatever its save time: a download's note.
     std::string intended;
+    // The slot, as a summary names it (backupSlot for the backup): a staged set whose summary names another slot is
+    // left to that one. Any set may be weighed where none is given.
+    std::optional<int> slot;
 };
 Mend MendInterrupted(const std::string& folder, const Weighing& weighing = {});
 // Clears what a failed save or a kill left: the staging folder, unfinished files and copies (`*.part`) beside the

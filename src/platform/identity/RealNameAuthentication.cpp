@@ -55,7 +55,7 @@ void RealNameRequest(Lifetime owner, const std::string& query, std::function<voi
     ServiceCall::Send(owner, request, [onBody = std::move(onBody)](const engine::Http::Response& response) {
         // A redirect that was not followed is the service's address, not its answer.
         if (response.status != 0 && response.status / 100 != 3) return onBody(response.body);
-        Log::Error("身份证查询失败：{}", response.error);
+        Log::Error("身份证查询失败：{}", ServiceCall::Failure(response));
         onBody("");
     });
 }

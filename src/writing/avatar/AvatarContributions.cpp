@@ -63,7 +63,7 @@ void Upload(Lifetime owner, const std::string& contributor,
                                 Log::Info("uploadfile Uploaded  files Successfully");
                                 return done(std::nullopt);
                             }
-                            Log::Error("uploadfile {}", reply.error);
+                            Log::Error("uploadfile {}", ServiceCall::Failure(reply));
                             done(ServiceCall::Failure(reply));
                         });
 }

@@ -570,6 +570,8 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
             fault.make();
             if (way == Way::Manual) {
                 EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "测试后", false));
+                // The reason kept for the line on standard error at the system's end is in the player's words too.
+                EXPECT_THAT(ArchiveMgr::S->LastSaveFailure(), testing::Not(testing::HasSubstr("basic_string")));
             }
             if (way == Way::Automatic) ArchiveMgr::S->AutoSave("测试后");
             if (way == Way::Backup) ArchiveMgr::S->SaveRestoredArchive();

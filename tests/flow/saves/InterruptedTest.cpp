@@ -76,6 +76,19 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
         {"between the two steps", 0, "", 2, {}, 777, {5000}, {"第1个存档" + saved, keptOld}},
         // The slot held no game, so nothing aside is worth keeping.
         {"between the two steps of a first save into a slot", 1, "", 2, {}, 777, {}, {"第2个存档" + saved}},
+        // The staged set is the second slot's: the first, stepped aside long before and made again as the previous
+        // version does, takes back its own game and not the other slot's.
+        {"between the two steps of a first save into a slot, another slot stepped aside and made again",
+         1,
+         "",
+         2,
+         [&] {
+             Files::Rename(slot, slot + ".old");
+             Files::MakeFolder(slot);
+         },
+         777,
+         {},
+         {"第2个存档" + saved, putBack}},
         {"between the two steps, the staged set lost", 0, "", 2, [&] { Files::Remove(staging); }, 5000, {}, {putBack}},
         {"between the two steps, the staged set cut",
          0,

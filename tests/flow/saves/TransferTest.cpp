@@ -316,7 +316,10 @@ TEST(Transfer, AFailedUploadSaysWhatTheServerAnswered) {
         {{.body = std::string(1 << 20, ' '), .repeat = 200}, "存档上传失败：服务器的答复过大"}};
     for (const auto& [reply, told] : cases) {
         server.Answer("/mobile.php/file/uploadNoExt", reply);
+        const Log::Capture log;
         Transfer("upload", "a", 1, {told}, {"服务器上没有这个文件", "文件不完整", "停止下载"});
+        // The log says it in the same words, not in the connection's.
+        EXPECT_FALSE(log.Contains("the reply")) << told;
     }
 }
 

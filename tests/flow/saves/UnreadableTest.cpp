@@ -74,6 +74,18 @@ void Transfer(const std::string& way, const std::string& until) {
     CloseDialogs();
 }
 
+// A restore into the first slot and a deletion of it are both refused, saying why.
+void RefuseRestoreAndDeletion(const std::string& told) {
+    ArchiveMgr::S->RestoreArchive(1);
+    Player::Until("第1个存档保持原样");
+    Player::Expect(told);
+    CloseDialogs();
+    ArchiveMgr::S->DeltArchive(0);
+    Player::Until("删除存档失败");
+    Player::Expect(told);
+    CloseDialogs();
+}
+
 // 墨小白 in slot 1, in the backup and on the server; 墨六 in slot 6.
 void TwoGamesAndCopies() {
     Setups::StartRole();
@@ -122,14 +134,7 @@ void TakeEveryRoad(const Lock& lock) {
     Transfer("upload", lock.told);
     Transfer("download", lock.toldOfSixth);
     if (lock.ofSlots) {
-        ArchiveMgr::S->RestoreArchive(1);
-        Player::Until("第1个存档保持原样");
-        Player::Expect(lock.told);
-        CloseDialogs();
-        ArchiveMgr::S->DeltArchive(0);
-        Player::Until("删除存档失败");
-        Player::Expect(lock.told);
-        CloseDialogs();
+        RefuseRestoreAndDeletion(lock.told);
         // A new game takes the first slot that is free indeed.
         EXPECT_EQ(ArchiveMgr::S->FirstFreeSlot(), 1);
         BeginNewGame("新来的");
@@ -338,14 +343,7 @@ void FindNoSlotFree(const Unenterable& folder) {
     Player::Until("第1个存档无法读取，游戏没有改动它。");
     Player::Expect(folder.told);
     CloseDialogs();
-    ArchiveMgr::S->RestoreArchive(1);
-    Player::Until("第1个存档保持原样");
-    Player::Expect(folder.told);
-    CloseDialogs();
-    ArchiveMgr::S->DeltArchive(0);
-    Player::Until("删除存档失败");
-    Player::Expect(folder.told);
-    CloseDialogs();
+    RefuseRestoreAndDeletion(folder.told);
     // A new game finds no slot to take, and the slot list opens instead.
     StartNew::S->CheckSaves();
     Player::Wait(1);

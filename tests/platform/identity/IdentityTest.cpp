@@ -220,7 +220,7 @@ TEST(IdLookup, AnswersWithAnErrorStatusButNotWithARedirectElsewhere) {
                                                 [&](const std::string& text) { answer = text; });
         Player::WaitUntil([&] { return answer.has_value(); }, query, 5);
         EXPECT_EQ(answer, body) << query;
-        EXPECT_EQ(log.Contains("身份证查询失败"), failed) << query;
+        EXPECT_EQ(log.Contains("身份证查询失败：服务器把请求转给了别的服务器"), failed) << query;
     }
     EXPECT_TRUE(elsewhere.Requests().empty());
 }
