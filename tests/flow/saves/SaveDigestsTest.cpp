@@ -193,6 +193,17 @@ TEST(SaveDigests, TheAccountsSealHoldsOnlyForTheBytesItWasMadeOver) {
             EXPECT_TRUE(opened.sealed && opened.changed) << "byte " << at << ", bit " << bit;
         }
     }
+    // Whatever stands behind an account that begins with a seal is under that seal: another seal after it, even one
+    // that covers every byte before it, vouches for nothing.
+    const std::string seal = sealed.substr(0, sealed.size() - record.size());
+    std::string edited = sealed;
+    edited.back() = static_cast<char>(edited.back() ^ 1);
+    for (const std::string& body : {sealed, edited}) {
+        for (const std::string& appended : {seal, "\xFA\x7F\x40" + SaveDigests::Of(body)}) {
+            const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(body + appended);
+            EXPECT_TRUE(opened.sealed && opened.changed) << (body == sealed ? "as written" : "edited");
+        }
+    }
     for (const std::string& beforeSeals : {record, std::string(), std::string("\x48\x01")}) {
         const SaveDigests::OpenedAccount opened = SaveDigests::OpenAccount(beforeSeals);
         EXPECT_FALSE(opened.sealed || opened.changed);
