@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/scene/Frame.h"
 #include "shell/audio/AuditionManage.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/ClassName.h"
@@ -125,6 +126,10 @@ void PanelMgr::AskAboveAll(PanelBase& question) {
 
 bool PanelMgr::IsAskingAboveAll() const {
     return askingUse.Alive();
+}
+
+float PanelMgr::PlayDelta() const {
+    return IsAskingAboveAll() ? 0 : Frame::Delta();
 }
 
 void PanelMgr::EndAskingAboveAll() {

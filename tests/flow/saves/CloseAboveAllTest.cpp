@@ -1,11 +1,14 @@
 #include <functional>
 
 #include "../FlowTest.h"
+#include "career/auction/AuctionPanel.h"
+#include "career/letters/LetterManerge.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Probe.h"
 #include "platform/ads/ADController.h"
 #include "platform/ads/VideoCard.h"
 #include "playtest/Process.h"
+#include "playtest/Script.h"
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
 #include "writing/serial/Milestones.h"
@@ -219,4 +222,49 @@ TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
         Player::Wait(0.5F);
         for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
     }));
+}
+
+// What the player plays against the clock stands still under the question, and back in the game goes on from where
+// it was: the auction's hammer does not fall unseen, and the signing's time does not run out.
+TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        const char* control;  // Takes taps for as long as the play goes on.
+        const char* over;     // Shows once it is over.
+    } plays[] = {
+        {"the auction",
+         [] {
+             Setups::StartSerial({.siteLevel = 3});
+             Setups::DismissNotices();
+             LetterManerge::S->LetterNew(10004, "环宇", LetterManerge::kNoSeal);
+             LetterManerge::S->OpenLetterList(Node::Create("mail", Scene::Find("Canvas/Panel")));
+             Script::Run("tap 环宇视频\ntap btn_sign\ntap btn_offer");
+         },
+         "btn_offer", "收下奖励"},
+        {"the signing",
+         [] {
+             Setups::StartSerial({.siteLevel = 2});
+             Setups::DismissNotices();
+             EventMake::S->CreatTongzhi(EventMake::Pages{"签售会就要开始了！"}, {}, EventIndex::signingSale, false, {},
+                                        NPCType::bianji);
+             Player::Until("签售会就要开始了");
+             Setups::DismissNotices();
+             Player::Tap("hitButton");
+         },
+         "hitButton", "查看战果"},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.name);
+        ASSERT_TRUE(Process::RunApart([&] {
+            play.reach();
+            AskToClose();
+            Player::Wait(120);
+            Player::ExpectAbsent(play.over);
+            for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+            Player::Tap("返回游戏");
+            EXPECT_TRUE(Player::CanTap(play.control)) << "the play went on under the question";
+            Player::ExpectAbsent(play.over);
+        }));
+    }
 }
