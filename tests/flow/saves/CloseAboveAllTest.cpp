@@ -2,9 +2,11 @@
 
 #include "../FlowTest.h"
 #include "career/auction/AuctionPanel.h"
+#include "career/ceremony/E_Jiang.h"
 #include "career/letters/LetterManerge.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Probe.h"
+#include "home/encounters/QuickTimeEventPanel.h"
 #include "platform/ads/ADController.h"
 #include "platform/ads/VideoCard.h"
 #include "playtest/Process.h"
@@ -224,14 +226,15 @@ TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
     }));
 }
 
-// What the player plays against the clock stands still under the question, and back in the game goes on from where
-// it was: the auction's hammer does not fall unseen, and the signing's time does not run out.
+// What the player plays against the clock, and a one-time scene, stand still under the question, and back in the game
+// go on from where they were: the auction's hammer does not fall unseen, the signing's time and the timing pointer do
+// not run out, and neither the score nor the ceremony goes on to its end.
 TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
     const struct {
         const char* name;
         std::function<void()> reach;
-        const char* control;  // Takes taps for as long as the play goes on.
-        const char* over;     // Shows once it is over.
+        const char* control;  // Takes taps for as long as the play goes on, if anything does.
+        const char* over;     // Shows once it is over, or has gone on.
     } plays[] = {
         {"the auction",
          [] {
@@ -253,6 +256,33 @@ TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
              Player::Tap("hitButton");
          },
          "hitButton", "查看战果"},
+        {"the timing pointer",
+         [] {
+             Setups::StartRole();
+             PanelMgr::Instance().OpenPanel<QuickTimeEventPanel>(PanelParentType::None);
+             Player::Wait(0.5F);
+             Player::Tap("btn_start");
+         },
+         "btn_stop", "奖励"},
+        {"the first score's scene",
+         [] {
+             AnnounceFirstScore();
+             PageThrough();
+             Player::Until("平均：");
+         },
+         nullptr, "评分：7.5"},
+        {"the ceremony",
+         [] {
+             Setups::StartSerial();
+             Setups::DismissNotices();
+             E_Jiang::RefreshMoonCardRankList();
+             EventMake::S->CreatTongzhi(EventMake::Pages{"今天是月度奖颁发的日子！"}, {}, EventIndex::awardCeremony,
+                                        false, {}, NPCType::bianji);
+             Player::Until("今天是月度奖颁发的日子");
+             Setups::DismissNotices();
+             Player::Until("欢迎来到");
+         },
+         nullptr, "我们下次再见"},
     };
     for (const auto& play : plays) {
         SCOPED_TRACE(play.name);
@@ -263,7 +293,9 @@ TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
             Player::ExpectAbsent(play.over);
             for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
             Player::Tap("返回游戏");
-            EXPECT_TRUE(Player::CanTap(play.control)) << "the play went on under the question";
+            if (play.control) {
+                EXPECT_TRUE(Player::CanTap(play.control)) << "the play went on under the question";
+            }
             Player::ExpectAbsent(play.over);
         }));
     }
