@@ -113,8 +113,9 @@ void PanelMgr::RemovePanelFromDic(const PanelBase* panel) {
 }
 
 void PanelMgr::AskAboveAll(PanelBase& question) {
-    if (!question.IsOpen()) return;
-    if (asking.Get() != &question) EndAskingAboveAll();
+    // Asked again, it stays where it is: a dialog that one of its answers opened stays in front of it.
+    if (!question.IsOpen() || (asking.Get() == &question && IsAskingAboveAll())) return;
+    EndAskingAboveAll();
     asking = &question;
     askingUse = question.WhileOpen();
     question.node.MoveToFront();

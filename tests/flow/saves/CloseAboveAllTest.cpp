@@ -205,7 +205,8 @@ TEST(CloseAboveAll, TheVideoWaitsUnderTheQuestion) {
     }));
 }
 
-// A save that fails under the question tells so in front of it, and the question is there again behind the warning.
+// A save that fails under the question tells so in front of it, even when the close button is pressed again, and the
+// question is there again behind the warning.
 TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole();
@@ -220,6 +221,9 @@ TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
         Files::SetGate({});
         EXPECT_FALSE(Desktop::QuitRequested());
         Player::Until("警告");
+        // The close button pressed again asks nothing new, and the warning stays in front.
+        Player::CloseWindow();
+        Player::Wait(0.5F);
         Player::Tap("知道了");
         Player::Wait(0.5F);
         for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
