@@ -66,8 +66,9 @@ void E_Sale::Start() {
 
 void E_Sale::Update() {
     UpdateWhispers();
-    game.Step(Frame::Delta());
-    if (game.IsOver()) closableCountDown -= Frame::Delta();
+    const float seconds = PanelMgr::Instance().PlayDelta();
+    game.Step(seconds);
+    if (game.IsOver()) closableCountDown -= seconds;
     ShowGame();
 }
 

@@ -99,8 +99,9 @@ void QuickTimeEventPanel::StartPointer() {
 }
 
 void QuickTimeEventPanel::Update() {
+    const float seconds = PanelMgr::Instance().PlayDelta();
     if (pointerIsMoving) {
-        const float delta = pointerMoveSpeed * static_cast<float>(pointerDir) * Frame::Delta();
+        const float delta = pointerMoveSpeed * static_cast<float>(pointerDir) * seconds;
         const TimingDial::Move move = TimingDial::Turn(pointerAngle, delta, GuideShown());
         SetAngle(move.angle);
         if (move.haltsForGuide) {
@@ -111,7 +112,7 @@ void QuickTimeEventPanel::Update() {
         }
     }
     if (!isClosing) return;
-    closeTimer -= Frame::Delta();
+    closeTimer -= seconds;
     if (closeTimer > 0) return;
     isClosing = false;
     EventCenter::Call<EventDef::QuickTimeEventResult>(finalBlockStatus);

@@ -26,9 +26,8 @@ void VideoCard::Awake() {
 }
 
 void VideoCard::Update() {
-    // The close button's question stands over the card: the video waits for its answer, so that it is seen whole.
-    if (PanelMgr::Instance().IsAskingAboveAll()) return;
-    played += Frame::Delta();
+    // Under the close button's question the video waits for its answer, so that it is seen whole.
+    played += PanelMgr::Instance().PlayDelta();
     if (played >= seconds) return Finish(true);
     ShowProgress();
 }

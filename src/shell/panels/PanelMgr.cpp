@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/scene/Frame.h"
 #include "shell/audio/AuditionManage.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/ClassName.h"
@@ -112,8 +113,9 @@ void PanelMgr::RemovePanelFromDic(const PanelBase* panel) {
 }
 
 void PanelMgr::AskAboveAll(PanelBase& question) {
-    if (!question.IsOpen()) return;
-    if (asking.Get() != &question) EndAskingAboveAll();
+    // Asked again, it stays where it is: a dialog that one of its answers opened stays in front of it.
+    if (!question.IsOpen() || (asking.Get() == &question && IsAskingAboveAll())) return;
+    EndAskingAboveAll();
     asking = &question;
     askingUse = question.WhileOpen();
     question.node.MoveToFront();
@@ -125,6 +127,10 @@ void PanelMgr::AskAboveAll(PanelBase& question) {
 
 bool PanelMgr::IsAskingAboveAll() const {
     return askingUse.Alive();
+}
+
+float PanelMgr::PlayDelta() const {
+    return IsAskingAboveAll() ? 0 : Frame::Delta();
 }
 
 void PanelMgr::EndAskingAboveAll() {

@@ -77,6 +77,9 @@ public:
     // Notices that arrive meanwhile wait. It ends by itself when the question closes.
     void AskAboveAll(PanelBase& question);
     bool IsAskingAboveAll() const;
+    // The frame's length for what the player plays against the clock, such as an auction's calls, a signing's time,
+    // a moving pointer or a video: none while the question asks, so that back in the game it is where it was.
+    float PlayDelta() const;
 
     // The present scene's layers. A missing one is logged and gives no node.
     Node GetPanelParent(PanelParentType type);

@@ -1,11 +1,16 @@
 #include <functional>
 
 #include "../FlowTest.h"
+#include "career/auction/AuctionPanel.h"
+#include "career/ceremony/E_Jiang.h"
+#include "career/letters/LetterManerge.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Probe.h"
+#include "home/encounters/QuickTimeEventPanel.h"
 #include "platform/ads/ADController.h"
 #include "platform/ads/VideoCard.h"
 #include "playtest/Process.h"
+#include "playtest/Script.h"
 #include "shell/guides/Guide.h"
 #include "shell/notices/EventMake.h"
 #include "writing/serial/Milestones.h"
@@ -200,7 +205,8 @@ TEST(CloseAboveAll, TheVideoWaitsUnderTheQuestion) {
     }));
 }
 
-// A save that fails under the question tells so in front of it, and the question is there again behind the warning.
+// A save that fails under the question tells so in front of it, even when the close button is pressed again, and the
+// question is there again behind the warning.
 TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole();
@@ -215,8 +221,86 @@ TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
         Files::SetGate({});
         EXPECT_FALSE(Desktop::QuitRequested());
         Player::Until("警告");
+        // The close button pressed again asks nothing new, and the warning stays in front.
+        Player::CloseWindow();
+        Player::Wait(0.5F);
         Player::Tap("知道了");
         Player::Wait(0.5F);
         for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
     }));
+}
+
+// What the player plays against the clock, and a one-time scene, stand still under the question, and back in the game
+// go on from where they were: the auction's hammer does not fall unseen, the signing's time and the timing pointer do
+// not run out, and neither the score nor the ceremony goes on to its end.
+TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        const char* control;  // Takes taps for as long as the play goes on, if anything does.
+        const char* over;     // Shows once it is over, or has gone on.
+    } plays[] = {
+        {"the auction",
+         [] {
+             Setups::StartSerial({.siteLevel = 3});
+             Setups::DismissNotices();
+             LetterManerge::S->LetterNew(10004, "环宇", LetterManerge::kNoSeal);
+             LetterManerge::S->OpenLetterList(Node::Create("mail", Scene::Find("Canvas/Panel")));
+             Script::Run("tap 环宇视频\ntap btn_sign\ntap btn_offer");
+         },
+         "btn_offer", "收下奖励"},
+        {"the signing",
+         [] {
+             Setups::StartSerial({.siteLevel = 2});
+             Setups::DismissNotices();
+             EventMake::S->CreatTongzhi(EventMake::Pages{"签售会就要开始了！"}, {}, EventIndex::signingSale, false, {},
+                                        NPCType::bianji);
+             Player::Until("签售会就要开始了");
+             Setups::DismissNotices();
+             Player::Tap("hitButton");
+         },
+         "hitButton", "查看战果"},
+        {"the timing pointer",
+         [] {
+             Setups::StartRole();
+             PanelMgr::Instance().OpenPanel<QuickTimeEventPanel>(PanelParentType::None);
+             Player::Wait(0.5F);
+             Player::Tap("btn_start");
+         },
+         "btn_stop", "奖励"},
+        {"the first score's scene",
+         [] {
+             AnnounceFirstScore();
+             PageThrough();
+             Player::Until("平均：");
+         },
+         nullptr, "评分：7.5"},
+        {"the ceremony",
+         [] {
+             Setups::StartSerial();
+             Setups::DismissNotices();
+             E_Jiang::RefreshMoonCardRankList();
+             EventMake::S->CreatTongzhi(EventMake::Pages{"今天是月度奖颁发的日子！"}, {}, EventIndex::awardCeremony,
+                                        false, {}, NPCType::bianji);
+             Player::Until("今天是月度奖颁发的日子");
+             Setups::DismissNotices();
+             Player::Until("欢迎来到");
+         },
+         nullptr, "我们下次再见"},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.name);
+        ASSERT_TRUE(Process::RunApart([&] {
+            play.reach();
+            AskToClose();
+            Player::Wait(120);
+            Player::ExpectAbsent(play.over);
+            for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+            Player::Tap("返回游戏");
+            if (play.control) {
+                EXPECT_TRUE(Player::CanTap(play.control)) << "the play went on under the question";
+            }
+            Player::ExpectAbsent(play.over);
+        }));
+    }
 }
