@@ -99,7 +99,7 @@ int Run() {
         Frame::Step(std::min(seconds, longestFrameSeconds));
         Stage::Instance().Present();
         // Not quit(), which would ask the window, and so the game, once more.
-        if (Desktop::QuitRequested()) QCoreApplication::exit(0);
+        if (Desktop::QuitRequested()) QCoreApplication::exit(Desktop::ExitStatus());
     });
     frames.start(frameMilliseconds);
     return QGuiApplication::exec();

@@ -18,6 +18,7 @@ namespace {
 
 std::vector<std::string> openedUrls;
 bool quitRequested = false;
+int exitStatus = 0;
 EndRequest endRequest = EndRequest::none;
 EndRequest endSettling = EndRequest::none;
 bool endTaken = false;
@@ -54,6 +55,14 @@ void Quit() {
 
 bool QuitRequested() {
     return quitRequested;
+}
+
+void SetExitStatus(int status) {
+    exitStatus = status;
+}
+
+int ExitStatus() {
+    return exitStatus;
 }
 
 EndRequest EndRequested() {

@@ -16,6 +16,10 @@ void CopyToClipboard(const std::string& text);
 // Ends the application after this frame.
 void Quit();
 bool QuitRequested();
+// The status the application ends with: 0 unless the game could not keep what it was asked to keep as it ended, so
+// that whoever ended it is not told that all went well.
+void SetExitStatus(int status);
+int ExitStatus();
 
 // Asked from outside to end: the window's close button, or the system (SIGTERM, SIGINT or SIGHUP, as at a logout or a
 // shutdown). A request holds for the frame after it came; one that no component takes in that frame ends the

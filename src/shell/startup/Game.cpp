@@ -43,6 +43,9 @@ std::string ChannelName(GameChannel channel) {
 
 namespace {
 
+// How a game ends that the system ended before it could be saved.
+constexpr int unsavedExitStatus = 1;
+
 // A table file that was missing, unreadable or malformed ("itemAsset为空"), or whose ids stopped the load. The checks
 // of the rows' contents only log what they find.
 bool TablesAreBroken(const std::vector<std::string>& loadErrors) {
@@ -139,6 +142,7 @@ void Game::OnEndRequest() {
             Log::Error("ending unsaved: the game could not be saved into {}: {}",
                        PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum),
                        ArchiveMgr::S->LastSaveFailure());
+            engine::Desktop::SetExitStatus(unsavedExitStatus);
         }
         return;
     }

@@ -189,6 +189,7 @@ TEST(Quitting, ASaveTheSystemsEndCannotMakeIsSaidAndTheGameStillEnds) {
         EXPECT_THAT(*said, HasSubstr(folder));
         EXPECT_THAT(*said, HasSubstr(ArchiveMgr::S->LastSaveFailure()));
         EXPECT_FALSE(ArchiveMgr::S->LastSaveFailure().empty());
+        EXPECT_EQ(Desktop::ExitStatus(), 1) << "a game ended unsaved must not end as if all went well";
     });
     ExpectToContinueAt(savedAtEight);
 }
