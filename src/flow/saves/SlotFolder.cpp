@@ -258,9 +258,9 @@ std::string Stage(const Contents& contents) {
     return staging;
 }
 
-void Commit(const std::string& folder) {
+void Commit(const std::string& folder, Checked checked) {
     try {
-        RequireReadable(folder);
+        if (checked != Checked::Readable) RequireReadable(folder);
         // Only a kill in this very folder's last save leaves it so, which a start has put right unless it came after.
         for (const Kept& kept : Settle(folder, false, {}).kept) {
             Log::Info("{}：上次保存到一半时被打断，保存前放在一旁的游戏已另存为{}", folder, kept.name);
