@@ -34,7 +34,8 @@ std::string NameOf(const std::string& path) {
 void RequireReachable(const std::string& folder) {
     const std::string parent = folder.substr(0, folder.find_last_of('/'));
     for (const std::string& path : {parent, folder}) {
-        if (Files::Exists(path) && !Files::IsFolder(path)) {
+        // A folder, as it nearly always is, is told by one look.
+        if (!Files::IsFolder(path) && Files::Exists(path)) {
             throw UnreadableError(fmt::format("{}：{}", NameOf(path), notAFolder));
         }
     }
