@@ -255,7 +255,8 @@ std::optional<std::string> Write(const Snapshot& save) {
             SlotFolder::Unstage();
             throw failure;
         }
-        SlotFolder::Commit(save.folder);
+        // The folder was found readable above, with its summary in the way, if any, moved out of it.
+        SlotFolder::Commit(save.folder, SlotFolder::Checked::Readable);
     } catch (const SaveError& error) {
         // A failed save leaves the slot as it was, with the summary it could not read.
         const std::string moved = PathConstant::GetArchiveParentFolderPath() + "/" + summaryAside.value_or("");

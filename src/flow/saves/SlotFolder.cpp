@@ -34,7 +34,8 @@ std::string NameOf(const std::string& path) {
 void RequireReachable(const std::string& folder) {
     const std::string parent = folder.substr(0, folder.find_last_of('/'));
     for (const std::string& path : {parent, folder}) {
-        if (Files::Exists(path) && !Files::IsFolder(path)) {
+        // A folder, as it nearly always is, is told by one look.
+        if (!Files::IsFolder(path) && Files::Exists(path)) {
             throw UnreadableError(fmt::format("{}：{}", NameOf(path), notAFolder));
         }
     }
@@ -269,9 +270,9 @@ std::string Stage(const Contents& contents) {
     return staging;
 }
 
-void Commit(const std::string& folder) {
+void Commit(const std::string& folder, Checked checked) {
     try {
-        RequireReadable(folder);
+        if (checked != Checked::Readable) RequireReadable(folder);
         // Only a kill in this very folder's last save leaves it so, which a start has put right unless it came after.
         for (const Kept& kept : Settle(folder, false, {}).kept) {
             Log::Info("{}：上次保存到一半时被打断，保存前放在一旁的游戏已另存为{}", folder, kept.name);

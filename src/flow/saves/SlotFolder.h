@@ -65,11 +65,14 @@ std::string LastFailure();
 // Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
 
-// Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`. A folder
-// that a kill left aside of it is first kept beside the slots, unless it holds the slot's own game or none, so that
-// the save replaces only what the slot holds.
+// Writes a new set beside the slots, and answers its folder; Commit then puts that in the place of `folder`, which
+// RequireReadable must pass first. A folder that a kill left aside of it is first kept beside the slots, unless it
+// holds the slot's own game or none, so that the save replaces only what the slot holds. A caller that has itself just
+// required the folder readable, and changed nothing in it since, says so with `checked`, and the folder is not listed
+// and tested a second time.
 std::string Stage(const Contents& contents);
-void Commit(const std::string& folder);
+enum class Checked { No, Readable };
+void Commit(const std::string& folder, Checked checked = Checked::No);
 void Replace(const std::string& folder, const Contents& contents);
 
 // Where the file system cannot exchange two folders, a save steps the slot's folder aside as `<folder>.old` while

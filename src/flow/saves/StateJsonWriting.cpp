@@ -50,6 +50,11 @@ std::string Covered(const Json& unsealed) {
     return text;
 }
 
+// What follows the covered text of an object that holds other keys besides its seal: the seal, and the object's end.
+std::string SealTail(const std::string& seal) {
+    return fmt::format(",\"{}\":{}}}", sealKey, Dump(seal));
+}
+
 Json TextOrNull(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json();
 }
@@ -123,8 +128,9 @@ std::string Sealed(std::string_view summary, const Digests& digests, const SealO
     sealed.erase(sealKey);
     sealed[digestsKey] = Json::object();
     for (const auto& [name, digest] : digests) sealed[digestsKey][name] = digest;
-    sealed[sealKey] = sealOf(Covered(sealed));
-    return Dump(std::move(sealed));
+    // The digests' key goes before the seal, so the text is the covered one and the seal after it.
+    std::string text = Covered(sealed);
+    return text += SealTail(sealOf(text));
 }
 
 SealedSummary OpenSealed(std::string_view summary) {
@@ -141,8 +147,10 @@ SealedSummary OpenSealed(std::string_view summary) {
         opened.digests[name] = digest.get<std::string>();
     }
     opened.seal = sealed[sealKey].get<std::string>();
-    sealed.erase(sealKey);
-    opened.covered = Covered(sealed);
+    // The text is as Sealed writes it, so what the seal covers is all before the seal's own key and value.
+    const std::string tail = SealTail(opened.seal);
+    if (!summary.ends_with(tail)) return opened;
+    opened.covered = summary.substr(0, summary.size() - tail.size());
     opened.asWritten = true;
     return opened;
 }

@@ -420,3 +420,42 @@ TEST(Saves, AFileInASlotsPlaceIsNamedAndLeftAlone) {
     }));
     EXPECT_EQ(Files::Read(second), "我的笔记");
 }
+
+// A slot in play that the player may no longer read, whole or a file of it, as another program or account may leave
+// it, stops each save into it: the save names what it could not read, and neither the slot nor the account changes.
+TEST(Saves, ASaveIntoASlotThatBecameUnreadableInPlayIsRefusedByName) {
+    if (!Process::RunApart([] { ASSERT_TRUE(BecomeNobody()); })) GTEST_SKIP() << "root's rights cannot be dropped";
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole();
+        SaveAndQuit();
+    }));
+    HandOverBut({});
+    const std::string first = PathConstant::GetArchiveSavePath(0);
+    const struct {
+        std::string path;
+        const char* told;
+    } locks[]{
+        {first + "/" + personFile, "JsonPerson.json：没有权限："},
+        {first + "/" + recordFile, "RoleDataModel：没有权限："},
+        {first, "archives_0：没有权限："},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.path);
+        const std::map<std::string, std::string> before = Disk();
+        ASSERT_TRUE(Process::RunApart([&lock] {
+            ASSERT_TRUE(BecomeNobody());
+            Setups::Launch();
+            ASSERT_TRUE(StartNew::S->EnterArchive(0));
+            Setups::DismissNotices();
+            ASSERT_EQ(::chmod(lock.path.c_str(), 0), 0);
+            EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "", false));
+            Player::Until("手动存档失败");
+            Player::Expect(lock.told);
+        }));
+        ASSERT_EQ(::chmod(lock.path.c_str(), Files::IsFolder(lock.path) ? 0755 : 0644), 0);
+        const std::map<std::string, std::string> after = Disk();
+        EXPECT_EQ(Below(after, first), Below(before, first));
+        EXPECT_EQ(after.at(PathConstant::GetPublicDataPath()), before.at(PathConstant::GetPublicDataPath()));
+        EXPECT_FALSE(Files::Exists(PathConstant::GetArchiveParentFolderPath() + "/staging"));
+    }
+}
