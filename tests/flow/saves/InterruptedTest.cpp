@@ -240,7 +240,9 @@ TEST(Saves, ANoticesFileThatIsNotTheGamesTellsNothingAndStopsNoNotice) {
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string notices = Parent() + "/notices.untold";
     for (const std::string& bytes : {std::string("[\"旧的提示"), std::string("[1,2]"),
-                                     std::string("{\"a\":\"旧的提示\"}"), "[\"" + std::string(2 << 20, 'x') + "\"]"}) {
+                                     std::string("{\"a\":\"旧的提示\"}"), "[\"" + std::string(2 << 20, 'x') + "\"]",
+                                     // A copy's name is one name beside the slots, never a path.
+                                     std::string(R"([{"text":"旧的提示","kept":"."}])")}) {
         SCOPED_TRACE(bytes.substr(0, 16));
         SaveAGame();
         ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
