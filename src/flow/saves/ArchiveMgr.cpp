@@ -290,35 +290,38 @@ struct BackgroundSave {
 // still told of.
 std::deque<std::shared_ptr<BackgroundSave>> pending;
 
-// What the player is told of a slot put right after a save cut short; empty when nothing is worth a word.
-std::string MendText(const std::string& slot, const SlotFolder::Mend& mend, bool downloading) {
-    std::vector<std::string> lines;
+// What the player is told of a slot put right after a save cut short, a line each; none when nothing is worth a word.
+// The lines of copies kept carry their names, since they are written down before the copies move.
+std::vector<UntoldNotices::Notice> MendNotices(const std::string& slot, const SlotFolder::Mend& mend,
+                                               bool downloading) {
+    std::vector<UntoldNotices::Notice> lines;
     const std::string lead = slot + "上次保存到一半时游戏被关闭了，";
+    const auto say = [&lines](std::string text) { lines.push_back({std::move(text), ""}); };
     switch (mend.what) {
         case SlotFolder::Mended::Nothing:
             break;
         case SlotFolder::Mended::Saved:
-            lines.push_back(lead + "这次保存的游戏已经放好。");
+            say(lead + "这次保存的游戏已经放好。");
             break;
         case SlotFolder::Mended::PutBack:
-            lines.push_back(lead + "已找回保存前的游戏。");
+            say(lead + "已找回保存前的游戏。");
             break;
         case SlotFolder::Mended::Swapped:
-            lines.push_back(
-                fmt::format("{}旁边留有另一份游戏，{}已换成其中保存得最晚的完整游戏：{}。", slot, slot, mend.whose));
+            say(fmt::format("{}旁边留有另一份游戏，{}已换成其中保存得最晚的完整游戏：{}。", slot, slot, mend.whose));
             break;
         case SlotFolder::Mended::KeptAside:
-            lines.push_back(fmt::format("{}旁边留有另一份游戏，{}保持原样。", slot, slot));
+            say(fmt::format("{}旁边留有另一份游戏，{}保持原样。", slot, slot));
             break;
     }
     // No save was cut short in the download's slot, and the download tells below what became of it.
     if (downloading) lines.clear();
     for (const SlotFolder::Kept& kept : mend.kept) {
         const std::string whose = kept.whose.empty() ? "" : fmt::format("（{}）", kept.whose);
-        lines.push_back(fmt::format("{}{}另一份游戏{}已另存为：\nNewArchives/{}", downloading ? slot : "",
-                                    downloading ? "的" : "", whose, kept.name));
+        lines.push_back({fmt::format("{}{}另一份游戏{}已另存为：\nNewArchives/{}", downloading ? slot : "",
+                                     downloading ? "的" : "", whose, kept.name),
+                         kept.name});
     }
-    return Utf8::Join(lines, "\n");
+    return lines;
 }
 
 }  // namespace
@@ -403,6 +406,7 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
     const auto folderOf = [](int i) {
         return i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
     };
+    UntoldNotices::ForgetUnkept();
     for (int i = backupNum; i < slotCount; ++i) {
         const std::string folder = folderOf(i);
         const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
@@ -415,14 +419,22 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
             if (std::optional<std::string> copy = SaveTransfer::KeptSlotCopy()) weighing.copies.push_back(*copy);
             weighing.intended = SaveTransfer::arrivedMark;
         }
+        // A copy kept is told of before it moves, the rest once it is done.
+        weighing.planned = [&](const SlotFolder::Mend& plan) {
+            std::vector<UntoldNotices::Notice> kept = MendNotices(slot, plan, download);
+            std::erase_if(kept, [](const UntoldNotices::Notice& line) { return line.kept.empty(); });
+            if (!kept.empty()) UntoldNotices::Keep(kept);
+        };
         try {
             const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder, weighing);
             if (download && mend.what != SlotFolder::Mended::Nothing) Log::Info("{}：下载时被打断，已先整理好", folder);
-            const std::string text = MendText(slot, mend, download);
-            if (text.empty()) continue;
-            UntoldNotices::Keep(text);
-            told.push_back(text);
-            Log::Info("{}", text);
+            const std::vector<UntoldNotices::Notice> lines = MendNotices(slot, mend, download);
+            if (lines.empty()) continue;
+            UntoldNotices::Keep(lines);
+            for (const UntoldNotices::Notice& line : lines) {
+                told.push_back(line.text);
+                Log::Info("{}", line.text);
+            }
         } catch (const SaveError& error) {
             Log::Error("无法整理{}：{}", folder, error.what());
             told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，整理{}失败：{}", slot,

@@ -121,18 +121,33 @@ bool MayGo(const Copy& copy, const Copy* stays, bool staged, const std::string& 
     return std::ranges::any_of(weighing.copies, same) || std::ranges::any_of(KeptBefore(folder), same);
 }
 
-// Moves a copy beside the slots under a name of its own, which renaming gives in one step, without room on the disk.
-void KeepBeside(const Copy& copy, const std::string& folder, Mend& mend) {
-    const std::string kept = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()));
-    Require(Files::Rename(copy.path, PathConstant::GetArchiveParentFolderPath() + "/" + kept));
-    mend.kept.push_back({kept, copy.whose});
+// What becomes of a copy that leaves its place, decided before anything moves: kept beside the slots under a name
+// fixed then, or removed.
+struct Fate {
+    std::string path;
+    std::string keptAs;  // Empty when it is removed.
+};
+
+Fate KeptFate(const Copy& copy, const std::string& folder, Mend& mend) {
+    std::vector<std::string> taken;
+    for (const Kept& kept : mend.kept) taken.push_back(kept.name);
+    const std::string name = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()), taken);
+    mend.kept.push_back({name, copy.whose});
+    return {copy.path, name};
 }
 
-void KeepOrRemove(const Copy& copy, const Copy* stays, bool staged, const std::string& folder, const Weighing& weighing,
-                  Mend& mend) {
-    if (!Files::Exists(copy.path)) return;
-    if (!MayGo(copy, stays, staged, folder, weighing)) return KeepBeside(copy, folder, mend);
-    Require(Files::Remove(copy.path));
+std::optional<Fate> FateOf(const Copy& copy, const Copy* stays, bool staged, const std::string& folder,
+                           const Weighing& weighing, Mend& mend) {
+    if (!Files::Exists(copy.path)) return std::nullopt;
+    if (MayGo(copy, stays, staged, folder, weighing)) return Fate{copy.path, ""};
+    return KeptFate(copy, folder, mend);
+}
+
+void Carry(const std::optional<Fate>& fate) {
+    if (!fate) return;
+    if (fate->keptAs.empty()) return Require(Files::Remove(fate->path));
+    // Renaming gives it its name in one step, without room on the disk.
+    Require(Files::Rename(fate->path, PathConstant::GetArchiveParentFolderPath() + "/" + fate->keptAs));
 }
 
 // The newest whole copy, or the intended one; on a tie the one in place goes before the staged set, and that before
@@ -168,33 +183,43 @@ Mend Settle(const std::string& folder, bool atStart, const Weighing& weighing) {
     std::optional<Copy> staged;
     if (atStart && !slot.holds && Files::IsFolder(StagingFolder())) staged = Weigh(StagingFolder());
     if (staged && !MovingHere(*staged, weighing)) staged.reset();
-    Mend mend;
     std::vector<const Copy*> weighed{&slot};
     if (staged) weighed.push_back(&*staged);
     weighed.push_back(&old);
     const Copy* newest = atStart ? Newest(weighed, weighing.intended) : &slot;
+    // The whole of it is decided, and told, before the first step.
+    Mend mend;
+    const auto told = [&weighing, &mend] {
+        if (weighing.planned) weighing.planned(mend);
+    };
     if (newest == &slot || (!newest && slot.holds)) {
-        KeepOrRemove(old, &slot, false, folder, weighing, mend);
+        const std::optional<Fate> fate = FateOf(old, &slot, false, folder, weighing, mend);
         mend.what = mend.kept.empty() ? Mended::Nothing : Mended::KeptAside;
+        told();
+        Carry(fate);
         return mend;
     }
     if (staged && newest == &*staged) {
+        const std::optional<Fate> fate = FateOf(old, &*staged, false, folder, weighing, mend);
+        mend.what = Mended::Saved;
+        told();
         // The set goes in before the one aside moves, so that a kill in between leaves both for the next start.
         Require(Files::Remove(folder));
         Require(Files::Rename(staged->path, folder));
-        Copy inPlace = *staged;
-        inPlace.path = folder;
-        KeepOrRemove(old, &inPlace, false, folder, weighing, mend);
-        mend.what = Mended::Saved;
+        Carry(fate);
         return mend;
     }
     // The one aside goes back, whole or not, once whatever else holds a game has been kept.
-    if (staged && !MayGo(*staged, newest, true, folder, weighing)) KeepBeside(*staged, folder, mend);
-    KeepOrRemove(slot, newest, false, folder, weighing, mend);
-    Require(Files::Remove(folder));
-    Require(Files::Rename(aside, folder));
+    std::optional<Fate> stagedFate;
+    if (staged && !MayGo(*staged, newest, true, folder, weighing)) stagedFate = KeptFate(*staged, folder, mend);
+    const std::optional<Fate> slotFate = FateOf(slot, newest, false, folder, weighing, mend);
     mend.what = slot.holds ? Mended::Swapped : Mended::PutBack;
     mend.whose = old.whose;
+    told();
+    Carry(stagedFate);
+    Carry(slotFate);
+    Require(Files::Remove(folder));
+    Require(Files::Rename(aside, folder));
     return mend;
 }
 
@@ -393,13 +418,14 @@ std::optional<std::string> KeepFolderAside(const std::string& folder) {
     return copy;
 }
 
-std::string FreeName(const std::string& base) {
+std::string FreeName(const std::string& base, const std::vector<std::string>& taken) {
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
+    const auto held = [&](const std::string& name) {
+        return Files::Exists(parent + "/" + name) || Files::Exists(parent + "/" + name + unfinishedMark) ||
+               std::ranges::count(taken, name) > 0;
+    };
     std::string name = base;
-    for (int again = 2; Files::Exists(parent + "/" + name) || Files::Exists(parent + "/" + name + unfinishedMark);
-         ++again) {
-        name = fmt::format("{}-{}", base, again);
-    }
+    for (int again = 2; held(name); ++again) name = fmt::format("{}-{}", base, again);
     return name;
 }
 

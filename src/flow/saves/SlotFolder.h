@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -82,7 +83,8 @@ void Replace(const std::string& folder, const Contents& contents);
 // the slots under a name of its own, as a restore keeps what it replaces. Only a copy equal to one that stays, one that
 // holds no game, or a staged set that is not whole (cut short as it was written) is removed. Beside a slot where none
 // is whole, the slot stays as it is, or, where it holds no game, the one aside goes back. Each step is one rename, in
-// an order after which a kill leaves every game there for the next start to weigh again.
+// an order after which a kill leaves every game there for the next start to weigh again; the names of the copies to be
+// kept are fixed before the first, so that their notice can be written down before they move.
 enum class Mended { Nothing, Saved, PutBack, Swapped, KeptAside };
 struct Kept {
     std::string name;   // The folder beside the slots.
@@ -104,6 +106,9 @@ struct Weighing {
     // The slot, as a summary names it (backupSlot for the backup): a staged set whose summary names another slot is
     // left to that one. Any set may be weighed where none is given.
     std::optional<int> slot;
+    // Told what is about to be done, with the names of the copies to be kept fixed, before anything moves: what it
+    // writes down then survives a kill at any step.
+    std::function<void(const Mend&)> planned;
 };
 Mend MendInterrupted(const std::string& folder, const Weighing& weighing = {});
 // Clears what a failed save or a kill left: the staging folder, unfinished files and copies (`*.part`) beside the
@@ -123,9 +128,9 @@ std::optional<std::int64_t> LastWritten(const std::string& folder);
 // Whether the folder holds a first-generation save that has not been saved since its move.
 bool IsMoved(const std::string& folder);
 
-// A name beside the save folders that nothing holds yet: `base`, else `base-2`, `base-3` and so on, so that no copy
-// set aside ever replaces an earlier one.
-std::string FreeName(const std::string& base);
+// A name beside the save folders that nothing holds yet, nor is in `taken`: `base`, else `base-2`, `base-3` and so on,
+// so that no copy set aside ever replaces an earlier one.
+std::string FreeName(const std::string& base, const std::vector<std::string>& taken = {});
 
 // Writes a file that is kept for the player, and reads it back: a copy that the disk did not keep throws, naming it.
 void WriteKept(const std::string& path, const std::string& bytes);

@@ -2,6 +2,7 @@
 #include "engine/core/WallClock.h"
 #include "flow/saves/StateJson.h"
 #include "playtest/Process.h"
+#include "shell/util/Utf8.h"
 
 using namespace FlowTest;
 using namespace SlotFolder;
@@ -17,6 +18,12 @@ std::vector<std::string> Beside(const std::string& part) {
     std::vector<std::string> names = Files::List(Parent());
     std::erase_if(names, [&part](const std::string& name) { return name.find(part) == std::string::npos; });
     return names;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
 }
 
 std::int64_t MoneyIn(const std::string& folder) {
@@ -69,7 +76,7 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
         std::function<void()> then;
         std::int64_t money;              // In the slot at the next start.
         std::vector<std::int64_t> kept;  // In the copies kept beside the slots.
-        std::vector<std::string> told;
+        std::vector<std::string> told;   // In this order, in one notice.
     };
     const std::vector<Case> cases{
         {"before the slot steps aside", 0, ".old", 1, {}, 5000, {}, {}},
@@ -88,7 +95,7 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
          },
          777,
          {},
-         {"第2个存档" + saved, putBack}},
+         {putBack, "第2个存档" + saved}},
         {"between the two steps, the staged set lost", 0, "", 2, [&] { Files::Remove(staging); }, 5000, {}, {putBack}},
         {"between the two steps, the staged set cut",
          0,
@@ -143,7 +150,7 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
             Setups::Launch();
             if (c.told.empty()) Player::ExpectAbsent("另存为");
             if (c.told.empty()) Player::ExpectAbsent("保存到一半");
-            for (const std::string& told : c.told) Player::Expect(told);
+            if (!c.told.empty()) Player::Expect(Utf8::Join(c.told, "\n"));
             EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
             EXPECT_FALSE(Files::Exists(staging));
             EXPECT_EQ(KeptMoney(), c.kept);
@@ -240,7 +247,9 @@ TEST(Saves, ANoticesFileThatIsNotTheGamesTellsNothingAndStopsNoNotice) {
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string notices = Parent() + "/notices.untold";
     for (const std::string& bytes : {std::string("[\"旧的提示"), std::string("[1,2]"),
-                                     std::string("{\"a\":\"旧的提示\"}"), "[\"" + std::string(2 << 20, 'x') + "\"]"}) {
+                                     std::string("{\"a\":\"旧的提示\"}"), "[\"" + std::string(2 << 20, 'x') + "\"]",
+                                     // A copy's name is one name beside the slots, never a path.
+                                     std::string(R"([{"text":"旧的提示","kept":"."}])")}) {
         SCOPED_TRACE(bytes.substr(0, 16));
         SaveAGame();
         ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
@@ -253,6 +262,45 @@ TEST(Saves, ANoticesFileThatIsNotTheGamesTellsNothingAndStopsNoNotice) {
             Player::Tap("btn_ok");
             EXPECT_FALSE(Files::Exists(notices));
         }));
+    }
+}
+
+// A copy that a start keeps beside the slots is told by the name it was given, which is written down before it moves
+// there: where it never got there, its notice tells nothing, even once another copy takes that name.
+TEST(Saves, ACopyThatNeverReachedItsNameIsNotTold) {
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    const std::string notices = Parent() + "/notices.untold";
+    SaveAGame();
+    ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
+    // The disk refuses the copy its new name: the notice was written down, the copy stays where it was.
+    EXPECT_TRUE(Process::RunApart([&] {
+        Files::SetGate([](const std::string& path) { return path.find(".replaced-") == std::string::npos; });
+        Setups::Launch();
+        Player::Expect("整理archives_0失败");
+        Player::ExpectAbsent("已另存为");
+        EXPECT_TRUE(Files::Exists(slot + ".old"));
+    }));
+    EXPECT_TRUE(Process::RunApart([&] {
+        engine::WallClock::Advance(60);
+        Setups::Launch();
+        const std::vector<std::string> kept = Beside(".replaced-");
+        ASSERT_EQ(kept.size(), 1U);
+        Player::Expect("另一份游戏已另存为：\nNewArchives/" + kept.front());
+        EXPECT_EQ(Occurrences(Player::Dump(), "已另存为"), 1);
+    }));
+    // As a start killed before the move leaves it; later a copy of something else takes that name.
+    SaveAGame();
+    const std::string name = "archives_0.replaced-100";
+    ASSERT_TRUE(Files::Write(notices, R"([{"text":"另一份游戏（墨小黑，1年1月1日）已另存为：archives_0.replaced-100",)"
+                                      R"("kept":"archives_0.replaced-100"}])"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_TRUE(Process::RunApart([] {
+            Setups::Launch();
+            Player::ExpectAbsent("墨小黑");
+        }));
+        for (const auto& [file, bytes] : Tree(slot))
+            ASSERT_TRUE(Files::Write(Parent() + "/" + name + "/" + file, bytes));
     }
 }
 
@@ -283,12 +331,19 @@ TEST(Saves, PuttingASlotRightLosesNoGameWhereverAKillCutsItShort) {
             Setups::Launch();
         });
         EXPECT_TRUE(Process::RunApart([] {
+            // A minute later, so that a copy kept now would not take the name planned by the start that was killed.
+            engine::WallClock::Advance(60);
             Setups::Launch();
             EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
             EXPECT_FALSE(Files::Exists(Parent() + "/staging"));
             EXPECT_EQ(KeptMoney(), std::vector<std::int64_t>{5000});
             ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
             EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, 777);
+            // The copy kept is told by the name it has, whichever start kept it, and no other name is told.
+            const std::vector<std::string> kept = Beside(".replaced-");
+            ASSERT_EQ(kept.size(), 1U);
+            Player::Expect("另一份游戏（墨小白，1年1月1日）已另存为：\nNewArchives/" + kept.front());
+            EXPECT_EQ(Occurrences(Player::Dump(), "已另存为"), 1);
         }));
         if (!killed || HasFailure()) break;
         ++kills;
