@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <iostream>
@@ -288,6 +290,41 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(Files::Write(file, "new"));
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(Files::List(Files::DataDir() + "/a").size(), 1U);
+}
+
+// Removing takes a folder with all it holds, folders within it too, but never what a link in it, or the path itself as
+// a link, leads to; a missing path counts as removed.
+TEST(Files, RemovingNeverFollowsALink) {
+    const std::string root = Files::DataDir();
+    const std::string outside = root + "/outside";
+    ASSERT_TRUE(Files::Write(outside + "/kept", "kept"));
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"a folder of files", [](const std::string& p) { ASSERT_TRUE(Files::Write(p + "/a", "a")); }},
+        {"a folder with a folder in it", [](const std::string& p) { ASSERT_TRUE(Files::Write(p + "/in/a", "a")); }},
+        {"a folder with links to a folder and a file",
+         [&](const std::string& p) {
+             ASSERT_TRUE(Files::Write(p + "/a", "a"));
+             ASSERT_EQ(::symlink(outside.c_str(), (p + "/to-folder").c_str()), 0);
+             ASSERT_EQ(::symlink((outside + "/kept").c_str(), (p + "/to-file").c_str()), 0);
+         }},
+        {"a link to a folder", [&](const std::string& p) { ASSERT_EQ(::symlink(outside.c_str(), p.c_str()), 0); }},
+        {"a file", [](const std::string& p) { ASSERT_TRUE(Files::Write(p, "a")); }},
+        {"nothing", [](const std::string&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = root + "/removed";
+        c.make(path);
+        EXPECT_TRUE(Files::Remove(path));
+        struct stat status {};
+        EXPECT_NE(::lstat(path.c_str(), &status), 0);
+        EXPECT_EQ(Files::Read(outside + "/kept"), "kept");
+        EXPECT_EQ(Files::List(outside), std::vector<std::string>{"kept"});
+    }
 }
 
 // A folder steps aside only where exchanging is not supported, never for another fault, and never over one that

@@ -71,9 +71,17 @@ RecordFile::ReadResult Read(RoleData::PublicData& account) {
 }
 
 std::optional<std::string> Encode(const RoleData::PublicData& account) {
-    std::optional<std::string> bytes = RecordFile::Encode(account);
-    if (bytes) *bytes = SaveDigests::SealAccount(*bytes);
+    std::optional<std::string> bytes = EncodeRecord(account);
+    if (bytes) *bytes = Sealed(*bytes);
     return bytes;
+}
+
+std::optional<std::string> EncodeRecord(const RoleData::PublicData& account) {
+    return RecordFile::Encode(account);
+}
+
+std::string Sealed(std::string_view record) {
+    return SaveDigests::SealAccount(record);
 }
 
 bool Write(const RoleData::PublicData& account) {

@@ -27,6 +27,10 @@ bool Parse(std::string_view bytes, RoleData::PublicData& account, bool asTheyAre
 RecordFile::ReadResult Read(RoleData::PublicData& account);
 // The bytes that Write puts in the file: the record and its seal. None, logged, for a record that would not load again.
 std::optional<std::string> Encode(const RoleData::PublicData& account);
+// The same in two steps: the record alone, as a save takes it at its moment, and then those bytes sealed, as the save
+// writes them.
+std::optional<std::string> EncodeRecord(const RoleData::PublicData& account);
+std::string Sealed(std::string_view record);
 // Replaces the file in one step; false, with the reason in Files::LastError, when it failed.
 bool Write(const RoleData::PublicData& account);
 

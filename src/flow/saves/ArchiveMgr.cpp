@@ -202,11 +202,13 @@ std::optional<std::string> WriterOf(int archiveNum) {
     return files.contains(SlotFolder::personFile) ? fromPerson() : std::nullopt;
 }
 
-// A save as it stood at one moment: the files of its folder, the record still to encode, and the account's record.
+// A save as it stood at one moment: the files of its folder, the record still to encode, the summary still to seal,
+// and the account's record, still to seal.
 struct Snapshot {
     std::string folder;
     SlotFolder::Contents files;
     RecordSnapshot record;
+    ArchiveMsg summary;
     std::string account;
 };
 
@@ -218,14 +220,14 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
     model.GetRecordData().mutable_versionrecorddata()->set_lastupgradedversioncode(AppVersion());
     model.SaveJiaJuData(LevelUp::S->JiajuCurUpIdList, LevelUp::S->JiajuCurUpMaxJinduList);
 
-    Snapshot save{folder, SavedGame::Capture().ToFiles(), RecordSnapshot(model), {}};
-    save.files[SlotFolder::summaryFile] = StateJson::Write(MakeSummary(archiveNum));
+    Snapshot save{folder, SavedGame::Capture().ToFiles(), RecordSnapshot(model), MakeSummary(archiveNum), {}};
+    save.files[SlotFolder::summaryFile] = StateJson::Write(save.summary);
     save.files[SlotFolder::finishedFile] = StateJson::Write(FinshBook::S->F_books);
     // The record is judged once it is encoded, as the save is written.
     if (const std::optional<SlotVerdict> verdict = JudgeSlot(save.files, false, true)) {
         verdict->Require(SlotVerdict::Road::SaveOver);
     }
-    std::optional<std::string> account = AccountFile::Encode(model.GetPublicData());
+    std::optional<std::string> account = AccountFile::EncodeRecord(model.GetPublicData());
     if (!account) throw SaveError("账号数据有误");
     save.account = std::move(*account);
     return save;
@@ -239,18 +241,19 @@ std::optional<std::string> Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
     // Each file is hashed once, for the seal, and the check below takes the same digests.
-    const SaveDigests::Digests digests = SaveDigests::OfFiles(files);
-    files[SlotFolder::summaryFile] = SaveDigests::SealOver(files[SlotFolder::summaryFile], digests);
+    const SaveDigests::Sealing sealing = SaveDigests::SealFiles(save.summary, files);
+    files[SlotFolder::summaryFile] = sealing.summary;
     // Nothing is put in place that continuing would not take whole, or that would not read back.
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false, false, &digests);
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false, false, &sealing);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
     verdict->Require(SlotVerdict::Road::SaveOver);
     // Nor does it replace what it could not read.
-    SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
-    std::optional<std::string> summaryAside = SlotFolder::SetAsideSummary(save.folder);
+    const bool summaryInTheWay = SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
+    std::optional<std::string> summaryAside;
+    if (summaryInTheWay) summaryAside = SlotFolder::SetAsideSummary(save.folder);
     try {
         SlotFolder::Stage(files);
-        if (!Files::Write(PathConstant::GetPublicDataPath(), save.account)) {
+        if (!Files::Write(PathConstant::GetPublicDataPath(), AccountFile::Sealed(save.account))) {
             const SaveError failure(SlotFolder::LastFailure());
             SlotFolder::Unstage();
             throw failure;

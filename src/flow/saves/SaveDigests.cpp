@@ -26,6 +26,10 @@ struct Recorded {
 // before digests holds neither, whatever other keys it may have. One that cannot be read is told by the summary's own
 // check.
 Recorded Read(std::string_view text) {
+    // Either key is written plainly or with its letters escaped; a summary with neither cannot be sealed, which spares
+    // reading every older one whole.
+    const auto holds = [text](std::string_view part) { return text.find(part) != std::string_view::npos; };
+    if (!holds("\"files\"") && !holds("\"seal\"") && !holds("\\u00")) return {};
     StateJson::SealedSummary summary = StateJson::OpenSealed(text);
     if (!summary.sealed) return {};
     if (!summary.asWritten || summary.seal != Of(summary.covered)) return {Kind::Broken, {}};
@@ -79,11 +83,13 @@ Digests OfFiles(const SlotFolder::Contents& files) {
 }
 
 std::string Seal(std::string_view summary, const SlotFolder::Contents& files) {
-    return SealOver(summary, OfFiles(files));
+    return StateJson::Sealed(summary, OfFiles(files), Of);
 }
 
-std::string SealOver(std::string_view summary, const Digests& digests) {
-    return StateJson::Sealed(summary, digests, Of);
+Sealing SealFiles(const ArchiveMsg& summary, const SlotFolder::Contents& files) {
+    Sealing sealing{.summary = {}, .digests = OfFiles(files)};
+    sealing.summary = StateJson::Sealed(summary, sealing.digests, Of);
+    return sealing;
 }
 
 bool IsSealed(std::string_view summary) {
@@ -91,16 +97,18 @@ bool IsSealed(std::string_view summary) {
 }
 
 std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip,
-                                 const Digests* known) {
+                                 const Sealing* written) {
     using SlotFolder::summaryFile;
     const auto summary = files.find(summaryFile);
     if (summary == files.end()) return {};
-    const Recorded recorded = Read(summary->second);
+    // The save that sealed these files knows what its summary records, and the digest of each file.
+    const bool known = written && summary->second == written->summary;
+    const Recorded recorded = known ? Recorded{Kind::Sealed, written->digests} : Read(summary->second);
     if (recorded.kind == Kind::Unsealed) return {};
     if (recorded.kind == Kind::Broken) return {summaryFile};
-    const auto digestOf = [known](const std::string& name, const std::string& bytes) -> std::string {
+    const auto digestOf = [&](const std::string& name, const std::string& bytes) -> std::string {
         if (known) {
-            if (const auto taken = known->find(name); taken != known->end()) return taken->second;
+            if (const auto taken = written->digests.find(name); taken != written->digests.end()) return taken->second;
         }
         return Of(bytes);
     };

@@ -275,12 +275,19 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
     return contents;
 }
 
-void RequireReadable(const std::string& folder, const char* but) {
+bool RequireReadable(const std::string& folder, const char* but) {
+    // Nearly always one listing shows the whole of it readable; otherwise each step is looked at, to name what fails.
+    const Files::ReadableLook look = Files::LookForUnreadable(folder, but ? but : "");
+    if (look.listed) {
+        if (!look.unreadable.empty()) RefuseUnreadable(folder + "/" + look.unreadable);
+        return look.butUnreadable;
+    }
     RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     for (const std::string& name : Files::List(folder)) {
         if ((!but || name != but) && Files::IsUnreadable(folder + "/" + name)) RefuseUnreadable(folder + "/" + name);
     }
+    return but && IsSummaryInTheWay(folder + "/" + but);
 }
 
 std::string Stage(const Contents& contents) {

@@ -58,8 +58,9 @@ inline constexpr int backupSlot = -1;
 Contents Read(const std::string& folder, bool* listTooLarge = nullptr, std::string* summaryFault = nullptr);
 std::string ReadFile(const std::string& path);
 // UnreadableError, naming it, unless the folder and every entry of it, `but` aside, can be read: nothing of a folder is
-// replaced or deleted that the game could not read first.
-void RequireReadable(const std::string& folder, const char* but = nullptr);
+// replaced or deleted that the game could not read first. Answers whether `but` is there but cannot be read as a file:
+// a folder, or a file this user may not read.
+bool RequireReadable(const std::string& folder, const char* but = nullptr);
 // The file system's last error for the player, led by "磁盘空间不足" when the disk is full and by "没有权限" when the
 // rights of this user forbid it.
 std::string LastFailure();

@@ -35,6 +35,8 @@ using SealOf = std::function<std::string(std::string_view covered)>;
 // The summary's text with `digests` in place of any it held, its other keys as they were, and sealed by `sealOf`.
 // SaveError for a text that is not a JSON object.
 std::string Sealed(std::string_view summary, const Digests& digests, const SealOf& sealOf);
+// The same text, as Write would give it and then Sealed, in one writing.
+std::string Sealed(const ArchiveMsg& summary, const Digests& digests, const SealOf& sealOf);
 // What a summary holds of its digests and seal: whether it has either key at all (a summary from before digests has
 // neither), and whether it is exactly as Sealed writes it, the seal last; then the text that its seal covers, the seal
 // and the digests.

@@ -36,7 +36,7 @@ std::string Line(Json value) {
 
 // A text that the game wrote, in the order of its keys; a discarded value for one that is not JSON or is too deep.
 Json ParseInOrder(std::string_view text) {
-    if (!JsonText::WithinDepth(text) || !JsonText::WithinCount(text)) return Json::value_t::discarded;
+    if (!JsonText::Buildable(text)) return Json::value_t::discarded;
     return Json::parse(text, nullptr, false);
 }
 
@@ -44,8 +44,8 @@ constexpr const char* digestsKey = "files";
 constexpr const char* sealKey = "seal";
 
 // The text before the seal, which is written last: every key but the seal, up to where the seal's comma goes.
-std::string Covered(const Json& unsealed) {
-    std::string text = Dump(unsealed);
+std::string Covered(Json unsealed) {
+    std::string text = Dump(std::move(unsealed));
     text.pop_back();
     return text;
 }
@@ -59,15 +59,32 @@ Json TextOrNull(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json();
 }
 
+// clang-format off
+Json SummaryOf(const ArchiveMsg& s) {
+    return {
+        {"roleName", s.roleName}, {"saveTime", s.saveTime}, {"isAutomatic", s.isAutomatic},
+        {"archiveNum", s.archiveNum}, {"roleMoney", s.roleMoney}, {"playTime", s.playTime}, {"title", s.title},
+        {"version", s.version},
+    };
+}
+// clang-format on
+
+// `sealed` with `digests` in place of any it held, its other keys as they were, and the seal over it all.
+std::string SealedText(Json sealed, const Digests& digests, const SealOf& sealOf) {
+    sealed.erase(digestsKey);
+    sealed.erase(sealKey);
+    sealed[digestsKey] = Json::object();
+    for (const auto& [name, digest] : digests) sealed[digestsKey][name] = digest;
+    // The digests' key goes before the seal, so the text is the covered one and the seal after it.
+    std::string text = Covered(std::move(sealed));
+    return text += SealTail(sealOf(text));
+}
+
 }  // namespace
 
 // clang-format off
 std::string Write(const ArchiveMsg& s) {
-    return Dump({
-        {"roleName", s.roleName}, {"saveTime", s.saveTime}, {"isAutomatic", s.isAutomatic},
-        {"archiveNum", s.archiveNum}, {"roleMoney", s.roleMoney}, {"playTime", s.playTime}, {"title", s.title},
-        {"version", s.version},
-    });
+    return Dump(SummaryOf(s));
 }
 
 std::string Write(const RoleSaves& p) {
@@ -124,13 +141,11 @@ std::string Write(const std::vector<FinshedBooks>& books) {
 std::string Sealed(std::string_view summary, const Digests& digests, const SealOf& sealOf) {
     Json sealed = ParseInOrder(summary);
     if (!sealed.is_object()) throw SaveError("内容无法解析");
-    sealed.erase(digestsKey);
-    sealed.erase(sealKey);
-    sealed[digestsKey] = Json::object();
-    for (const auto& [name, digest] : digests) sealed[digestsKey][name] = digest;
-    // The digests' key goes before the seal, so the text is the covered one and the seal after it.
-    std::string text = Covered(sealed);
-    return text += SealTail(sealOf(text));
+    return SealedText(std::move(sealed), digests, sealOf);
+}
+
+std::string Sealed(const ArchiveMsg& summary, const Digests& digests, const SealOf& sealOf) {
+    return SealedText(SummaryOf(summary), digests, sealOf);
 }
 
 SealedSummary OpenSealed(std::string_view summary) {

@@ -37,12 +37,12 @@ Shape ShapeOf(std::string_view text) {
     return shape;
 }
 
+}  // namespace
+
 bool Buildable(std::string_view text) {
     const Shape shape = ShapeOf(text);
     return !shape.tooDeep && shape.values <= maxValues;
 }
-
-}  // namespace
 
 bool WithinDepth(std::string_view text) {
     return !ShapeOf(text).tooDeep;

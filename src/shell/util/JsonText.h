@@ -17,6 +17,8 @@ constexpr size_t maxValues = 1 << 19;
 bool WithinDepth(std::string_view text);
 // Whether the text holds no more than maxValues values.
 bool WithinCount(std::string_view text);
+// Both, in one reading of the text.
+bool Buildable(std::string_view text);
 
 // The value, or a discarded one (`is_discarded()`) for a text that is not JSON, nests too deep or holds too many
 // values. Never throws.

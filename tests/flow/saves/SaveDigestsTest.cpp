@@ -153,6 +153,45 @@ TEST(SaveDigests, TheSummarysSealCoversTheTextBeforeIt) {
     EXPECT_EQ(sealed, earlier + R"(,"seal":")" + SaveDigests::Of(earlier) + "\"}");
 }
 
+// A save seals its summary in one writing and checks what it wrote by what it sealed, without reading it back; so the
+// text must be the very one that sealing the written summary gives, and hold for a reader whatever the name holds.
+TEST(SaveDigests, ASavesOwnSealingIsWhatAReaderFindsWhole) {
+    for (const std::string name : {"墨小白", "引号\"与\\反斜杠/", "表情😀", "控制\x01\t字", "坏字节\xff\xfe"}) {
+        SCOPED_TRACE(name);
+        Contents files = Slot(name);
+        files.erase(summaryFile);
+        const ArchiveMsg summary{.roleName = name, .saveTime = "1767000000", .roleMoney = 5000, .version = "2.0.0"};
+        const SaveDigests::Sealing sealing = SaveDigests::SealFiles(summary, files);
+        EXPECT_EQ(sealing.summary, SaveDigests::Seal(StateJson::Write(summary), files));
+        files[summaryFile] = sealing.summary;
+        EXPECT_THAT(SaveDigests::Changed(files), IsEmpty());
+        EXPECT_THAT(SaveDigests::Changed(files, {}, &sealing), IsEmpty());
+        // Another summary than the one it sealed is read, and its seal found broken.
+        files[summaryFile] = Replaced(sealing.summary, "5000", "5001");
+        EXPECT_THAT(SaveDigests::Changed(files, {}, &sealing), ElementsAre(summaryFile));
+    }
+}
+
+// A summary that names neither key is taken as one from before digests without being read whole, but a key spelt with
+// escapes is still the key.
+TEST(SaveDigests, AKeySpeltWithEscapesIsStillTheSeal) {
+    Contents files = Slot("files与seal");
+    const std::string sealed = files[summaryFile];
+    const auto escaped = [](std::string text, bool digests, bool seal) {
+        if (digests) text = Replaced(text, "\"files\"", "\"\\u0066iles\"");
+        return seal ? Replaced(text, "\"seal\"", "\"se\\u0061l\"") : text;
+    };
+    for (const auto& [digests, seal] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "digests " << digests << ", seal " << seal);
+        files[summaryFile] = escaped(sealed, digests, seal);
+        EXPECT_TRUE(SaveDigests::IsSealed(files[summaryFile]));
+        EXPECT_THAT(SaveDigests::Changed(files), ElementsAre(summaryFile));
+    }
+    files[summaryFile] = StateJson::Write(StateJson::ReadSummary(sealed));
+    EXPECT_FALSE(SaveDigests::IsSealed(files[summaryFile]));
+    EXPECT_THAT(SaveDigests::Changed(files), IsEmpty());
+}
+
 // Sealing again, as a restore that gives up the backup's list does, vouches for the files as they are now, and the
 // summary still reads as it did.
 TEST(SaveDigests, ASealedSummaryReadsAsBeforeAndSealsAnew) {
