@@ -150,8 +150,8 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush) {
     return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
 }
 
-// An open folder's entries, "." and ".." aside, each with its kind as the listing tells it (DT_UNKNOWN where it cannot);
-// none where it cannot be read to the end. The listing is read straight, which spares the calls that a DIR makes.
+// An open folder's entries but "." and "..", each with its kind as the listing tells it (DT_UNKNOWN where it cannot);
+// none where it cannot be read to the end. Read straight, without the calls that a DIR makes.
 using Entries = std::vector<std::pair<std::string, unsigned char>>;
 std::optional<Entries> ListOpen(int folder) {
     Entries entries;
