@@ -311,7 +311,14 @@ TEST(Files, RemovingNeverFollowsALink) {
              ASSERT_EQ(::symlink(outside.c_str(), (p + "/to-folder").c_str()), 0);
              ASSERT_EQ(::symlink((outside + "/kept").c_str(), (p + "/to-file").c_str()), 0);
          }},
+        {"a folder with a link that leads nowhere",
+         [&](const std::string& p) {
+             ASSERT_TRUE(Files::MakeFolder(p));
+             ASSERT_EQ(::symlink((root + "/nowhere").c_str(), (p + "/to-nothing").c_str()), 0);
+         }},
         {"a link to a folder", [&](const std::string& p) { ASSERT_EQ(::symlink(outside.c_str(), p.c_str()), 0); }},
+        {"a link that leads nowhere",
+         [&](const std::string& p) { ASSERT_EQ(::symlink((root + "/nowhere").c_str(), p.c_str()), 0); }},
         {"a file", [](const std::string& p) { ASSERT_TRUE(Files::Write(p, "a")); }},
         {"nothing", [](const std::string&) {}},
     };

@@ -137,9 +137,14 @@ std::string FindAssetDir() {
     return fs::weakly_canonical(IsFolder(beside) ? beside : program / "../share/inkyears/assets", error);
 }
 
-bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush) {
+// `noFolder`, when given, tells whether the file could not be opened for want of its folder.
+bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush, bool* noFolder = nullptr) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return Fail(path, std::strerror(errno));
+    if (file < 0) {
+        const int error = errno;
+        if (noFolder) *noFolder = error == ENOENT || error == ENOTDIR;
+        return Fail(path, std::strerror(error));
+    }
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -331,9 +336,10 @@ bool Write(const std::string& path, std::string_view bytes, bool flush) {
     background.Before(path);
     if (!Allowed(path)) return false;
     const std::string temporary = path + ".part";
-    // The folder is looked at, and made, only when the file could not be written in it: nearly always it is there.
-    bool written = WriteInPlace(temporary, bytes, flush);
-    if (!written) {
+    // The folder is looked at, and made, only when the file could not be opened in it: nearly always it is there.
+    bool noFolder = false;
+    bool written = WriteInPlace(temporary, bytes, flush, &noFolder);
+    if (noFolder) {
         const std::string folder = fs::path(path).parent_path();
         if (!folder.empty() && !MakeFolder(folder)) return false;
         written = WriteInPlace(temporary, bytes, flush);
