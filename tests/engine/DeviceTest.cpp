@@ -288,6 +288,7 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(Files::Write(file, "old"));
     Files::SetGate([allowed = 1](const std::string&) mutable { return allowed-- > 0; });
     EXPECT_FALSE(Files::Write(file, "new"));
+    Files::SetGate({});
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(Files::List(Files::DataDir() + "/a").size(), 1U);
 }
