@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "flow/clock/Main.h"
 #include "flow/loading/StartNew.h"
@@ -57,6 +59,24 @@ inline bool OnTitle() {
 
 inline void CloseDialogs() {
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
+}
+
+// The two ways into a saved game by taps: 继续游戏 on the title, which opens the slot saved last, and 载入 in the slot
+// list, which opens `slot` (counted from 0).
+struct WayIn {
+    std::string what;
+    std::function<void()> enter;
+};
+inline std::vector<WayIn> WaysIn(int slot) {
+    return {
+        {"from the title", [] { Player::Tap("继续游戏"); }},
+        {"slot " + std::to_string(slot + 1) + " from the slot list",
+         [slot] {
+             Player::Tap("btn_manageSave");
+             Player::Tap("Content/" + std::to_string(slot));
+             Player::Tap("LoadBtn");
+         }},
+    };
 }
 
 inline void SaveAndQuit() {

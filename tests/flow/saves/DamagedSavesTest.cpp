@@ -423,16 +423,7 @@ TEST(Saves, ASlotMovedByAnEarlierVersionGoesOnAfreshOnlyWhenThePlayerSaysSo) {
     const Disk moved = MovedByAnEarlierVersion();
     ASSERT_TRUE(moved.contains(SlotFile(1, personFile)));
     ASSERT_FALSE(moved.contains(SlotFile(1, recordFile)) || moved.at(PathConstant::GetPublicDataPath()));
-    const std::pair<const char*, void (*)()> ways[] = {
-        {"from the title", [] { Player::Tap("继续游戏"); }},
-        {"from the slot list",
-         [] {
-             Player::Tap("btn_manageSave");
-             Player::Tap("Content/1");
-             Player::Tap("LoadBtn");
-         }},
-    };
-    for (const auto& [way, enter] : ways) {
+    for (const auto& [way, enter] : WaysIn(1)) {
         SCOPED_TRACE(way);
         WriteDisk(moved);
         enter();

@@ -963,16 +963,7 @@ TEST(Transfer, AFileChangedOutsideTheGameIsNamedOnEveryRoad) {
         Replace(first, changed);
         ArchiveMgr::S->RefreshTitle();
         const auto before = Everything();
-        const std::pair<const char*, void (*)()> ways[] = {
-            {"from the title", [] { Player::Tap("继续游戏"); }},
-            {"from the slot list",
-             [] {
-                 Player::Tap("btn_manageSave");
-                 Player::Tap("Content/0");
-                 Player::Tap("LoadBtn");
-             }},
-        };
-        for (const auto& [way, enter] : ways) {
+        for (const auto& [way, enter] : WaysIn(0)) {
             enter();
             Player::Until("第1个存档的" + told);
             Player::Expect("用「存档恢复」找回备用存档");
@@ -1140,16 +1131,8 @@ TEST(Transfer, AnAccountWrittenBackByAVersionWithoutSealsIsNoChangeOnAnyRoad) {
     };
     const engine::Log::Capture log;
 
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"the first slot, from the title", [] { Player::Tap("继续游戏"); }},
-        {"the other writer's slot, from the slot list",
-         [] {
-             Player::Tap("btn_manageSave");
-             Player::Tap("Content/1");
-             Player::Tap("LoadBtn");
-         }},
-    };
-    for (const auto& [way, enter] : ways) {
+    // The title continues the first slot, and the list the other writer's.
+    for (const auto& [way, enter] : WaysIn(1)) {
         SCOPED_TRACE(way);
         Files::Write(path, writtenBack);
         enter();
