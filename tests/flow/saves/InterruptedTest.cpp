@@ -48,6 +48,20 @@ void ContinueWith777() {
     Main::SetMoney(777);
 }
 
+// The next two starts tell `told`, in this order in one notice, until the player closes it; none tells it after.
+void ExpectToldUntilClosed(const std::vector<std::string>& told) {
+    if (told.empty()) return;
+    EXPECT_TRUE(Process::RunApart([&told] {
+        Setups::Launch();
+        Player::Expect(Utf8::Join(told, "\n"));
+        Player::Tap("btn_ok");
+    }));
+    EXPECT_TRUE(Process::RunApart([&told] {
+        Setups::Launch();
+        for (const std::string& line : told) Player::ExpectAbsent(line);
+    }));
+}
+
 }  // namespace
 
 // Every copy of a game beside the slots that a start kept, by the money it holds.
@@ -60,14 +74,27 @@ std::vector<std::int64_t> KeptMoney() {
 
 // On a file system that cannot exchange two folders a save steps the slot aside while the new set moves in. Killed at
 // each step, and whatever else befell the files then, the next start finds a whole game in the slot, the newest one
-// there was, and says so when it had to put one there; every other game is kept under a name of its own and told,
-// and only a set cut short or one that holds no game is gone.
+// there was, and says so when it had to put one there; every other game is kept under a name of its own and told
+// until the player closes the notice, and only a set cut short, one that holds no game or files that the slot holds
+// the same are gone.
 TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
     const std::string staging = Parent() + "/staging";
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string saved = "上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。";
     const std::string putBack = "第1个存档上次保存到一半时游戏被关闭了，已找回保存前的游戏。";
     const std::string keptOld = "另一份游戏（墨小白，1年1月1日）已另存为：\nNewArchives/archives_0.replaced-";
+    // A removal of the replaced set cut short leaves some of its files, the summary among those gone.
+    const auto cutShort = [&slot](const std::string& folder, bool keepDiffering) {
+        return [&slot, folder, keepDiffering] {
+            for (const auto& [name, bytes] : Tree(folder)) {
+                const bool differs = Files::Read(slot + "/" + name) != bytes;
+                if (name == summaryFile || (differs && !keepDiffering)) {
+                    ASSERT_TRUE(Files::Remove(folder + "/" + name));
+                }
+            }
+            ASSERT_FALSE(Tree(folder).empty());
+        };
+    };
     struct Case {
         const char* when;
         int slot;            // Saved into.
@@ -77,6 +104,8 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
         std::int64_t money;              // In the slot at the next start.
         std::vector<std::int64_t> kept;  // In the copies kept beside the slots.
         std::vector<std::string> told;   // In this order, in one notice.
+        // The folders are exchanged, and the kill comes as the set that the exchange replaced is cleared.
+        bool exchange = false;
     };
     const std::vector<Case> cases{
         {"before the slot steps aside", 0, ".old", 1, {}, 5000, {}, {}},
@@ -132,16 +161,43 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
          {777},
          {"第1个存档旁边留有另一份游戏，第1个存档已换成其中保存得最晚的完整游戏：墨小白，1年1月1日。",
           "另一份游戏（墨小白，1年1月1日）已另存为："}},
+        {"as the slot stepped aside is cleared, only files the new game holds the same left",
+         0,
+         ".old",
+         2,
+         cutShort(slot + ".old", false),
+         777,
+         {},
+         {}},
+        {"as the slot stepped aside is cleared, files of the old game left",
+         0,
+         ".old",
+         2,
+         cutShort(slot + ".old", true),
+         777,
+         {5000},
+         {"第1个存档旁边留有一份不完整的游戏，第1个存档保持原样。",
+          "不完整的那份游戏已另存为：\nNewArchives/archives_0.replaced-"}},
+        {"as the set the exchange replaced is cleared, files of the old game left",
+         0,
+         "",
+         1,
+         cutShort(staging, true),
+         777,
+         {},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         SaveAGame();
-        const std::string target = PathConstant::GetArchiveSavePath(c.slot) + c.folder;
+        const std::string target = c.exchange ? staging : PathConstant::GetArchiveSavePath(c.slot) + c.folder;
         ASSERT_TRUE(EndsInAKill([&] {
             ContinueWith777();
-            Files::PretendExchangeUnsupported(true);
-            KillWhen([&target, calls = 0, &c](const std::string& path) mutable {
-                return path == target && ++calls == c.call;
+            Files::PretendExchangeUnsupported(!c.exchange);
+            // With the exchange, staging is cleared once the new game is in the slot.
+            KillWhen([&, calls = 0](const std::string& path) mutable {
+                return path == target && (!c.exchange || MoneyIn(slot) == 777) && ++calls == c.call;
             });
             ArchiveMgr::S->SaveArchive(c.slot, "测试", false);
         }));
@@ -150,6 +206,7 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
             Setups::Launch();
             if (c.told.empty()) Player::ExpectAbsent("另存为");
             if (c.told.empty()) Player::ExpectAbsent("保存到一半");
+            if (c.told.empty()) Player::ExpectAbsent("旁边留有");
             if (!c.told.empty()) Player::Expect(Utf8::Join(c.told, "\n"));
             EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
             EXPECT_FALSE(Files::Exists(staging));
@@ -162,6 +219,7 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
             EXPECT_TRUE(RoleDataModel::Instance().InitOk);
             EXPECT_EQ(Main::Money(), c.money);
         }));
+        ExpectToldUntilClosed(c.told);
     }
 }
 
@@ -205,12 +263,30 @@ TEST(Saves, AGameBesideAWholeSlotIsKeptWhateverItHolds) {
           "另一份游戏（墨小白，1年1月1日）" + kept}},
         {"a damaged copy of the same game",
          [&] {
+             ASSERT_TRUE(Files::Copy(slot + "/" + summaryFile, aside + "/" + summaryFile));
              ASSERT_TRUE(Files::Copy(slot + "/" + personFile, aside + "/" + personFile));
              ASSERT_TRUE(Files::Write(aside + "/" + houseFile, "{\"Ho"));
          },
          5000,
          {5000},
-         {stays, "另一份游戏" + kept}},
+         {stays, "另一份游戏（墨小白，1年1月1日）" + kept}},
+        // Without their summary, files are no game of their own.
+        {"files of a game, one of them not the slot's",
+         [&] {
+             ASSERT_TRUE(Files::Copy(slot + "/" + personFile, aside + "/" + personFile));
+             ASSERT_TRUE(Files::Write(aside + "/" + houseFile, "{\"Ho"));
+         },
+         5000,
+         {5000},
+         {"第1个存档旁边留有一份不完整的游戏，第1个存档保持原样。", "不完整的那份游戏" + kept}},
+        {"files of a game, each the slot's",
+         [&] {
+             ASSERT_TRUE(Files::Copy(slot + "/" + personFile, aside + "/" + personFile));
+             ASSERT_TRUE(Files::Copy(slot + "/" + houseFile, aside + "/" + houseFile));
+         },
+         5000,
+         {},
+         {}},
         {"an equal copy",
          [&] {
              for (const auto& [name, bytes] : Tree(slot)) ASSERT_TRUE(Files::Write(aside + "/" + name, bytes));
@@ -252,11 +328,11 @@ TEST(Saves, ANoticesFileThatIsNotTheGamesTellsNothingAndStopsNoNotice) {
                                      std::string(R"([{"text":"旧的提示","kept":"."}])")}) {
         SCOPED_TRACE(bytes.substr(0, 16));
         SaveAGame();
-        ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
+        ASSERT_TRUE(Files::Write(slot + ".old/" + personFile, "{\"Na"));
         ASSERT_TRUE(Files::Write(notices, bytes));
         EXPECT_TRUE(Process::RunApart([&] {
             Setups::Launch();
-            Player::Expect("第1个存档旁边留有另一份游戏，第1个存档保持原样。");
+            Player::Expect("第1个存档旁边留有一份不完整的游戏，第1个存档保持原样。");
             Player::ExpectAbsent("旧的提示");
             Player::ExpectAbsent("xxxx");
             Player::Tap("btn_ok");
@@ -271,7 +347,7 @@ TEST(Saves, ACopyThatNeverReachedItsNameIsNotTold) {
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string notices = Parent() + "/notices.untold";
     SaveAGame();
-    ASSERT_TRUE(Files::Copy(slot + "/" + personFile, slot + ".old/" + personFile));
+    ASSERT_TRUE(Files::Write(slot + ".old/" + personFile, "{\"Na"));
     // The disk refuses the copy its new name: the notice was written down, the copy stays where it was.
     EXPECT_TRUE(Process::RunApart([&] {
         Files::SetGate([](const std::string& path) { return path.find(".replaced-") == std::string::npos; });
@@ -285,7 +361,7 @@ TEST(Saves, ACopyThatNeverReachedItsNameIsNotTold) {
         Setups::Launch();
         const std::vector<std::string> kept = Beside(".replaced-");
         ASSERT_EQ(kept.size(), 1U);
-        Player::Expect("另一份游戏已另存为：\nNewArchives/" + kept.front());
+        Player::Expect("不完整的那份游戏已另存为：\nNewArchives/" + kept.front());
         EXPECT_EQ(Occurrences(Player::Dump(), "已另存为"), 1);
     }));
     // As a start killed before the move leaves it; later a copy of something else takes that name.
@@ -306,53 +382,66 @@ TEST(Saves, ACopyThatNeverReachedItsNameIsNotTold) {
 
 // A start that puts a slot right is itself safe against a kill at any of its steps: from what the previous version's
 // start leaves of a save cut short between its steps (an empty slot folder beside the one aside and the staged set),
-// the next start still finds the newer game in the slot and keeps the older one, once.
+// and from a whole slot beside the game it replaced, the next start still finds the newer game in the slot and keeps
+// the older one, once, and tells it: the copy's line is written down before the rename that moves it.
 TEST(Saves, PuttingASlotRightLosesNoGameWhereverAKillCutsItShort) {
     const std::string slot = PathConstant::GetArchiveSavePath(0);
-    SaveAGame();
-    ASSERT_TRUE(EndsInAKill([&] {
-        ContinueWith777();
-        Files::PretendExchangeUnsupported(true);
-        KillWhen([&slot, calls = 0](const std::string& path) mutable { return path == slot && ++calls == 2; });
-        ArchiveMgr::S->SaveArchive(0, "测试", false);
-    }));
-    ASSERT_TRUE(Files::MakeFolder(slot));
-    const Contents disk = Tree(Parent());
-    int kills = 0;
-    for (int call = 1;; ++call) {
-        SCOPED_TRACE(call);
-        Files::Remove(Parent());
-        for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
-        ASSERT_TRUE(Files::MakeFolder(slot));
-        const bool killed = EndsInAKill([call] {
-            KillWhen([call, calls = 0](const std::string& path) mutable {
-                return path.starts_with(Parent() + "/") && ++calls == call;
-            });
-            Setups::Launch();
-        });
-        EXPECT_TRUE(Process::RunApart([] {
-            // A minute later, so that a copy kept now would not take the name planned by the start that was killed.
-            engine::WallClock::Advance(60);
-            Setups::Launch();
-            EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
-            EXPECT_FALSE(Files::Exists(Parent() + "/staging"));
-            EXPECT_EQ(KeptMoney(), std::vector<std::int64_t>{5000});
-            ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
-            EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, 777);
-            // The copy kept is told by the name it has, whichever start kept it, and no other name is told.
-            const std::vector<std::string> kept = Beside(".replaced-");
-            ASSERT_EQ(kept.size(), 1U);
-            Player::Expect("另一份游戏（墨小白，1年1月1日）已另存为：\nNewArchives/" + kept.front());
-            EXPECT_EQ(Occurrences(Player::Dump(), "已另存为"), 1);
+    const struct {
+        const char* left;
+        std::string folder;  // Where the save was killed, at its second changing operation there.
+    } cases[] = {
+        {"by the previous version's start", slot},
+        {"beside a whole slot", slot + ".old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        SaveAGame();
+        ASSERT_TRUE(EndsInAKill([&] {
+            ContinueWith777();
+            Files::PretendExchangeUnsupported(true);
+            KillWhen([&c, calls = 0](const std::string& path) mutable { return path == c.folder && ++calls == 2; });
+            ArchiveMgr::S->SaveArchive(0, "测试", false);
         }));
-        if (!killed || HasFailure()) break;
-        ++kills;
+        ASSERT_TRUE(Files::MakeFolder(slot));
+        const Contents disk = Tree(Parent());
+        int kills = 0;
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(call);
+            Files::Remove(Parent());
+            for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
+            ASSERT_TRUE(Files::MakeFolder(slot));
+            const bool killed = EndsInAKill([call] {
+                KillWhen([call, calls = 0](const std::string& path) mutable {
+                    return path.starts_with(Parent() + "/") && ++calls == call;
+                });
+                Setups::Launch();
+            });
+            EXPECT_TRUE(Process::RunApart([] {
+                // A minute later, so that a copy kept now would not take the name planned by the start that was
+                // killed.
+                engine::WallClock::Advance(60);
+                Setups::Launch();
+                EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
+                EXPECT_FALSE(Files::Exists(Parent() + "/staging"));
+                EXPECT_EQ(KeptMoney(), std::vector<std::int64_t>{5000});
+                ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, 777);
+                // The copy kept is told by the name it has, whichever start kept it, and no other name is told.
+                const std::vector<std::string> kept = Beside(".replaced-");
+                ASSERT_EQ(kept.size(), 1U);
+                Player::Expect("另一份游戏（墨小白，1年1月1日）已另存为：\nNewArchives/" + kept.front());
+                EXPECT_EQ(Occurrences(Player::Dump(), "已另存为"), 1);
+            }));
+            if (!killed || HasFailure()) break;
+            ++kills;
+        }
+        EXPECT_GE(kills, 3);
     }
-    EXPECT_GE(kills, 3);
 }
 
 // A restore copies what the slot held aside before it replaces it. Killed during that copy it leaves no copy at all,
-// or a whole one, and the slot as it was.
+// and the slot as it was; killed once the copy is whole, the next start tells that the restore did not happen, and
+// removes the copy, which the slot holds the same.
 TEST(Backup, ARestoreKilledWhileItCopiesTheSlotAsideLeavesNoPartialCopy) {
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole({.money = 5000});
@@ -366,20 +455,21 @@ TEST(Backup, ARestoreKilledWhileItCopiesTheSlotAsideLeavesNoPartialCopy) {
         const char* when;
         std::function<bool(const std::string& path)> at;
         int call;
-        bool kept;  // A whole copy stays.
+        const char* told;  // At the next start; nothing where none.
     };
     const auto unfinished = [](const std::string& path) {
         return path.find(".replaced-") != std::string::npos && path.find(".part/") != std::string::npos;
     };
     const std::vector<Case> cases{
-        {"at its first file", unfinished, 1, false},
-        {"half way", unfinished, 6, false},
+        {"at its first file", unfinished, 1, nullptr},
+        {"half way", unfinished, 6, nullptr},
         {"as it takes its name",
          [](const std::string& path) {
              return path.find(".replaced-") != std::string::npos && !path.ends_with(".part");
          },
-         1, false},
-        {"once it is whole", [](const std::string& path) { return path.ends_with("/staging"); }, 1, true},
+         1, nullptr},
+        {"once it is whole", [](const std::string& path) { return path.ends_with("/staging"); }, 1,
+         "第1个存档上次恢复备用存档时游戏被关闭了，没有恢复，第1个存档保持原样。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
@@ -393,15 +483,103 @@ TEST(Backup, ARestoreKilledWhileItCopiesTheSlotAsideLeavesNoPartialCopy) {
         EXPECT_TRUE(Process::RunApart([&] {
             Setups::Launch();
             Contents after = Tree(Parent());
-            const std::vector<std::string> kept = Beside(".replaced-");
-            ASSERT_EQ(kept.size(), c.kept ? 1U : 0U);
-            if (c.kept) {
-                EXPECT_EQ(Tree(Parent() + "/" + kept[0]), slot);
-                std::erase_if(after, [&kept](const auto& file) { return file.first.starts_with(kept[0] + "/"); });
+            EXPECT_EQ(Beside(".replaced-"), std::vector<std::string>{});
+            if (c.told) {
+                Player::Expect(c.told);
+                // The notice waits there until it is closed.
+                EXPECT_EQ(after.erase("notices.untold"), 1U);
+            } else {
+                Player::ExpectAbsent("上次恢复");
             }
             EXPECT_EQ(after, disk);
+            EXPECT_EQ(Tree(PathConstant::GetArchiveSavePath(0)), slot);
         }));
     }
+}
+
+// A restore killed at any step once it has written down what it is about to do, with the folders exchanged or the slot
+// stepped aside, or once it is done but before the player closed its notice, is told as a restore at the next start and
+// until the player closes it: either the backup is in the slot and the slot's game is kept and named, or the slot is as
+// it was and its copy is gone. Nothing of it is taken for a save cut short.
+TEST(Backup, ARestoreKilledAtAnyStepIsToldAsARestoreUntilClosed) {
+    const std::string journal = Parent() + "/restore.journal";
+    const std::string undone = "第1个存档上次恢复备用存档时游戏被关闭了，没有恢复，第1个存档保持原样。";
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole({.money = 5000});
+        ArchiveMgr::S->SaveRestoredArchive();
+        Main::SetMoney(777);
+        SaveAndQuit();
+    }));
+    const Contents disk = Tree(Parent());
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    // With the backup in, the slot's own game is kept, and that copy is named; else no copy is left.
+    const auto told = [&slot, &undone] {
+        const std::vector<std::string> kept = Beside(".replaced-");
+        if (MoneyIn(slot) != 5000) {
+            EXPECT_EQ(MoneyIn(slot), 777);
+            EXPECT_EQ(kept, std::vector<std::string>{});
+            return undone;
+        }
+        EXPECT_EQ(kept.size(), 1U);
+        if (kept.empty()) return std::string("a kept copy");
+        EXPECT_EQ(MoneyIn(Parent() + "/" + kept.front()), 777);
+        return "第1个存档已恢复为备用存档：墨小白，1年1月1日。\n原来的第1个存档已另存为：\nNewArchives/" + kept.front();
+    };
+    for (const bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "with the folders exchanged" : "with the slot stepped aside");
+        int restored = 0;
+        int unchanged = 0;
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(call);
+            Files::Remove(Parent());
+            for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
+            const bool killed = EndsInAKill([&] {
+                Files::PretendExchangeUnsupported(!exchange);
+                Setups::Launch();
+                KillWhen([&, calls = 0](const std::string& path) mutable {
+                    return path.starts_with(Parent() + "/") && Files::Exists(journal) && ++calls == call;
+                });
+                ArchiveMgr::S->RestoreArchive(1);
+                // Its notice is up, and the game ends as the system ends it, unclosed.
+                Player::Wait(4);
+                Player::Expect("第1个存档恢复成功");
+            });
+            EXPECT_TRUE(Process::RunApart([&] {
+                engine::WallClock::Advance(60);
+                Setups::Launch();
+                Player::Expect(told());
+                Player::ExpectAbsent("保存到一半");
+                EXPECT_EQ(Beside(".old"), std::vector<std::string>{});
+                EXPECT_FALSE(Files::Exists(Parent() + "/staging"));
+                EXPECT_FALSE(Files::Exists(journal));
+                ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, MoneyIn(slot));
+                CloseDialogs();
+                StartNew::S->EnterArchive(0);
+                Player::Step();
+                EXPECT_TRUE(RoleDataModel::Instance().InitOk);
+            }));
+            // Once for each outcome, the next starts tell it again until the player closes it.
+            int& outcome = MoneyIn(slot) == 5000 ? restored : unchanged;
+            if (++outcome == 1) ExpectToldUntilClosed({told()});
+            if (!killed || HasFailure()) break;
+        }
+        EXPECT_GE(restored, 2);
+        EXPECT_GE(unchanged, 2);
+    }
+    // Closed where it is first shown, the restore's notice is not told again.
+    Files::Remove(Parent());
+    for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
+    EXPECT_TRUE(Process::RunApart([] {
+        Setups::Launch();
+        ArchiveMgr::S->RestoreArchive(1);
+        Player::Until("第1个存档恢复成功");
+        Player::Tap("btn_ok");
+    }));
+    EXPECT_TRUE(Process::RunApart([] {
+        Setups::Launch();
+        Player::ExpectAbsent("已恢复为备用存档");
+    }));
 }
 
 // What a failed save or a kill left unfinished is cleared at the next start, and nothing that is the player's.
