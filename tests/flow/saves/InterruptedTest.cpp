@@ -507,6 +507,8 @@ TEST(Backup, ARestoreKilledAtAnyStepIsToldAsARestoreUntilClosed) {
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole({.money = 5000});
         ArchiveMgr::S->SaveRestoredArchive();
+        // The backup is older than the slot's game, which a save cut short would put back.
+        engine::WallClock::Advance(3600);
         Main::SetMoney(777);
         SaveAndQuit();
     }));
@@ -544,6 +546,8 @@ TEST(Backup, ARestoreKilledAtAnyStepIsToldAsARestoreUntilClosed) {
                 Player::Wait(4);
                 Player::Expect("第1个存档恢复成功");
             });
+            // Once the slot's game has left its place, the restore is finished, as the player chose.
+            const bool begun = Files::Exists(slot + ".old") || MoneyIn(slot) == 5000;
             EXPECT_TRUE(Process::RunApart([&] {
                 engine::WallClock::Advance(60);
                 Setups::Launch();
@@ -559,6 +563,7 @@ TEST(Backup, ARestoreKilledAtAnyStepIsToldAsARestoreUntilClosed) {
                 Player::Step();
                 EXPECT_TRUE(RoleDataModel::Instance().InitOk);
             }));
+            EXPECT_EQ(MoneyIn(slot) == 5000, begun);
             // Once for each outcome, the next starts tell it again until the player closes it.
             int& outcome = MoneyIn(slot) == 5000 ? restored : unchanged;
             if (++outcome == 1) ExpectToldUntilClosed({told()});
