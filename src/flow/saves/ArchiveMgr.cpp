@@ -337,16 +337,16 @@ std::vector<UntoldNotices::Notice> MendNotices(const std::string& slot, const Sl
 // What a restore tells, kept until the player has seen it: written down before the slot changes, it is true once the
 // backup is in.
 UntoldNotices::Notice RestoredNotice(const RestoreJournal::Entry& restore) {
-    std::string whose;
+    std::string whose = "。";
     try {
         const ArchiveMsg summary = StateJson::ReadSummary(restore.summary);
-        whose = fmt::format("：{}，{}", summary.roleName, summary.playTime);
+        whose = fmt::format("：\n{}，{}", summary.roleName, summary.playTime);
     } catch (const SaveError&) {
     }
     const int shown = restore.slot + 1;
     const std::string kept =
         restore.kept.empty() ? "" : fmt::format("\n原来的第{}个存档已另存为：\nNewArchives/{}", shown, restore.kept);
-    return {fmt::format("第{}个存档已恢复为备用存档{}。{}", shown, whose, kept), restore.kept};
+    return {fmt::format("第{}个存档已恢复为备用存档{}{}", shown, whose, kept), restore.kept};
 }
 
 // Where a kill cut a restore short, once its slot is put right: either the backup is in, and the restore's own notice

@@ -525,7 +525,7 @@ TEST(Backup, ARestoreKilledAtAnyStepIsToldAsARestoreUntilClosed) {
         EXPECT_EQ(kept.size(), 1U);
         if (kept.empty()) return std::string("a kept copy");
         EXPECT_EQ(MoneyIn(Parent() + "/" + kept.front()), 777);
-        return "第1个存档已恢复为备用存档：墨小白，1年1月1日。\n原来的第1个存档已另存为：\nNewArchives/" + kept.front();
+        return "第1个存档已恢复为备用存档：\n墨小白，1年1月1日\n原来的第1个存档已另存为：\nNewArchives/" + kept.front();
     };
     for (const bool exchange : {true, false}) {
         SCOPED_TRACE(exchange ? "with the folders exchanged" : "with the slot stepped aside");
