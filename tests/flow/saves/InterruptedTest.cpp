@@ -1,3 +1,5 @@
+#include <set>
+
 #include "../FlowTest.h"
 #include "engine/core/WallClock.h"
 #include "flow/saves/StateJson.h"
@@ -75,26 +77,13 @@ std::vector<std::int64_t> KeptMoney() {
 // On a file system that cannot exchange two folders a save steps the slot aside while the new set moves in. Killed at
 // each step, and whatever else befell the files then, the next start finds a whole game in the slot, the newest one
 // there was, and says so when it had to put one there; every other game is kept under a name of its own and told
-// until the player closes the notice, and only a set cut short, one that holds no game or files that the slot holds
-// the same are gone.
+// until the player closes the notice, and only a set cut short or one that holds no game is gone.
 TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
     const std::string staging = Parent() + "/staging";
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string saved = "上次保存到一半时游戏被关闭了，这次保存的游戏已经放好。";
     const std::string putBack = "第1个存档上次保存到一半时游戏被关闭了，已找回保存前的游戏。";
     const std::string keptOld = "另一份游戏（墨小白，1年1月1日）已另存为：\nNewArchives/archives_0.replaced-";
-    // A removal of the replaced set cut short leaves some of its files, the summary among those gone.
-    const auto cutShort = [&slot](const std::string& folder, bool keepDiffering) {
-        return [&slot, folder, keepDiffering] {
-            for (const auto& [name, bytes] : Tree(folder)) {
-                const bool differs = Files::Read(slot + "/" + name) != bytes;
-                if (name == summaryFile || (differs && !keepDiffering)) {
-                    ASSERT_TRUE(Files::Remove(folder + "/" + name));
-                }
-            }
-            ASSERT_FALSE(Tree(folder).empty());
-        };
-    };
     struct Case {
         const char* when;
         int slot;            // Saved into.
@@ -104,8 +93,6 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
         std::int64_t money;              // In the slot at the next start.
         std::vector<std::int64_t> kept;  // In the copies kept beside the slots.
         std::vector<std::string> told;   // In this order, in one notice.
-        // The folders are exchanged, and the kill comes as the set that the exchange replaced is cleared.
-        bool exchange = false;
     };
     const std::vector<Case> cases{
         {"before the slot steps aside", 0, ".old", 1, {}, 5000, {}, {}},
@@ -161,43 +148,16 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
          {777},
          {"第1个存档旁边留有另一份游戏，第1个存档已换成其中保存得最晚的完整游戏：墨小白，1年1月1日。",
           "另一份游戏（墨小白，1年1月1日）已另存为："}},
-        {"as the slot stepped aside is cleared, only files the new game holds the same left",
-         0,
-         ".old",
-         2,
-         cutShort(slot + ".old", false),
-         777,
-         {},
-         {}},
-        {"as the slot stepped aside is cleared, files of the old game left",
-         0,
-         ".old",
-         2,
-         cutShort(slot + ".old", true),
-         777,
-         {5000},
-         {"第1个存档旁边留有一份不完整的游戏，第1个存档保持原样。",
-          "不完整的那份游戏已另存为：\nNewArchives/archives_0.replaced-"}},
-        {"as the set the exchange replaced is cleared, files of the old game left",
-         0,
-         "",
-         1,
-         cutShort(staging, true),
-         777,
-         {},
-         {},
-         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         SaveAGame();
-        const std::string target = c.exchange ? staging : PathConstant::GetArchiveSavePath(c.slot) + c.folder;
+        const std::string target = PathConstant::GetArchiveSavePath(c.slot) + c.folder;
         ASSERT_TRUE(EndsInAKill([&] {
             ContinueWith777();
-            Files::PretendExchangeUnsupported(!c.exchange);
-            // With the exchange, staging is cleared once the new game is in the slot.
-            KillWhen([&, calls = 0](const std::string& path) mutable {
-                return path == target && (!c.exchange || MoneyIn(slot) == 777) && ++calls == c.call;
+            Files::PretendExchangeUnsupported(true);
+            KillWhen([&target, calls = 0, &c](const std::string& path) mutable {
+                return path == target && ++calls == c.call;
             });
             ArchiveMgr::S->SaveArchive(c.slot, "测试", false);
         }));
@@ -220,6 +180,83 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
             EXPECT_EQ(Main::Money(), c.money);
         }));
         ExpectToldUntilClosed(c.told);
+    }
+}
+
+// A kill as a save clears the set it replaced (the slot stepped aside, or with the folders exchanged the staged set
+// that took the old game) cuts that removal short after any of its files, in whatever order the file system lists
+// them, so any set of them may be left. The next start says nothing untrue of what is left. Beside the slot,
+// files without their summary are no game: they go where the slot holds each of them the same, and are otherwise kept
+// and told as an incomplete copy; with its summary the old game is kept and told as another game. A staged set is
+// cleared without a word, since the new game is whole in the slot. Each notice waits until the player closes it.
+TEST(Saves, AClearingCutShortIsToldForWhatItLeft) {
+    const std::string slot = PathConstant::GetArchiveSavePath(0);
+    const std::string staging = Parent() + "/staging";
+    const std::string stays = "第1个存档保持原样。";
+    for (const bool exchange : {false, true}) {
+        SCOPED_TRACE(exchange ? "with the folders exchanged" : "with the slot stepped aside");
+        const std::string replaced = exchange ? staging : slot + ".old";
+        SaveAGame();
+        ASSERT_TRUE(EndsInAKill([&] {
+            ContinueWith777();
+            Files::PretendExchangeUnsupported(!exchange);
+            // Stepped aside, the old game is removed by the second change there; exchanged, once the new one is in.
+            KillWhen([&, calls = 0](const std::string& path) mutable {
+                return path == replaced && (exchange ? MoneyIn(slot) == 777 : ++calls == 2);
+            });
+            ArchiveMgr::S->SaveArchive(0, "测试", false);
+        }));
+        const Contents disk = Tree(Parent());
+        const Contents old = Tree(replaced);
+        ASSERT_TRUE(old.contains(summaryFile));
+        std::vector<std::string> names;
+        for (const auto& file : old) names.push_back(file.first);
+        std::set<std::string> toldUntilClosed;
+        // Bit i of `removed` stands for the ith name.
+        for (unsigned removed = 0; removed < 1U << names.size(); ++removed) {
+            SCOPED_TRACE(fmt::format("removed {:0{}b}", removed, names.size()));
+            Files::Remove(Parent());
+            for (const auto& [path, bytes] : disk) ASSERT_TRUE(Files::Write(Parent() + "/" + path, bytes));
+            for (size_t i = 0; i < names.size(); ++i) {
+                if ((removed >> i & 1U) != 0) {
+                    ASSERT_TRUE(Files::Remove(replaced + "/" + names[i]));
+                }
+            }
+            const Contents left = Tree(replaced);
+            const bool summaryLeft = left.contains(summaryFile);
+            const bool slotHoldsAll = std::ranges::all_of(
+                left, [&slot](const auto& file) { return Files::Read(slot + "/" + file.first) == file.second; });
+            const bool kept = !exchange && !left.empty() && (summaryLeft || !slotHoldsAll);
+            // What the start tells, by the name of the copy it kept.
+            const auto told = [&]() -> std::vector<std::string> {
+                const std::vector<std::string> copies = Beside(".replaced-");
+                if (copies.size() != 1) return {};
+                const std::string at = "已另存为：\nNewArchives/" + copies.front();
+                if (summaryLeft)
+                    return {"第1个存档旁边留有另一份游戏，" + stays, "另一份游戏（墨小白，1年1月1日）" + at};
+                return {"第1个存档旁边留有一份不完整的游戏，" + stays, "不完整的那份游戏" + at};
+            };
+            EXPECT_TRUE(Process::RunApart([&] {
+                Setups::Launch();
+                EXPECT_FALSE(Files::Exists(replaced));
+                ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, 777);
+                const std::vector<std::string> copies = Beside(".replaced-");
+                ASSERT_EQ(copies.size(), kept ? 1U : 0U);
+                Player::ExpectAbsent("保存到一半");
+                if (!kept) {
+                    Player::ExpectAbsent("旁边留有");
+                    Player::ExpectAbsent("另存为");
+                    return;
+                }
+                // Byte for byte what the removal left.
+                EXPECT_EQ(Tree(Parent() + "/" + copies.front()), left);
+                Player::Expect(Utf8::Join(told(), "\n"));
+            }));
+            // Told apart at the next start, and then no more, once for each way it is told.
+            if (kept && toldUntilClosed.insert(told().front()).second) ExpectToldUntilClosed(told());
+        }
+        EXPECT_EQ(toldUntilClosed.size(), exchange ? 0U : 2U);
     }
 }
 
