@@ -100,8 +100,8 @@ bool SameGame(const std::string& one, const std::string& other) {
     }
 }
 
-// Whether every entry of a piece is a file that `other` holds the same; only what the piece keeps of no other copy
-// makes it worth keeping.
+// Whether every entry of a copy that is not whole is a file that `other` holds the same; only what such a copy keeps
+// of no other makes it worth keeping.
 bool WithinGame(const std::string& piece, const std::string& other) {
     if (!Files::IsFolder(other)) return false;
     return std::ranges::all_of(Files::List(piece), [&](const std::string& name) {
@@ -124,14 +124,15 @@ std::vector<std::string> KeptBefore(const std::string& folder) {
 }
 
 // Whether a copy that does not stay in the slot may go: it holds no game, is the same as one that stays, or is a
-// staged set cut short as it was written. A piece without its summary is no game of its own, and goes where every
+// staged set cut short as it was written. A copy that is not whole, as a removal cut short leaves it, goes where every
 // file of it is one that stays.
 bool MayGo(const Copy& copy, const Copy* stays, bool staged, const std::string& folder, const Weighing& weighing) {
     if (!copy.holds) return true;
     if (copy.unreadable) return false;
     if (staged && !copy.whole) return true;
-    const auto same = [&copy](const std::string& other) {
-        return other != copy.path && (copy.piece ? WithinGame(copy.path, other) : SameGame(copy.path, other));
+    const bool part = copy.piece || !copy.whole;
+    const auto same = [&copy, part](const std::string& other) {
+        return other != copy.path && (part ? WithinGame(copy.path, other) : SameGame(copy.path, other));
     };
     if (stays && same(stays->path)) return true;
     return std::ranges::any_of(weighing.copies, same) || std::ranges::any_of(KeptBefore(folder), same);

@@ -82,9 +82,9 @@ void Replace(const std::string& folder, const Contents& contents);
 // deleted while it is the only one: of the slot, the folder aside and, where the slot folder holds no game, the staged
 // set, the newest whole one (by its summary's save time) is the slot, and every other that holds a game is kept beside
 // the slots under a name of its own, as a restore keeps what it replaces. Only a copy equal to one that stays, one that
-// holds no game, or a staged set that is not whole (cut short as it was written) is removed. Files of a game without
-// their summary, as a removal of the one aside cut short leaves them, are no game: they are removed where each of them
-// is a file that stays, and otherwise kept as an incomplete copy. Beside a slot where none
+// holds no game, or a staged set that is not whole (cut short as it was written) is removed; so is a copy that is not
+// whole, as a removal of the one aside cut short leaves it, where each of its files is one that stays. Files of a game
+// without their summary are no game: where they are kept, it is as an incomplete copy. Beside a slot where none
 // is whole, the slot stays as it is, or, where it holds no game, the one aside goes back. Each step is one rename, in
 // an order after which a kill leaves every game there for the next start to weigh again; the names of the copies to be
 // kept are fixed before the first, so that their notice can be written down before they move.

@@ -183,28 +183,60 @@ TEST(Saves, ASaveKilledWhileItStepsASlotAsideLosesNoGame) {
     }
 }
 
-// A kill as a save clears the set it replaced (the slot stepped aside, or with the folders exchanged the staged set
-// that took the old game) cuts that removal short after any of its files, in whatever order the file system lists
-// them, so any set of them may be left. The next start says nothing untrue of what is left. Beside the slot,
-// files without their summary are no game: they go where the slot holds each of them the same, and are otherwise kept
-// and told as an incomplete copy; with its summary the old game is kept and told as another game. A staged set is
-// cleared without a word, since the new game is whole in the slot. Each notice waits until the player closes it.
+// A kill as a save or a restore clears the set it replaced (the slot stepped aside, or with the folders exchanged the
+// staged set that took the old game) cuts that removal short after any of its files, in whatever order the file system
+// lists them, so any set of them may be left. The next start says nothing untrue of what is left. Beside the slot after
+// a save, files without their summary are no game: they go where the slot holds each of them the same, and are
+// otherwise kept and told as an incomplete copy; with its summary the old game is kept and told as another game. After
+// a restore, which has kept the whole of the slot's game already, what is left goes, and the restore is told. A staged
+// set is cleared without a word, since the new game is whole in the slot. Each notice waits until the player closes it.
 TEST(Saves, AClearingCutShortIsToldForWhatItLeft) {
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     const std::string staging = Parent() + "/staging";
     const std::string stays = "第1个存档保持原样。";
-    for (const bool exchange : {false, true}) {
-        SCOPED_TRACE(exchange ? "with the folders exchanged" : "with the slot stepped aside");
-        const std::string replaced = exchange ? staging : slot + ".old";
-        SaveAGame();
+    const struct {
+        const char* what;
+        bool exchange;
+        bool restore;
+    } ways[] = {
+        {"a save, the slot stepped aside", false, false},
+        {"a save, the folders exchanged", true, false},
+        {"a restore, the slot stepped aside", false, true},
+        {"a restore, the folders exchanged", true, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const std::string replaced = way.exchange ? staging : slot + ".old";
+        // The game that goes in, by its money: the backup holds 5000 and the slot 777, or the save 777 over 5000.
+        const std::int64_t arriving = way.restore ? 5000 : 777;
+        if (way.restore) {
+            Files::Remove(Parent());
+            ASSERT_TRUE(Process::RunApart([] {
+                Setups::StartRole({.money = 5000});
+                ArchiveMgr::S->SaveRestoredArchive();
+                engine::WallClock::Advance(3600);
+                Main::SetMoney(777);
+                SaveAndQuit();
+            }));
+        } else {
+            SaveAGame();
+        }
         ASSERT_TRUE(EndsInAKill([&] {
-            ContinueWith777();
-            Files::PretendExchangeUnsupported(!exchange);
+            Files::PretendExchangeUnsupported(!way.exchange);
             // Stepped aside, the old game is removed by the second change there; exchanged, once the new one is in.
-            KillWhen([&, calls = 0](const std::string& path) mutable {
-                return path == replaced && (exchange ? MoneyIn(slot) == 777 : ++calls == 2);
-            });
-            ArchiveMgr::S->SaveArchive(0, "测试", false);
+            const auto gate = [&, calls = 0](const std::string& path) mutable {
+                return path == replaced && (way.exchange ? MoneyIn(slot) == arriving : ++calls == 2);
+            };
+            if (way.restore) {
+                Setups::Launch();
+                KillWhen(gate);
+                ArchiveMgr::S->RestoreArchive(1);
+                Player::Wait(4);
+            } else {
+                ContinueWith777();
+                KillWhen(gate);
+                ArchiveMgr::S->SaveArchive(0, "测试", false);
+            }
         }));
         const Contents disk = Tree(Parent());
         const Contents old = Tree(replaced);
@@ -222,16 +254,18 @@ TEST(Saves, AClearingCutShortIsToldForWhatItLeft) {
                     ASSERT_TRUE(Files::Remove(replaced + "/" + names[i]));
                 }
             }
+            const std::vector<std::string> keptBefore = Beside(".replaced-");
             const Contents left = Tree(replaced);
             const bool summaryLeft = left.contains(summaryFile);
             const bool slotHoldsAll = std::ranges::all_of(
                 left, [&slot](const auto& file) { return Files::Read(slot + "/" + file.first) == file.second; });
-            const bool kept = !exchange && !left.empty() && (summaryLeft || !slotHoldsAll);
-            // What the start tells, by the name of the copy it kept.
+            const bool kept = !way.exchange && !way.restore && !left.empty() && (summaryLeft || !slotHoldsAll);
+            // What the start tells, by the names of the copies kept.
             const auto told = [&]() -> std::vector<std::string> {
                 const std::vector<std::string> copies = Beside(".replaced-");
                 if (copies.size() != 1) return {};
                 const std::string at = "已另存为：\nNewArchives/" + copies.front();
+                if (way.restore) return {"第1个存档已恢复为备用存档：\n墨小白，1年1月1日\n原来的第1个存档" + at};
                 if (summaryLeft)
                     return {"第1个存档旁边留有另一份游戏，" + stays, "另一份游戏（墨小白，1年1月1日）" + at};
                 return {"第1个存档旁边留有一份不完整的游戏，" + stays, "不完整的那份游戏" + at};
@@ -240,23 +274,26 @@ TEST(Saves, AClearingCutShortIsToldForWhatItLeft) {
                 Setups::Launch();
                 EXPECT_FALSE(Files::Exists(replaced));
                 ASSERT_TRUE(ArchiveMgr::S->archiveMsgs[0]);
-                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, 777);
+                EXPECT_EQ(ArchiveMgr::S->archiveMsgs[0]->roleMoney, arriving);
                 const std::vector<std::string> copies = Beside(".replaced-");
-                ASSERT_EQ(copies.size(), kept ? 1U : 0U);
+                // A restore's own copy, kept before, and nothing more.
+                ASSERT_EQ(copies.size(), kept || way.restore ? 1U : 0U);
+                EXPECT_EQ(Occurrences(Player::Dump(), "已另存为"), static_cast<int>(copies.size()));
                 Player::ExpectAbsent("保存到一半");
-                if (!kept) {
-                    Player::ExpectAbsent("旁边留有");
-                    Player::ExpectAbsent("另存为");
-                    return;
+                if (way.restore) {
+                    EXPECT_EQ(copies, keptBefore);
+                    EXPECT_EQ(MoneyIn(Parent() + "/" + copies.front()), 777);
+                } else if (kept) {
+                    // Byte for byte what the removal left.
+                    EXPECT_EQ(Tree(Parent() + "/" + copies.front()), left);
                 }
-                // Byte for byte what the removal left.
-                EXPECT_EQ(Tree(Parent() + "/" + copies.front()), left);
-                Player::Expect(Utf8::Join(told(), "\n"));
+                if (!kept) Player::ExpectAbsent("旁边留有");
+                if (!copies.empty()) Player::Expect(Utf8::Join(told(), "\n"));
             }));
-            // Told apart at the next start, and then no more, once for each way it is told.
-            if (kept && toldUntilClosed.insert(told().front()).second) ExpectToldUntilClosed(told());
+            // Told again at the next start, and then no more, once for each way it is told.
+            if (!told().empty() && toldUntilClosed.insert(told().front()).second) ExpectToldUntilClosed(told());
         }
-        EXPECT_EQ(toldUntilClosed.size(), exchange ? 0U : 2U);
+        EXPECT_EQ(toldUntilClosed.size(), way.restore ? 1U : way.exchange ? 0U : 2U);
     }
 }
 
