@@ -142,8 +142,11 @@ TEST(WireScan, FitsWhatTheGameWritesAndRefusesTheRest) {
     EXPECT_EQ(WireScan::Fields(account.SerializeAsString(), RoleData::PublicData::default_instance()), 100U);
     EXPECT_TRUE(WireScan::Fits(account.SerializeAsString(), RoleData::PublicData::default_instance()));
     EXPECT_FALSE(WireScan::Fits(account.SerializeAsString(), Role()));
-    // A kind that the game's schema does not hold is refused, not guessed at.
-    EXPECT_FALSE(WireScan::Fits("", google::protobuf::FileDescriptorProto::default_instance()));
+    // A kind from outside the game's records is scanned by its own schema too: a schema file, its message and its name.
+    google::protobuf::FileDescriptorProto file;
+    file.add_message_type()->set_name("Tree");
+    EXPECT_EQ(WireScan::Fields(file.SerializeAsString(), google::protobuf::FileDescriptorProto::default_instance()),
+              2U);
 }
 
 // A record that holds itself, as none of the game's does yet, to show how deep the scan enters: `inner` nests it, and
