@@ -5,6 +5,7 @@
 #include "career/ceremony/E_Jiang.h"
 #include "career/letters/LetterManerge.h"
 #include "career/movie/DirectorChoosePanel.h"
+#include "career/movie/MovieSummaryPanel.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Probe.h"
 #include "home/encounters/QuickTimeEventPanel.h"
@@ -238,7 +239,7 @@ TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
 
 // What the player plays against the clock, and a one-time scene, stand still under the question, and back in the game
 // go on from where they were: the auction's hammer does not fall unseen, the signing's time and the timing pointer do
-// not run out, and neither the score nor the ceremony goes on to its end.
+// not run out, and neither the score, the ceremony nor the film's account goes on to its end.
 TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
     const struct {
         const char* name;
@@ -293,6 +294,18 @@ TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
              Player::Until("欢迎来到");
          },
          nullptr, "我们下次再见"},
+        {"the film's summary",
+         [] {
+             Setups::StartSerial();
+             Setups::DismissNotices();
+             RoleData::MovieData& movie = *RoleDataModel::Instance().GetBookData().mutable_moviedata();
+             *movie.mutable_curdirectordata() = *RoleDataModel::Instance().FindDirectorDataById(10001);
+             movie.set_curmoviebudget(1'000'000);
+             PanelMgr::Instance().OpenPanel<MovieSummaryPanel>(PanelParentType::None, 15'000'000,
+                                                               std::vector<AwardData>{});
+             Player::Wait(0.5F);
+         },
+         nullptr, "收下分成"},
     };
     for (const auto& play : plays) {
         SCOPED_TRACE(play.name);
