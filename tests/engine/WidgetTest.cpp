@@ -38,7 +38,7 @@ TEST_F(Widgets, AnOverlaySwallowsTapsExceptOnALiftedNode) {
     Node::Instantiate("Kit/Overlay");
     EXPECT_THROW(Player::Tap("btn_ok"), Player::Failure);
 
-    ok.Lift(11);
+    ok.Lift(Layer::Spotlight);
     Player::Tap("trans_content/btn_ok");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ok.WorldPosition(), place);

@@ -8,10 +8,12 @@
 namespace engine::Frame {
 
 // Advances everything by `seconds`, in this order: web replies, Start, Update, routines, timers, tweens, figures,
-// particles and scrolling, LateUpdate; then a requested scene is loaded and destroyed nodes are freed.
+// particles and scrolling, LateUpdate; then a requested scene is loaded and destroyed nodes are freed. What a hold
+// keeps still (see Stillness) is not advanced.
 void Step(float seconds);
 
-float Delta();  // Length of the present frame in seconds.
+// Length of the present frame in seconds: none for what stands still, which sees neither finger nor keys either.
+float Delta();
 double Time();  // Seconds stepped since the start.
 std::int64_t Count();
 
