@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "engine/core/Files.h"
@@ -27,6 +29,25 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
+// Once a window is open, Qt may end the process itself, from inside the main loop, with status 1: when it loses the
+// display. Its own words go only to the detailed log, so the terminal is told here, as the process ends, unless the
+// main loop came back.
+bool mainLoopReturned = false;
+
+extern "C" void TellAnEndFromOutside() {
+    if (mainLoopReturned) return;
+    const std::string remark = engine::Application::LastPlatformRemark();
+    fmt::print(stderr, "inkyears: the window system ended the game{}\n", remark.empty() ? "" : ": " + remark);
+}
+
+int RunWindow() {
+    std::atexit(TellAnEndFromOutside);
+    const int status = engine::Application::Run();
+    mainLoopReturned = true;
+    engine::Application::Shutdown();
+    return status;
+}
+
 // The data folder or the settings keep this launch from starting. It says why on standard error and, where there is a
 // display, on a window of its own: the window of a game already running closes by itself, any other waits for the
 // player. It leaves the folder alone: whatever the engine keeps goes into a scratch folder.
@@ -38,8 +59,7 @@ int TellRefused(const Refusal& refusal) {
     AlreadyOpen::holder = refusal.holder;
     StartRefused::reason = refusal.notice;
     engine::Scene::Load(refusal.alreadyOpen ? "AlreadyOpen" : "StartRefused");
-    engine::Application::Run();
-    engine::Application::Shutdown();
+    RunWindow();
     return status;
 }
 
@@ -64,7 +84,5 @@ int main(int argc, char** argv) {
     engine::SoundSource::OpenDevice();
 
     engine::Scene::Load(scene);
-    const int status = engine::Application::Run();
-    engine::Application::Shutdown();
-    return status;
+    return RunWindow();
 }

@@ -34,6 +34,7 @@ namespace {
 constexpr qreal wheelUnitsPerDegree = 6;
 
 Immortal<std::unique_ptr<Stage>> current;
+Immortal<std::string> lastRemark;
 
 // Hands the mouse to Pointer in place of Qt's own delivery, Escape and the close button to the game. Qt still searches
 // the items for one that wants each event of the platform, which comes accepted; one sent unaccepted, as the probe
@@ -91,6 +92,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         Log::Error("{}", message.section('\n', 0, 0).toStdString());
         std::_Exit(EXIT_FAILURE);
     }
+    if (!aboutAssets && (type == QtWarningMsg || type == QtCriticalMsg)) *lastRemark = message.toStdString();
     Log::Write(aboutAssets ? Log::Level::Defect : Log::Level::Info, message.toStdString());
 }
 
@@ -187,6 +189,10 @@ bool Stage::IsStarted() {
 
 void Stage::Close() {
     current->reset();
+}
+
+std::string Stage::LastRemark() {
+    return *lastRemark;
 }
 
 Stage::Stage(bool isHeadless)
