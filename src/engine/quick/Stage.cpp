@@ -13,6 +13,7 @@
 #include <clocale>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/device/Desktop.h"
@@ -127,6 +128,9 @@ bool HasHardwareOpenGL() {
 bool HasHardwareOpenGLApart(int& argumentCount, char** arguments) {
     const pid_t child = fork();
     if (child == 0) {
+        // The probe holds no share of the data folder's lock: were the game killed meanwhile, the next launch would
+        // find the folder held by a game that is gone.
+        FolderLock::Release();
         // The game itself tells of a missing display, once.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
             if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
