@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLockFile>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -61,6 +63,40 @@ std::string WithLine(const std::string& lock, size_t index, const std::string& l
     for (const std::string& each : lines) joined += each + "\n";
     return joined;
 }
+
+// A process that takes the data folder with `take` and holds it until it is killed.
+class Holder {
+public:
+    explicit Holder(const std::function<bool()>& take) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        process = ::fork();
+        if (process == 0) {
+            const char held = take() ? 'y' : 'n';
+            (void)::write(ready[1], &held, 1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char held = 'n';
+        EXPECT_EQ(::read(ready[0], &held, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(held, 'y') << "the holder could not take the folder";
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() { Kill(); }
+
+    void Kill() {
+        if (process <= 0) return;
+        ::kill(process, SIGKILL);
+        ::waitpid(process, nullptr, 0);
+        process = 0;
+    }
+
+private:
+    pid_t process = 0;
+};
 
 std::string ThisProcess() {
     return std::to_string(::getpid());
@@ -301,5 +337,55 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
         EXPECT_EQ(leftOver.outcome == Outcome::taken, !fs::exists(fs::symlink_status(path)));
         fs::permissions(folder, fs::perms::all);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    }
+}
+
+// Earlier versions of the game took the folder with Qt's lock file, in the same place and with the same lines, and may
+// still be played over it: a game of either kind keeps the other out while it runs, also from a user who may not
+// write its lock, and the lock that a game killed left is taken over by the other.
+TEST(FolderLock, EarlierVersionsAndThisOneKeepEachOtherOutAndTakeOverWhatTheOtherLeft) {
+    const std::string path = LockIn(Files::DataDir());
+    const std::function<bool()> thisVersion = [] {
+        return FolderLock::Take(Files::DataDir()).outcome == Outcome::taken;
+    };
+    // As they took it: a lock whose process is gone, or that no process holds natively, is removed and taken anew.
+    const std::function<bool()> anEarlierVersion = [path] {
+        static std::optional<QLockFile> lock;
+        lock.emplace(QString::fromStdString(path));
+        lock->setStaleLockTime(0);
+        return lock->tryLock(0) || (lock->removeStaleLockFile() && lock->tryLock(0));
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> holds;
+        std::function<bool()> takes;
+        bool asAnotherUser;
+    } cases[] = {
+        {"this version, then this version", thisVersion, thisVersion, false},
+        {"this version, then an earlier one", thisVersion, anEarlierVersion, false},
+        {"an earlier version, then this one", anEarlierVersion, thisVersion, false},
+        {"this version, then this one as a user who may not write the lock", thisVersion, thisVersion, true},
+        {"an earlier version, then this one as a user who may not write the lock", anEarlierVersion, thisVersion, true},
+    };
+    const bool asRoot = ::geteuid() == 0;
+    std::filesystem::permissions(Files::DataDir(), std::filesystem::perms::all);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Holder holder(each.holds);
+        const std::optional<std::string> held = Lock();
+        ASSERT_TRUE(held);
+        const auto taken = [&] {
+            return InAChild([&] {
+                ::alarm(20);
+                if (each.asAnotherUser && asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
+                return each.takes() ? 1 : 0;
+            });
+        };
+        EXPECT_EQ(taken(), 0) << "taken while a game holds it";
+        EXPECT_EQ(Lock(), held) << "the lock of a game that holds the folder was changed";
+        holder.Kill();
+        EXPECT_EQ(taken(), 1) << "the lock that a game killed left was not taken over";
+        EXPECT_NE(Lock(), held);
+        Files::Remove(path);
     }
 }
