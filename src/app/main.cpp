@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "app/CommandLine.h"
@@ -29,21 +31,21 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
-// Once a window is open, Qt may end the process itself, from inside the main loop, with status 1: when it loses the
-// display. Its own words go only to the detailed log, so the terminal is told here, as the process ends, unless the
-// main loop came back.
-bool mainLoopReturned = false;
+// Qt and the display's own library may end the process themselves with status 1, from inside the main loop or while
+// the window opens: when the display is lost. Their words go only to the detailed log, or say nothing of the game, so
+// the terminal is told here as the process ends, unless the launch came to its end by its own road. A child forked to
+// look at the machine's graphics tells nothing: the game does.
+bool endedByItsOwnRoad = false;
+pid_t launcher = 0;
 
 extern "C" void TellAnEndFromOutside() {
-    if (mainLoopReturned) return;
+    if (endedByItsOwnRoad || ::getpid() != launcher) return;
     const std::string remark = engine::Application::LastPlatformRemark();
     fmt::print(stderr, "inkyears: the window system ended the game{}\n", remark.empty() ? "" : ": " + remark);
 }
 
 int RunWindow() {
-    std::atexit(TellAnEndFromOutside);
     const int status = engine::Application::Run();
-    mainLoopReturned = true;
     engine::Application::Shutdown();
     return status;
 }
@@ -63,9 +65,7 @@ int TellRefused(const Refusal& refusal) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Launch(int argc, char** argv) {
     const auto line =
         CommandLine::Parse({argv + 1, argv + argc}, {"--data-dir", "--settings", "--scene"}, {"--help", "--version"});
     if (line.error) return Refuse(*line.error + " (see --help)");
@@ -85,4 +85,14 @@ int main(int argc, char** argv) {
 
     engine::Scene::Load(scene);
     return RunWindow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    launcher = ::getpid();
+    std::atexit(TellAnEndFromOutside);
+    const int status = Launch(argc, argv);
+    endedByItsOwnRoad = true;
+    return status;
 }
