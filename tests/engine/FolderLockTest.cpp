@@ -282,10 +282,11 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
          Outcome::leftOver, LeftOver::unremovable, "may not remove"},
         // Earlier versions mark their removal of a lock left over with a file beside it, and that one's removal with
         // another: whatever lies there is none of this launch's business.
-        {"a link where an earlier version marks its removal of the lock",
+        {"a link to a lock left over where an earlier version marks its removal of the lock",
          [&] {
              leftByRoot(path);
-             fs::create_symlink(folder + "/gone", path + ".rmlock");
+             leftByRoot(folder + "/elsewhere.lock");
+             fs::create_symlink(folder + "/elsewhere.lock", path + ".rmlock");
          },
          Outcome::taken, LeftOver::none, ""},
         {"a named pipe two removals deep",
