@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "engine/core/Files.h"
@@ -27,6 +31,25 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
+// Qt and the display's own library may end the process themselves with status 1, from inside the main loop or while
+// the window opens: when the display is lost. Their words go only to the detailed log, or say nothing of the game, so
+// the terminal is told here as the process ends, unless the launch came to its end by its own road. A child forked to
+// look at the machine's graphics tells nothing: the game does.
+bool endedByItsOwnRoad = false;
+pid_t launcher = 0;
+
+extern "C" void TellAnEndFromOutside() {
+    if (endedByItsOwnRoad || ::getpid() != launcher) return;
+    const std::string remark = engine::Application::LastPlatformRemark();
+    fmt::print(stderr, "inkyears: the window system ended the game{}\n", remark.empty() ? "" : ": " + remark);
+}
+
+int RunWindow() {
+    const int status = engine::Application::Run();
+    engine::Application::Shutdown();
+    return status;
+}
+
 // The data folder or the settings keep this launch from starting. It says why on standard error and, where there is a
 // display, on a window of its own: the window of a game already running closes by itself, any other waits for the
 // player. It leaves the folder alone: whatever the engine keeps goes into a scratch folder.
@@ -38,14 +61,11 @@ int TellRefused(const Refusal& refusal) {
     AlreadyOpen::holder = refusal.holder;
     StartRefused::reason = refusal.notice;
     engine::Scene::Load(refusal.alreadyOpen ? "AlreadyOpen" : "StartRefused");
-    engine::Application::Run();
-    engine::Application::Shutdown();
+    RunWindow();
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Launch(int argc, char** argv) {
     const auto line =
         CommandLine::Parse({argv + 1, argv + argc}, {"--data-dir", "--settings", "--scene"}, {"--help", "--version"});
     if (line.error) return Refuse(*line.error + " (see --help)");
@@ -64,7 +84,15 @@ int main(int argc, char** argv) {
     engine::SoundSource::OpenDevice();
 
     engine::Scene::Load(scene);
-    const int status = engine::Application::Run();
-    engine::Application::Shutdown();
+    return RunWindow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    launcher = ::getpid();
+    std::atexit(TellAnEndFromOutside);
+    const int status = Launch(argc, argv);
+    endedByItsOwnRoad = true;
     return status;
 }

@@ -105,6 +105,10 @@ int Run() {
     return QGuiApplication::exec();
 }
 
+std::string LastPlatformRemark() {
+    return Stage::LastRemark();
+}
+
 void Shutdown() {
     Files::FinishBackground();
     World::Close();
