@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/device/Application.h"
 #include "engine/device/Sound.h"
@@ -43,6 +48,23 @@ int TellRefused(const Refusal& refusal) {
     return status;
 }
 
+// Tests make every flush wait this many seconds, as on a slow disk, so as to see a save that the limit cuts short.
+void PretendSlowDisk() {
+    const char* seconds = std::getenv("INKYEARS_SLOW_DISK");
+    if (!seconds) return;
+    const std::chrono::duration<double> wait(std::max(0.0, std::strtod(seconds, nullptr)));
+    engine::Files::PretendSlowFlush(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+}
+
+// Whatever holds the game up when the system's end comes, the limit tells which data folder it was and lets go of it.
+void PrepareTheLimit() {
+    const std::string& folder = engine::Files::DataDir();
+    engine::Application::SayAtTheLimit(
+        fmt::format("inkyears: 游戏在退出信号后{}秒内没能结束，已强行退出。存档文件夹：{}",
+                    engine::Application::secondsToEnd, folder));
+    engine::Application::DeleteAtTheLimit(folder + "/" + engine::FolderLock::fileName);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +84,8 @@ int main(int argc, char** argv) {
     }
     if (const auto problem = engine::Application::OpenWindow("笔耕五年")) return Refuse(*problem);
     engine::SoundSource::OpenDevice();
+    PretendSlowDisk();
+    PrepareTheLimit();
 
     engine::Scene::Load(scene);
     const int status = engine::Application::Run();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/DataTable.h"
+#include "engine/core/Files.h"
+#include "engine/device/Application.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Http.h"
 #include "flow/clock/Main.h"
@@ -137,6 +139,11 @@ void Game::OnEndRequest() {
     Log::Info("{}要求退出，游戏时间{}年{}月{}日 {:02}:00", request == EndRequest::system ? "系统" : "关闭窗口",
               Main::Year(), Main::Moon, Main::Day, Main::TimeShow());
     if (request == EndRequest::system) {
+        // A save that outlasts the five-second limit is cut short: whoever ended the game hears which game it was.
+        engine::Application::SayAtTheLimit(fmt::format(
+            "inkyears: 第{}个存档在退出信号后{}秒内没能存完，游戏已强行退出；下次启动时，"
+            "这个存档仍是上次存完的进度。存档文件夹：{}",
+            ArchiveMgr::S->OpenArchiveNum + 1, engine::Application::secondsToEnd, engine::Files::DataDir()));
         // Nobody may see the notice of a failed save, so the terminal and the session's log are told too.
         if (!ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false)) {
             Log::Error("ending unsaved: the game could not be saved into {}: {}",
