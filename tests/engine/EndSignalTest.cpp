@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,27 +42,41 @@ struct Ended {
     double seconds = 0;
 };
 
+// This process's environment, with a headless window, no sound device, every line of the log, and every flush waiting
+// `flushSeconds`.
+std::vector<std::string> Environment(double flushSeconds) {
+    const std::vector<std::string> ours = {"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
+                                           "ALSOFT_DRIVERS=null", "INKYEARS_VERBOSE=1",
+                                           "INKYEARS_SLOW_DISK=" + std::to_string(flushSeconds)};
+    std::vector<std::string> environment = ours;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view named(*variable, std::string_view(*variable).find('=') + 1);
+        if (std::ranges::none_of(ours, [named](const std::string& our) { return our.starts_with(named); })) {
+            environment.emplace_back(*variable);
+        }
+    }
+    return environment;
+}
+
+// As execve takes them, ending in a null pointer.
+std::vector<char*> Pointers(const std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (const std::string& word : words) pointers.push_back(const_cast<char*>(word.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // The game itself (the tests run in the build folder), started afresh on the scene EndTrial in a data folder of its
 // own, headless, on a disk where every flush waits `flushSeconds`. Its standard error goes to a file.
-class Game {
+class GameProcess {
 public:
-    explicit Game(double flushSeconds, Launcher launcher = nullptr) {
+    explicit GameProcess(double flushSeconds, Launcher launcher = nullptr) {
         fs::create_directories(Data());
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-        for (const char* ours :
-             {"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software", "ALSOFT_DRIVERS=null", "INKYEARS_VERBOSE=1"}) {
-            environment.push_back(ours);
-        }
-        environment.push_back("INKYEARS_SLOW_DISK=" + std::to_string(flushSeconds));
         const std::vector<std::string> line = {"./inkyears", "--data-dir", Data(), "--scene", "EndTrial"};
+        const std::vector<std::string> environment = Environment(flushSeconds);
         // Made before the fork: the child of a process with threads may only make async-signal-safe calls.
-        std::vector<char*> arguments;
-        for (const std::string& word : line) arguments.push_back(const_cast<char*>(word.c_str()));
-        arguments.push_back(nullptr);
-        std::vector<char*> variables;
-        for (const std::string& variable : environment) variables.push_back(const_cast<char*>(variable.c_str()));
-        variables.push_back(nullptr);
+        const std::vector<char*> arguments = Pointers(line);
+        const std::vector<char*> variables = Pointers(environment);
         const std::string errors = Errors();
         const int said = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         process = ::fork();
@@ -73,9 +89,9 @@ public:
         }
         ::close(said);
     }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-    ~Game() {
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess() {
         if (process <= 0 || ended) return;
         ::kill(process, SIGKILL);
         ::waitpid(process, nullptr, 0);
@@ -140,7 +156,7 @@ TEST(EndSignals, MoreSignalsWhileTheGameSavesWaitForTheSave) {
         {SIGTERM, SIGTERM}, {SIGTERM, SIGINT}, {SIGINT, SIGINT, SIGINT}, {SIGHUP, SIGTERM, SIGHUP, SIGTERM, SIGINT}};
     for (const std::vector<int>& signals : rows) {
         SCOPED_TRACE(::testing::PrintToString(signals));
-        Game game(0.4);
+        GameProcess game(0.4);
         ASSERT_TRUE(game.AwaitReady()) << game.Said();
         const Clock::time_point first = Clock::now();
         for (const int signal : signals) {
@@ -166,7 +182,7 @@ TEST(EndSignals, TheGameEndsWithTheStatusItSet) {
     };
     for (const Row& row : {Row{"kept", false, "status 0"}, Row{"not kept", true, "status 1"}}) {
         SCOPED_TRACE(row.name);
-        Game game(0);
+        GameProcess game(0);
         if (row.keptFileBlocked) fs::create_directories(game.Data() + "/" + EndTrial::keptFile + "/in-the-way");
         ASSERT_TRUE(game.AwaitReady()) << game.Said();
         game.Signal(SIGTERM);
@@ -193,8 +209,9 @@ TEST(EndSignals, TheLimitCountsFromTheFirstSignalAndIsTold) {
     };
     // All at once, since each takes the whole limit; a flush far longer than the limit never finishes.
     constexpr double neverFlushes = 60;
-    std::vector<std::unique_ptr<Game>> games;
-    for (const auto& [name, launcher] : launchers) games.push_back(std::make_unique<Game>(neverFlushes, launcher));
+    std::vector<std::unique_ptr<GameProcess>> games;
+    for (const auto& [name, launcher] : launchers)
+        games.push_back(std::make_unique<GameProcess>(neverFlushes, launcher));
     for (const auto& game : games) ASSERT_TRUE(game->AwaitReady()) << game->Said();
     const Clock::time_point first = Clock::now();
     for (const auto& game : games) game->Signal(SIGTERM);
@@ -204,7 +221,7 @@ TEST(EndSignals, TheLimitCountsFromTheFirstSignalAndIsTold) {
     for (const auto& game : games) ends.push_back(game->AwaitEnd(first, std::chrono::seconds(12)));
     for (size_t i = 0; i < games.size(); ++i) {
         SCOPED_TRACE(launchers[i].first);
-        const Game& game = *games[i];
+        const GameProcess& game = *games[i];
         const Ended& end = ends[i];
         ASSERT_GE(end.seconds, 0) << "the game was never ended";
         EXPECT_EQ(StatusOf(end), "status " + std::to_string(engine::Application::limitExitStatus)) << game.Said();
