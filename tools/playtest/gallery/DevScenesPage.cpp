@@ -3,7 +3,7 @@
 #include "playtest/Player.h"
 
 GALLERY_PAGE(devscenes) {
-    for (const std::string scene : {"RankRace", "BiteMouse", "LianLianKan", "TimingTrial", "MotionTrial", "EndTrial"}) {
+    for (const std::string scene : {"RankRace", "BiteMouse", "LianLianKan", "TimingTrial", "MotionTrial"}) {
         Scene::Load(scene);
         Player::Wait(5.9F);
         if (scene == "TimingTrial") Player::Tap("开始");
