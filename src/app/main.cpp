@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
@@ -65,6 +67,21 @@ int TellRefused(const Refusal& refusal) {
     return status;
 }
 
+// Tests make every flush wait this many seconds, as on a slow disk, so as to see a save that the limit cuts short.
+void PretendSlowDisk() {
+    const char* seconds = std::getenv("INKYEARS_SLOW_DISK");
+    if (!seconds) return;
+    const std::chrono::duration<double> wait(std::max(0.0, std::strtod(seconds, nullptr)));
+    engine::Files::PretendSlowFlush(std::chrono::duration_cast<std::chrono::milliseconds>(wait));
+}
+
+// Whatever holds the game up when the system's end comes, the limit tells which data folder it was.
+void PrepareTheLimit() {
+    engine::Application::SayAtTheLimit(
+        fmt::format("inkyears: 游戏在退出信号后{}秒内没能结束，已强行退出。存档文件夹：{}",
+                    engine::Application::secondsToEnd, engine::Files::DataDir()));
+}
+
 int Launch(int argc, char** argv) {
     const auto line =
         CommandLine::Parse({argv + 1, argv + argc}, {"--data-dir", "--settings", "--scene"}, {"--help", "--version"});
@@ -82,6 +99,8 @@ int Launch(int argc, char** argv) {
     }
     if (const auto problem = engine::Application::OpenWindow("笔耕五年")) return Refuse(*problem);
     engine::SoundSource::OpenDevice();
+    PretendSlowDisk();
+    PrepareTheLimit();
 
     engine::Scene::Load(scene);
     return RunWindow();

@@ -33,6 +33,7 @@ thread_local bool lastErrorIsPermission = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 std::atomic<int> exchangeFault = 0;  // What renameat2 is taken to answer; 0 where it is asked.
+std::atomic<std::chrono::milliseconds> flushWait{};
 
 // Whether renameat2 failed because the file system (or the kernel) cannot exchange two folders at all, rather than
 // for a reason that stepping the old folder aside would run into as well.
@@ -151,6 +152,7 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush, b
         if (written <= 0) break;
         bytes.remove_prefix(static_cast<size_t>(written));
     }
+    if (flush && bytes.empty()) std::this_thread::sleep_for(flushWait.load());
     const bool whole = (bytes.empty() && (!flush || ::fdatasync(file) == 0)) || Fail(path, std::strerror(errno));
     return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
 }
@@ -445,6 +447,10 @@ void PretendExchangeUnsupported(bool pretend) {
 
 void PretendExchangeFails(int error) {
     exchangeFault = error;
+}
+
+void PretendSlowFlush(std::chrono::milliseconds wait) {
+    flushWait = wait;
 }
 
 void SetGate(std::function<bool(const std::string&)> newGate) {

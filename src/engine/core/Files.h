@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -79,5 +80,7 @@ void PretendExchangeUnsupported(bool pretend);
 // For tests: ReplaceFolder takes it that exchanging the two folders failed with this error number, as renameat2 answers
 // on some file systems (EINVAL where the file system lacks the flag, EOPNOTSUPP, ENOSYS); 0 exchanges as usual.
 void PretendExchangeFails(int error);
+// For tests: every flush waits this long first, as on a slow disk; zero flushes at the disk's own pace.
+void PretendSlowFlush(std::chrono::milliseconds wait);
 
 }  // namespace engine::Files
