@@ -61,9 +61,13 @@ std::string ReadFile(const std::string& path);
 // replaced or deleted that the game could not read first. Answers whether `but` is there but cannot be read as a file:
 // a folder, or a file this user may not read.
 bool RequireReadable(const std::string& folder, const char* but = nullptr);
-// The file system's last error for the player, led by "磁盘空间不足" when the disk is full and by "没有权限" when the
-// rights of this user forbid it.
+// The file system's last error, led by "磁盘空间不足" when the disk is full and by "没有权限" when the rights of this
+// user forbid it, then the file and the system's own words, which are the cause that a report needs.
 std::string LastFailure();
+// A failure's text as the player is told it: the files and the system's words below the data folder, which are the
+// game's own business and belong in the log, are left out, so that "没有权限：<file>: <words>" reads "没有权限". A line
+// that was nothing else reads as a failure to read or write the save's files.
+std::string ForPlayer(std::string failure);
 // Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
 
