@@ -736,7 +736,7 @@ private:
     }
 
     // The money is the saved money, which the slot shows. A career that went broke may have earned or spent since its
-    // last save, at 8 o'clock: the money in play then follows at the end, as `moneyInPlay`.
+    // last save, at 8 o'clock: the money in play then follows it, as `moneyInPlay`.
     nlohmann::ordered_json Result() const {
         const auto& role = RoleDataModel::Instance().GetRoleInfo();
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -745,17 +745,17 @@ private:
                                       {"books", role.summarydata().booktotalnum()},
                                       {"stars", role.summarydata().totalstarnum()},
                                       {"slot", saved.archiveNum + 1},
-                                      {"money", saved.roleMoney},
-                                      {"fans", static_cast<std::int64_t>(Role::Fans)},
-                                      {"seconds", Rounded(seconds, 10)},
-                                      {"videos", videos},
-                                      {"milestones", milestones},
-                                      {"years", years},
-                                      {"stepMsYear1", Rounded(stepMs.front(), 1000)},
-                                      {"stepMsYear5", Rounded(stepMs.back(), 1000)},
-                                      {"stepMedianMsYear1", Rounded(stepMedianMs.front(), 1000)},
-                                      {"stepMedianMsYear5", Rounded(stepMedianMs.back(), 1000)}};
+                                      {"money", saved.roleMoney}};
         if (saved.roleMoney != Main::Money()) result["moneyInPlay"] = Main::Money();
+        result["fans"] = static_cast<std::int64_t>(Role::Fans);
+        result["seconds"] = Rounded(seconds, 10);
+        result["videos"] = videos;
+        result["milestones"] = milestones;
+        result["years"] = years;
+        result["stepMsYear1"] = Rounded(stepMs.front(), 1000);
+        result["stepMsYear5"] = Rounded(stepMs.back(), 1000);
+        result["stepMedianMsYear1"] = Rounded(stepMedianMs.front(), 1000);
+        result["stepMedianMsYear5"] = Rounded(stepMedianMs.back(), 1000);
         return result;
     }
 
