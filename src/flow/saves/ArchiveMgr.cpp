@@ -453,7 +453,8 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
         } catch (const SaveError& error) {
             Log::Error("无法整理{}：{}", folder, error.what());
             told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，整理{}失败：{}", slot,
-                                       folder.substr(folder.find_last_of('/') + 1), error.what()));
+                                       folder.substr(folder.find_last_of('/') + 1),
+                                       SlotFolder::ForPlayer(error.what())));
         }
     }
     if (std::optional<std::string> download = SaveTransfer::FinishInterrupted()) {
@@ -519,7 +520,7 @@ void ArchiveMgr::WarnOfDamage() const {
     for (int i = 0; i < slotCount; ++i) {
         if (unreadable[i].empty()) continue;
         closed.push_back(std::to_string(i + 1));
-        why.push_back(fmt::format("第{}个存档：{}", i + 1, unreadable[i]));
+        why.push_back(fmt::format("第{}个存档：{}", i + 1, SlotFolder::ForPlayer(unreadable[i])));
     }
     if (!closed.empty())
         Warn(fmt::format("第{}个存档无法读取，游戏不会改动或占用它。\n{}\n请检查存档文件夹的权限。",
@@ -530,11 +531,11 @@ void ArchiveMgr::WarnOfDamage() const {
     for (int i = 0; i < slotCount; ++i) {
         if (!damaged[i]) continue;
         numbers.push_back(std::to_string(i + 1));
-        reasons.push_back(fmt::format("第{}个存档：{}", i + 1, damage[i]));
+        reasons.push_back(fmt::format("第{}个存档：{}", i + 1, SlotFolder::ForPlayer(damage[i])));
         slot = i;
     }
     // One slot needs no number before its reason, and the backup's hint can name it.
-    if (reasons.size() == 1) reasons[0] = damage[*slot];
+    if (reasons.size() == 1) reasons[0] = SlotFolder::ForPlayer(damage[*slot]);
     if (numbers.size() > 1) slot.reset();
     if (!numbers.empty())
         Warn(fmt::format("第{}个存档已损坏，无法读取。\n{}\n其他存档不受影响。{}", Utf8::Join(numbers, "、"),
@@ -693,7 +694,7 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
                             : dynamic_cast<const ChangedOutside*>(&error) ? "在游戏之外被改动过"
                                                                           : "已损坏";
         return Warn(fmt::format("备用存档{}，无法恢复。\n第{}个存档保持原样。\n{}", state, shownNumber,
-                                Text::Escape(error.what())));
+                                Text::Escape(SlotFolder::ForPlayer(error.what()))));
     }
     if (!listFault.empty() && !listGivenUp) {
         const bool listThere = backup.contains(finishedFile);
@@ -737,7 +738,7 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
         dropCopies();
         Log::Error("{}失败：{}", setting, error.what());
         Warn(fmt::format("{}失败，\n备用存档没有恢复，第{}个存档保持原样。\n{}", setting, shownNumber,
-                         Text::Escape(error.what())));
+                         Text::Escape(SlotFolder::ForPlayer(error.what()))));
         return false;
     }
     if (giveUpList) {

@@ -250,6 +250,12 @@ std::string ForPlayer(std::string failure) {
     return failure;
 }
 
+std::string TellLastFailure() {
+    const std::string failure = LastFailure();
+    Log::Error("{}", failure);
+    return ForPlayer(failure);
+}
+
 void Require(bool succeeded) {
     if (!succeeded) throw SaveError(LastFailure());
 }

@@ -64,10 +64,12 @@ bool RequireReadable(const std::string& folder, const char* but = nullptr);
 // The file system's last error, led by "磁盘空间不足" when the disk is full and by "没有权限" when the rights of this
 // user forbid it, then the file and the system's own words, which are the cause that a report needs.
 std::string LastFailure();
-// A failure's text as the player is told it: the files and the system's words below the data folder, which are the
-// game's own business and belong in the log, are left out, so that "没有权限：<file>: <words>" reads "没有权限". A line
-// that was nothing else reads as a failure to read or write the save's files.
+// A failure's text as the player is told it. Each path below the data folder, with the system's words after it to the
+// end of its line, is for the log alone and is left out: "没有权限：<path>: <words>" reads "没有权限", and a line that
+// held nothing else reads "存档文件读写失败".
 std::string ForPlayer(std::string failure);
+// LastFailure in the player's words, having logged it whole. On the main thread only, as the log is.
+std::string TellLastFailure();
 // Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
 

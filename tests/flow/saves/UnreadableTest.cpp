@@ -159,21 +159,21 @@ TEST(Saves, WhatThePlayerMayNotReadIsRefusedByNameAndLeftAlone) {
     const std::string sixth = PathConstant::GetArchiveSavePath(5);
     const std::string account = PathConstant::GetPublicDataPath();
     const std::vector<Lock> locks{
-        {"the slot folders", {first, sixth}, "archives_0：没有权限", "archives_5：没有权限："},
+        {"the slot folders", {first, sixth}, "archives_0：没有权限", "archives_5：没有权限"},
         {"the person files",
          {first + "/" + personFile, sixth + "/" + personFile},
          "JsonPerson.json：没有权限",
-         "JsonPerson.json：没有权限："},
+         "JsonPerson.json：没有权限"},
         {"the summaries",
          {first + "/" + summaryFile, sixth + "/" + summaryFile},
          "ArchiveMsg.json：没有权限",
-         "ArchiveMsg.json：没有权限：",
+         "ArchiveMsg.json：没有权限",
          true,
          true},
         {"the account",
          {account},
-         "公共数据（成就、金手指等）的文件PublicData无法读取：\n没有权限：",
-         "没有权限：" + account,
+         "公共数据（成就、金手指等）的文件PublicData无法读取：\n没有权限",
+         "PublicData：没有权限",
          false},
     };
     const std::map<std::string, std::string> whole = Disk();
@@ -284,7 +284,7 @@ TEST(Saves, ABackupThatThePlayerMayNotReadRestoresNothing) {
         ASSERT_TRUE(BecomeNobody());
         Setups::Launch();
         ArchiveMgr::S->RestoreArchive(1);
-        Player::Until("备用存档无法读取，无法恢复。\n第1个存档保持原样。\nrestoredArchives：没有权限：");
+        Player::Until("备用存档无法读取，无法恢复。\n第1个存档保持原样。\nrestoredArchives：没有权限");
     }));
     EXPECT_EQ(Disk(), before);
 }
