@@ -409,6 +409,7 @@ TEST(Saves, AFileInASlotsPlaceIsNamedAndLeftAlone) {
         ArchiveMgr::S->DeltArchive(1);
         Player::Until("删除存档失败");
         Player::Expect("archives_1：不是文件夹");
+        Player::Expect("出错的存档：第2个存档");
         CloseDialogs();
         BeginNewGame("新来的");
         EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 2);
