@@ -31,6 +31,8 @@ thread_local bool lastErrorIsPermission = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 std::atomic<int> exchangeFault = 0;  // What renameat2 is taken to answer; 0 where it is asked.
+std::mutex flushWatchLock;
+std::function<void(const std::string&)> flushWatch;
 
 // Whether renameat2 failed because the file system (or the kernel) cannot exchange two folders at all, rather than
 // for a reason that stepping the old folder aside would run into as well.
@@ -45,6 +47,11 @@ bool Fail(const std::string& path, const std::string& reason) {
     lastErrorIsPermission =
         reason == std::strerror(EACCES) || reason == std::strerror(EPERM) || reason == std::strerror(EROFS);
     return false;
+}
+
+void TellFlushed(const std::string& path) {
+    const std::scoped_lock lock(flushWatchLock);
+    if (flushWatch) flushWatch(path);
 }
 
 bool Allowed(const std::string& path) {
@@ -149,7 +156,12 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush, b
         if (written <= 0) break;
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    const bool whole = (bytes.empty() && (!flush || ::fdatasync(file) == 0)) || Fail(path, std::strerror(errno));
+    bool whole = bytes.empty();
+    if (whole && flush) {
+        whole = ::fdatasync(file) == 0;
+        if (whole) TellFlushed(path);
+    }
+    if (!whole) Fail(path, std::strerror(errno));
     return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
 }
 
@@ -353,6 +365,11 @@ void PretendExchangeUnsupported(bool pretend) {
 
 void PretendExchangeFails(int error) {
     exchangeFault = error;
+}
+
+void WatchFlushes(std::function<void(const std::string&)> watch) {
+    const std::scoped_lock lock(flushWatchLock);
+    flushWatch = std::move(watch);
 }
 
 void SetGate(std::function<bool(const std::string&)> newGate) {

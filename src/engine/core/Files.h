@@ -64,6 +64,9 @@ void FinishBackground();
 // For tests: asked before every changing operation, which fails when the answer is false. Setting one waits for the
 // background.
 void SetGate(std::function<bool(const std::string& path)> gate);
+// For tests: told of each file that Write has flushed to the disk, by the name it is written under before it takes its
+// own (the path with ".part" after it). None stops the telling.
+void WatchFlushes(std::function<void(const std::string& path)> watch);
 // For tests: ReplaceFolder behaves as on a file system that cannot exchange two folders.
 void PretendExchangeUnsupported(bool pretend);
 // For tests: ReplaceFolder takes it that exchanging the two folders failed with this error number, as renameat2 answers
