@@ -252,13 +252,12 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
 std::optional<std::string> Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
-    // Each file is hashed once, for the seal, and the check below takes the same digests.
-    const SaveDigests::Sealing sealing = SaveDigests::SealFiles(save.summary, files);
-    files[SlotFolder::summaryFile] = sealing.summary;
-    // Nothing is put in place that continuing would not take whole, or that would not read back.
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false, false, &sealing);
+    // Nothing is put in place that continuing would not take whole. The summary is sealed once the files are judged,
+    // each file hashed once, and the seal made here is trusted as it is: the digests it lists are these very files'.
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
     verdict->Require(SlotVerdict::Road::SaveOver);
+    files[SlotFolder::summaryFile] = SaveDigests::SealFiles(save.summary, files);
     // Nor does it replace what it could not read.
     const bool summaryInTheWay = SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
     std::optional<std::string> summaryAside;

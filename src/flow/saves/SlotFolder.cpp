@@ -301,12 +301,6 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
 }
 
 bool RequireReadable(const std::string& folder, const char* but) {
-    // Nearly always one listing shows the whole of it readable; otherwise each step is looked at, to name what fails.
-    const Files::ReadableLook look = Files::LookForUnreadable(folder, but ? but : "");
-    if (look.listed) {
-        if (!look.unreadable.empty()) RefuseUnreadable(folder + "/" + look.unreadable);
-        return look.butUnreadable;
-    }
     RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     for (const std::string& name : Files::List(folder)) {

@@ -104,6 +104,7 @@ struct Lock {
     std::string toldOfSixth;         // In the refusal of a download into slot 6.
     bool ofSlots = true;             // Of the slots; else of the account, which neither a restore nor a deletion reads.
     bool listed = false;             // Its slots are still listed, by summaries rebuilt from their games.
+    bool listable = false;           // Folders that the player may list but not enter.
 };
 
 // As the player, from the title: every road to the locked files, and a new game last.
@@ -160,6 +161,11 @@ TEST(Saves, WhatThePlayerMayNotReadIsRefusedByNameAndLeftAlone) {
     const std::string account = PathConstant::GetPublicDataPath();
     const std::vector<Lock> locks{
         {"the slot folders", {first, sixth}, "archives_0：没有权限", "archives_5：没有权限"},
+        {.what = "the slot folders, listed but not entered",
+         .files = {first, sixth},
+         .told = "archives_0：没有权限",
+         .toldOfSixth = "archives_5：没有权限",
+         .listable = true},
         {"the person files",
          {first + "/" + personFile, sixth + "/" + personFile},
          "JsonPerson.json：没有权限",
@@ -180,6 +186,10 @@ TEST(Saves, WhatThePlayerMayNotReadIsRefusedByNameAndLeftAlone) {
     for (const Lock& lock : locks) {
         SCOPED_TRACE(lock.what);
         HandOverBut(lock.files);
+        // Still root's, but anyone may list them.
+        if (lock.listable) {
+            for (const std::string& path : lock.files) ASSERT_EQ(::chmod(path.c_str(), 0704), 0) << path;
+        }
         const std::map<std::string, std::string> before = Disk();
         ASSERT_TRUE(Process::RunApart([&lock] { TakeEveryRoad(lock); }));
         const std::map<std::string, std::string> after = Disk();
