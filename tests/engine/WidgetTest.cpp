@@ -63,8 +63,8 @@ TEST_F(Widgets, ASceneOnItsWayOutTakesNoMoreTaps) {
         engine::Probe::Press(place);
         engine::Probe::Release(place);
     }
+    Player::Wait(0.1F);
     EXPECT_EQ(clicks, 1);
-    Player::Step();
     EXPECT_EQ(Scene::Name(), "WidgetKit");
 }
 
