@@ -48,6 +48,7 @@ void Taps(std::string argument) {
 void RunCommand(const std::string& verb, const std::string& argument) {
     static const std::map<std::string, void (*)(std::string)> commands = {
         {"tap", [](std::string name) { Player::Tap(name); }},
+        {"click", [](std::string name) { Player::Tap(name, Player::Press::withinAFrame); }},
         {"doubletap", [](std::string name) { Player::DoubleTap(name); }},
         {"taps", Taps},
         {"hold", Hold},

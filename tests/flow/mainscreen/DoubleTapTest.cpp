@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -121,24 +122,25 @@ std::set<int> FinishedSteps() {
     return ids;
 }
 
-// The first book by the finger, with every control it points at tapped twice in a row: no window opens twice,
-// something can always be tapped, and the tutorial goes on to the end of the first book as it does by single taps.
-TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
+// The first book by the finger, with every control it points at tapped twice in a row, or clicked once or twice so
+// quickly that each press and release come within one frame: no window opens twice, something can always be tapped,
+// and the tutorial goes on to the end of the first book as it does by single taps.
+void PlayTheFirstBookByTheFinger(const std::function<void(Node)>& touch) {
     Scene::Load("Start");
     for (const char* steps : {"login", "new-game", "create-role"}) {
         Script::RunFile(fmt::format("{}/tests/play/steps/{}.play", INKYEARS_SOURCE_DIR, steps));
     }
     static constexpr int lastStepOfTheFirstBook = 10008;  // Going out for inspiration.
     const auto done = [] { return FinishedSteps().contains(lastStepOfTheFirstBook); };
-    int doubleTaps = 0;
+    int touches = 0;
     for (int still = 0; !done() && still < 600;) {
         const NewGuideCanvas* overlay = NewGuideManager::Instance().newGuideCanvas.Get();
         const size_t before = FinishedSteps().size();
         if (overlay && !overlay->TipText().empty()) {
             const Node target = overlay->Target();
             SCOPED_TRACE(target ? target.Path() : overlay->TipText());
-            target ? Player::DoubleTap(target) : Player::DoubleTapAt({0, 0});
-            ++doubleTaps;
+            touch(target);
+            ++touches;
             Player::Wait(1);
             for (const auto& [path, count] : OpenWindows()) EXPECT_EQ(count, 1) << path;
             EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
@@ -154,7 +156,25 @@ TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
         still = FinishedSteps().size() == before ? still + 1 : 0;
     }
     EXPECT_TRUE(done()) << "the tutorial stood still at\n" << Player::Dump();
-    EXPECT_GE(doubleTaps, 15) << "the first book points at some twenty controls";
+    EXPECT_GE(touches, 15) << "the first book points at some twenty controls";
+}
+
+TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
+    PlayTheFirstBookByTheFinger([](Node target) { target ? Player::DoubleTap(target) : Player::DoubleTapAt({0, 0}); });
+}
+
+TEST(DoubleTap, ByQuickClicksOnEachControlTheTutorialPointsAtGoesOnByOneStep) {
+    constexpr Player::Press quick = Player::Press::withinAFrame;
+    PlayTheFirstBookByTheFinger([](Node target) {
+        target ? Player::DoubleTap(target, Player::frameSeconds, quick)
+               : Player::DoubleTapAt({0, 0}, Player::frameSeconds, quick);
+    });
+}
+
+TEST(QuickClicks, OnEachControlTheTutorialPointsAtGoOnByOneStep) {
+    PlayTheFirstBookByTheFinger([](Node target) {
+        target ? Player::Tap(target, Player::Press::withinAFrame) : Player::TapAt({0, 0}, Player::Press::withinAFrame);
+    });
 }
 
 // Presses in a row on a control that stays count each, however quick, as slow taps do: the arrows that page through

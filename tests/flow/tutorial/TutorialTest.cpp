@@ -244,7 +244,8 @@ TEST(Tutorial, AReloadOfTheSceneTakesTheOverlayAndItsStopWithIt) {
 }
 
 // Each step of a built screen, as the game brings it: its finger lands on a control that a tap reaches above the
-// shade, and that tap ends the step.
+// shade, and that tap ends the step, whether the finger stays down a frame or the press and release come within one,
+// as a quick click's do, which also does what the control does before the step sees it.
 TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
     const auto draftDone = [] {
         Setups::StartDraft();
@@ -317,6 +318,8 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
          }},
     };
     for (const auto& [id, setUp, tapBeside] : steps) {
+      for (const Player::Press press : {Player::Press::forAFrame, Player::Press::withinAFrame}) {
+        SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
         SCOPED_TRACE(static_cast<int>(id));
         Setups::StartRole();
         setUp();
@@ -339,11 +342,12 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
                 EXPECT_TRUE(reached.starts_with(target.Path())) << target.Path() << " is covered by " << reached;
             }
             // A tip without a finger asks only for a tap.
-            target && !tapBeside ? Player::Tap(target) : Player::TapAt({0, 0});
+            target && !tapBeside ? Player::Tap(target, press) : Player::TapAt({0, 0}, press);
             Player::Wait(0.1F);
         }
         EXPECT_EQ(Status(id), 2);
         FlowTest::SaveAndQuit();
+      }
     }
 }
 
