@@ -73,8 +73,16 @@ bool CloseAllBut(const Windows& before) {
     return OpenWindows() == before;
 }
 
+// Taps with the finger down for a frame, and clicks whose press and release come within one.
+constexpr Player::Press presses[] = {Player::Press::forAFrame, Player::Press::withinAFrame};
+
+std::string Named(Player::Press press) {
+    return press == Player::Press::forAFrame ? "taps" : "clicks";
+}
+
 // A double tap on each control of the main screen does what one tap does, however quick: the same windows open, none
-// of them twice, something on top can be tapped, and once they are closed the main screen takes taps again.
+// of them twice, something on top can be tapped, and once they are closed the main screen takes taps again. So do
+// quick clicks, one or two.
 void DoubleTapEachControl(const std::set<std::string>& leftOut = {}) {
     Player::Wait(1);
     PanelMgr::Instance().AddBlockTimeFlowCount();  // The clock stands, so that no rent day or night comes between.
@@ -89,15 +97,22 @@ void DoubleTapEachControl(const std::set<std::string>& leftOut = {}) {
         ASSERT_TRUE(CloseAllBut(before)) << "after one tap:\n" << Player::Dump();
         if (!Player::CanTap(path)) continue;  // It put its page away.
 
+        Player::Tap(path, Player::Press::withinAFrame);
+        Player::Wait(1);
+        EXPECT_EQ(Opened(before), once) << "a quick click";
+        ASSERT_TRUE(CloseAllBut(before)) << "after a quick click:\n" << Player::Dump();
         // The second half in the same frame, in the next, and while a window still opens.
-        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
-            SCOPED_TRACE(gap);
-            Player::DoubleTap(path, gap);
-            Player::Wait(1);
-            EXPECT_EQ(Opened(before), once);
-            EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
-            ASSERT_TRUE(CloseAllBut(before)) << "after a double tap:\n" << Player::Dump();
-            ASSERT_TRUE(Player::CanTap(path)) << Player::Dump();
+        for (const Player::Press press : presses) {
+            SCOPED_TRACE(Named(press));
+            for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+                SCOPED_TRACE(gap);
+                Player::DoubleTap(path, gap, press);
+                Player::Wait(1);
+                EXPECT_EQ(Opened(before), once);
+                EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
+                ASSERT_TRUE(CloseAllBut(before)) << "after a double tap:\n" << Player::Dump();
+                ASSERT_TRUE(Player::CanTap(path)) << Player::Dump();
+            }
         }
     }
 }
@@ -177,8 +192,8 @@ TEST(QuickClicks, OnEachControlTheTutorialPointsAtGoOnByOneStep) {
     });
 }
 
-// Presses in a row on a control that stays count each, however quick, as slow taps do: the arrows that page through
-// the titles, and the clock's speed, which goes round X1, X2 and X4.
+// Presses in a row on a control that stays count each, however quick, as slow taps do, by taps or by clicks within
+// a frame: the arrows that page through the titles, and the clock's speed, which goes round X1, X2 and X4.
 TEST(QuickTaps, OnAPagerOrAStepperEachCount) {
     Setups::StartRole();
     PanelMgr::Instance().AddBlockTimeFlowCount();
@@ -186,20 +201,23 @@ TEST(QuickTaps, OnAPagerOrAStepperEachCount) {
     const auto shownTitle = [] { return Text(Scene::Find("txt_label")).Get(); };
     const auto speed = [] { return Text(Scene::Find("txtmesh_timeSpeed")).Get(); };
     ASSERT_EQ(speed(), "X1");
-    for (const float apart : {0.1F, 0.15F, 0.4F}) {
-        SCOPED_TRACE(apart);
-        Player::Tap("btn_headIcon");
-        ASSERT_EQ(shownTitle(), titles.at(0).title);
-        Player::Taps("btn_right", 3, apart);
-        EXPECT_EQ(shownTitle(), titles.at(3).title);
-        Player::Taps("btn_left", 2, apart);
-        EXPECT_EQ(shownTitle(), titles.at(1).title);
-        Player::Tap("btn_emptyClose");
+    for (const Player::Press press : presses) {
+        SCOPED_TRACE(Named(press));
+        for (const float apart : {0.1F, 0.15F, 0.4F}) {
+            SCOPED_TRACE(apart);
+            Player::Tap("btn_headIcon", press);
+            ASSERT_EQ(shownTitle(), titles.at(0).title);
+            Player::Taps("btn_right", 3, apart, press);
+            EXPECT_EQ(shownTitle(), titles.at(3).title);
+            Player::Taps("btn_left", 2, apart, press);
+            EXPECT_EQ(shownTitle(), titles.at(1).title);
+            Player::Tap("btn_emptyClose", press);
 
-        Player::Taps("btn_timeSpeed", 2, apart);
-        EXPECT_EQ(speed(), "X4");
-        Player::Taps("btn_timeSpeed", 1, apart);
-        EXPECT_EQ(speed(), "X1");
+            Player::Taps("btn_timeSpeed", 2, apart, press);
+            EXPECT_EQ(speed(), "X4");
+            Player::Taps("btn_timeSpeed", 1, apart, press);
+            EXPECT_EQ(speed(), "X1");
+        }
     }
 }
 
