@@ -245,7 +245,7 @@ TEST(Tutorial, AReloadOfTheSceneTakesTheOverlayAndItsStopWithIt) {
 
 // Each step of a built screen, as the game brings it: its finger lands on a control that a tap reaches above the
 // shade, and that tap ends the step, whether the finger stays down a frame or the press and release come within one,
-// as a quick click's do, which also does what the control does before the step sees it.
+// as a quick click's do.
 TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
     const auto draftDone = [] {
         Setups::StartDraft();
