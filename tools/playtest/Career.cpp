@@ -538,7 +538,7 @@ private:
 
     void TapNamed(const std::string& name) {
         Remember(name);
-        Player::Tap(name);
+        Player::Tap(name, options.press);
     }
 
     void Tap(const Probe::Control& control) {
@@ -550,13 +550,13 @@ private:
     }
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
-    static void Touch(const Probe::Control& control) {
+    void Touch(const Probe::Control& control) const {
         // A window may close by itself between a look and a touch (an auction ends, say): the finger finds nothing.
         if (!control.node.IsActiveInScene()) return PassTime(pauseAfterTouch);
         const Probe::Aim aim = Probe::Locate(control);
         if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", control.path, aim.problem));
         Probe::Press(*aim.position);
-        Player::Step();
+        if (options.press == Player::Press::forAFrame) Player::Step();
         Probe::Release(*aim.position);
         PassTime(pauseAfterTouch);
     }

@@ -23,6 +23,7 @@ std::int64_t count = 0;
 
 void Step(float seconds) {
     World& world = World::Instance();
+    Pointer::Instance().BeginFrame();
     delta = seconds;
     elapsed += seconds;
     ++count;
