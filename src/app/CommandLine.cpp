@@ -55,7 +55,7 @@ Refusal HeldElsewhere(const std::string& folder, const FolderLock::Result& lock)
 
 Refusal LeftOverLock(const FolderLock::Result& lock, const std::string& folder) {
     const std::string path = folder + "/" + FolderLock::fileName;
-    const std::string reason = "the data folder's lock is not a game's: " + lock.reason;
+    const std::string reason = "cannot take the data folder: " + lock.reason;
     switch (lock.leftOver) {
         case FolderLock::LeftOver::folder:
             return {.reason = reason,
@@ -67,11 +67,21 @@ Refusal LeftOverLock(const FolderLock::Result& lock, const std::string& folder) 
                     .notice = fmt::format("存档文件夹里的{}\n是一个指向不存在文件的链接：\n{}\n"
                                           "请删除这个链接后再启动游戏。",
                                           FolderLock::fileName, path)};
+        case FolderLock::LeftOver::link:
+            return {.reason = reason,
+                    .notice = fmt::format("存档文件夹里的{}是一个链接，\n不是游戏的锁文件：\n{}\n"
+                                          "请把它移走或删除后再启动游戏。",
+                                          FolderLock::fileName, path)};
         case FolderLock::LeftOver::notAFile:
             return {.reason = reason,
                     .notice = fmt::format("存档文件夹里的{}\n不是普通的文件，也不是游戏的锁文件：\n{}\n"
                                           "请把它移走或删除后再启动游戏。",
                                           std::filesystem::path(lock.place).filename().string(), lock.place)};
+        case FolderLock::LeftOver::unremovable:
+            return {.reason = reason,
+                    .notice = fmt::format("存档文件夹里的{}是已不在运行的游戏\n留下的，但没有权限删除它：\n{}\n"
+                                          "请用有权限的账户删除它后再启动游戏。",
+                                          FolderLock::fileName, path)};
         default:
             return {.reason = reason,
                     .notice = fmt::format("存档文件夹里的{}没有权限读取：\n{}\n"

@@ -15,6 +15,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stillness.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Figure.h"
 #include "engine/widgets/Image.h"
@@ -26,11 +27,12 @@ namespace Log = engine::Log;
 namespace Prefs = engine::Prefs;
 namespace Random = engine::Random;
 namespace Scene = engine::Scene;
+namespace Stillness = engine::Stillness;
 
 using engine::Action, engine::Lifetime, engine::Owner, engine::Ref;
 using engine::Align, engine::Color, engine::Rect, engine::Vec2;
 using engine::Button, engine::Input, engine::Scroll, engine::Slider, engine::Toggle;
-using engine::Component, engine::Node;
+using engine::Component, engine::Layer, engine::Node;
 using engine::Ease, engine::Timer, engine::Tween;
 using engine::Figure, engine::Image, engine::Particles, engine::Text;
 using engine::FixedStep, engine::NextFrame, engine::Routine, engine::RoutineHandle, engine::Seconds, engine::Until;

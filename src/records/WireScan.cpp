@@ -1,45 +1,22 @@
 #include "records/WireScan.h"
 
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/message_lite.h>
+#include <google/protobuf/message.h>
 
 #include <cstdint>
-#include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
-
-// The game's record schemas as protoc compiles them, embedded by the build.
-std::string_view RecordSchemas();
 
 namespace WireScan {
 namespace {
 
 using google::protobuf::Descriptor;
-using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 
 // The record reader enters records and groups this many levels below the outermost one, and gives up on the next.
 constexpr int deepest = 100;
 
 enum WireType : std::uint32_t { varint = 0, fixed64 = 1, delimited = 2, startGroup = 3, endGroup = 4, fixed32 = 5 };
-
-// The game's schemas, built once from the compiled set. Empty should the set not build, so that every record is then
-// refused rather than read unscanned.
-const DescriptorPool& Schemas() {
-    static const std::unique_ptr<const DescriptorPool> pool = [] {
-        auto built = std::make_unique<DescriptorPool>();
-        google::protobuf::FileDescriptorSet set;
-        const std::string_view compiled = RecordSchemas();
-        if (!set.ParseFromArray(compiled.data(), static_cast<int>(compiled.size()))) return built;
-        for (const google::protobuf::FileDescriptorProto& file : set.file()) {
-            if (!built->BuildFile(file)) return std::make_unique<DescriptorPool>();
-        }
-        return built;
-    }();
-    return *pool;
-}
 
 // The record that a field sent with this wire type holds, as the reader takes it: one declared as a record and sent
 // length-delimited, or declared as a group and sent as one. None for anything else, which the reader keeps as bytes.
@@ -138,9 +115,8 @@ std::size_t Fields(std::string_view bytes, const Descriptor& record) {
     return Scan(bytes).Run(record);
 }
 
-std::size_t Fields(std::string_view bytes, const google::protobuf::MessageLite& kind) {
-    const Descriptor* record = Schemas().FindMessageTypeByName(kind.GetTypeName());
-    return record ? Fields(bytes, *record) : std::numeric_limits<std::size_t>::max();
+std::size_t Fields(std::string_view bytes, const google::protobuf::Message& kind) {
+    return Fields(bytes, *kind.GetDescriptor());
 }
 
 }  // namespace WireScan

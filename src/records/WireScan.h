@@ -5,7 +5,7 @@
 
 namespace google::protobuf {
 class Descriptor;
-class MessageLite;
+class Message;
 }  // namespace google::protobuf
 
 // Reading a record builds far more than its bytes: an empty element of a repeated message takes two bytes in the file
@@ -22,9 +22,9 @@ namespace WireScan {
 // The fields that reading the bytes as a `record` could build: every field up to the end, or up to the first fault,
 // where the reader gives up, since it may have built all those before it found the fault.
 std::size_t Fields(std::string_view bytes, const google::protobuf::Descriptor& record);
-// The same for a record of the game's schema, such as RoleData::RoleInfo::default_instance(); more than mostFields for
-// a kind that the schema lacks.
-std::size_t Fields(std::string_view bytes, const google::protobuf::MessageLite& kind);
+// The same for a record of the kind's class, such as RoleData::RoleInfo::default_instance(), by the schema that protoc
+// compiles into that class: every kind carries its own, so there is none that cannot be scanned.
+std::size_t Fields(std::string_view bytes, const google::protobuf::Message& kind);
 
 // Ten times the largest record a whole five-year career has written, rounded up: its save held some 15,000 fields and
 // its account file under 200. A real record stays far below it, yet this many empty elements of a repeated message
@@ -32,7 +32,7 @@ std::size_t Fields(std::string_view bytes, const google::protobuf::MessageLite& 
 inline constexpr std::size_t mostFields = 200'000;
 
 // Whether a record from outside may be read as a `kind`: false when it holds more fields than mostFields.
-inline bool Fits(std::string_view bytes, const google::protobuf::MessageLite& kind) {
+inline bool Fits(std::string_view bytes, const google::protobuf::Message& kind) {
     return Fields(bytes, kind) <= mostFields;
 }
 

@@ -293,6 +293,32 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::List(Files::DataDir() + "/a").size(), 1U);
 }
 
+// A file is on the disk before it takes its name, so that a crash leaves either the old file or the whole new one,
+// whether its folder was there or had to be made first; only a file that is asked not to wait for the disk is not.
+TEST(Files, AWriteIsFlushedBeforeItTakesItsName) {
+    const std::string root = Files::DataDir();
+    struct Case {
+        const char* what;
+        std::string path;
+        bool flush;
+    };
+    const Case cases[] = {
+        {"in a folder that is there", root + "/there", true},
+        {"in a folder made for it", root + "/made/file", true},
+        {"in folders made for it, one in another", root + "/made/in/turn/file", true},
+        {"not to wait for the disk, in a folder made for it", root + "/unflushed/file", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> flushed;
+        Files::WatchFlushes([&flushed](const std::string& path) { flushed.push_back(path); });
+        EXPECT_TRUE(Files::Write(c.path, "bytes", c.flush));
+        Files::WatchFlushes({});
+        EXPECT_EQ(Files::Read(c.path), "bytes");
+        EXPECT_EQ(flushed, c.flush ? std::vector{c.path + ".part"} : std::vector<std::string>{});
+    }
+}
+
 // Removing takes a folder with all it holds, folders within it too, but never what a link in it, or the path itself as
 // a link, leads to; a missing path counts as removed.
 TEST(Files, RemovingNeverFollowsALink) {

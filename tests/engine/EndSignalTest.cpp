@@ -1,156 +1,234 @@
 #include <gtest/gtest.h>
 
-#include <poll.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <functional>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "devtools/trials/EndTrial.h"
+#include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/device/Application.h"
-#include "engine/device/Desktop.h"
+
+extern char** environ;
 
 namespace {
 
-namespace Desktop = engine::Desktop;
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-int ready[2] = {-1, -1};
+// What the scene says once its main loop runs, and so once the signals are watched.
+constexpr const char* readyLine = "退出试验：等待退出信号";
 
-// Says to the test that the main loop runs, and so that the signals are watched.
-class Running : public Component {
-    void Start() override {
-        const char running = 1;
-        (void)!::write(ready[1], &running, 1);
-    }
-};
+// How a launch was left before the game itself started: only calls that are safe between fork and exec.
+using Launcher = void (*)();
 
-// Takes every request to end and never ends by itself, as a game caught in a save that does not finish.
-class NeverEnds : public Running {
-    void Update() override { Desktop::TakeEndRequest(); }
-};
-
-// Saves for a while in the frame of the request, as the game does on the system's, and lets the request end it.
-class SavesThenEnds : public Running {
-    void Update() override {
-        if (Desktop::EndRequested() == Desktop::EndRequest::none) return;
-        std::this_thread::sleep_for(milliseconds(400));
-        const char saved = 2;
-        (void)!::write(ready[1], &saved, 1);
-    }
-};
-
-struct Launch {
-    pid_t process = -1;
-    int said = -1;  // What the launch tells the test.
-};
-
-// The main loop in a child process, with `game` in its scene, launched as `launcher` leaves it.
-template <class Game>
-Launch Start(const std::function<void()>& launcher = {}) {
-    EXPECT_EQ(::pipe(ready), 0);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ready[0]);
-        if (launcher) launcher();
-        Node::Create("game").Add<Game>();
-        const int status = engine::Application::Run();
-        ::_exit(status);
-    }
-    ::close(ready[1]);
-    Launch launch{.process = child, .said = ready[0]};
-    pollfd heard{.fd = launch.said, .events = POLLIN, .revents = 0};
-    char running = 0;
-    EXPECT_TRUE(::poll(&heard, 1, 20000) == 1 && ::read(launch.said, &running, 1) == 1) << "the launch did not run";
-    return launch;
-}
-
-// How the launch ended, within `limit`, and how long after `from`; it is killed when it outlives the limit.
+// How the game ended, and how long after a given moment; `seconds` is negative where it was killed for outliving the
+// time it was given.
 struct Ended {
     int status = 0;
     double seconds = 0;
 };
-Ended AwaitEnd(const Launch& launch, Clock::time_point from, std::chrono::seconds limit) {
-    Ended ended;
-    while (::waitpid(launch.process, &ended.status, WNOHANG) != launch.process) {
-        if (Clock::now() - from > limit) {
-            ::kill(launch.process, SIGKILL);
-            ::waitpid(launch.process, &ended.status, 0);
-            ended.seconds = -1;
-            return ended;
+
+// This process's environment, with a headless window, no sound device, every line of the log, and every flush waiting
+// `flushSeconds`.
+std::vector<std::string> Environment(double flushSeconds) {
+    const std::vector<std::string> ours = {"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
+                                           "ALSOFT_DRIVERS=null", "INKYEARS_VERBOSE=1",
+                                           "INKYEARS_SLOW_DISK=" + std::to_string(flushSeconds)};
+    std::vector<std::string> environment = ours;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view named(*variable, std::string_view(*variable).find('=') + 1);
+        if (std::ranges::none_of(ours, [named](const std::string& our) { return our.starts_with(named); })) {
+            environment.emplace_back(*variable);
         }
-        std::this_thread::sleep_for(milliseconds(10));
     }
-    ended.seconds = std::chrono::duration<double>(Clock::now() - from).count();
-    return ended;
+    return environment;
+}
+
+// As execve takes them, ending in a null pointer.
+std::vector<char*> Pointers(const std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (const std::string& word : words) pointers.push_back(const_cast<char*>(word.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The game itself (the tests run in the build folder), started afresh on the scene EndTrial in a data folder of its
+// own, headless, on a disk where every flush waits `flushSeconds`. Its standard error goes to a file.
+class GameProcess {
+public:
+    explicit GameProcess(double flushSeconds, Launcher launcher = nullptr) {
+        fs::create_directories(Data());
+        const std::vector<std::string> line = {"./inkyears", "--data-dir", Data(), "--scene", "EndTrial"};
+        const std::vector<std::string> environment = Environment(flushSeconds);
+        // Made before the fork: the child of a process with threads may only make async-signal-safe calls.
+        const std::vector<char*> arguments = Pointers(line);
+        const std::vector<char*> variables = Pointers(environment);
+        const std::string errors = Errors();
+        const int said = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        process = ::fork();
+        if (process == 0) {
+            ::dup2(said, STDOUT_FILENO);
+            ::dup2(said, STDERR_FILENO);
+            if (launcher) launcher();
+            ::execve(arguments[0], arguments.data(), variables.data());
+            ::_exit(127);
+        }
+        ::close(said);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess() {
+        if (process <= 0 || ended) return;
+        ::kill(process, SIGKILL);
+        ::waitpid(process, nullptr, 0);
+    }
+
+    std::string Data() const { return folder.Path() + "/data"; }
+    std::string Said() const { return engine::Files::Read(Errors()).value_or(""); }
+
+    // Waits for the main loop, within a bound.
+    bool AwaitReady() const {
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::seconds(60);) {
+            if (Said().find(readyLine) != std::string::npos) return true;
+            if (::waitpid(process, nullptr, WNOHANG) == process) return false;
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        return false;
+    }
+
+    void Signal(int signal) const { ::kill(process, signal); }
+
+    // How the game ended within `limit` of `from`; it is killed when it outlives the limit.
+    Ended AwaitEnd(Clock::time_point from, std::chrono::seconds limit) {
+        Ended end;
+        while (::waitpid(process, &end.status, WNOHANG) != process) {
+            if (Clock::now() - from > limit) {
+                ::kill(process, SIGKILL);
+                ::waitpid(process, &end.status, 0);
+                ended = true;
+                end.seconds = -1;
+                return end;
+            }
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        ended = true;
+        end.seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        return end;
+    }
+
+    std::optional<std::string> Kept() const { return engine::Files::Read(Data() + "/" + EndTrial::keptFile); }
+    bool Locked() const { return fs::exists(Data() + "/" + engine::FolderLock::fileName); }
+
+private:
+    std::string Errors() const { return folder.Path() + "/errors.txt"; }
+
+    engine::TemporaryFolder folder;
+    pid_t process = -1;
+    bool ended = false;
+};
+
+std::string StatusOf(const Ended& end) {
+    if (WIFEXITED(end.status)) return "status " + std::to_string(WEXITSTATUS(end.status));
+    if (WIFSIGNALED(end.status)) return "signal " + std::to_string(WTERMSIG(end.status));
+    return "?";
 }
 
 }  // namespace
 
 // However many of the ending signals come while the game saves, a few milliseconds apart or at once, the save finishes
-// and the game ends by itself.
+// and the game ends by itself, letting go of its folder.
 TEST(EndSignals, MoreSignalsWhileTheGameSavesWaitForTheSave) {
     const std::vector<std::vector<int>> rows = {
         {SIGTERM, SIGTERM}, {SIGTERM, SIGINT}, {SIGINT, SIGINT, SIGINT}, {SIGHUP, SIGTERM, SIGHUP, SIGTERM, SIGINT}};
     for (const std::vector<int>& signals : rows) {
         SCOPED_TRACE(::testing::PrintToString(signals));
-        const Launch launch = Start<SavesThenEnds>();
+        GameProcess game(0.4);
+        ASSERT_TRUE(game.AwaitReady()) << game.Said();
         const Clock::time_point first = Clock::now();
         for (const int signal : signals) {
-            ::kill(launch.process, signal);
+            game.Signal(signal);
             std::this_thread::sleep_for(milliseconds(3));
         }
         // And one well inside the save.
         std::this_thread::sleep_for(milliseconds(150));
-        ::kill(launch.process, signals.front());
-        const Ended ended = AwaitEnd(launch, first, std::chrono::seconds(10));
-        char saved = 0;
-        EXPECT_TRUE(::read(launch.said, &saved, 1) == 1 && saved == 2) << "the save did not finish";
-        ::close(launch.said);
-        ASSERT_TRUE(WIFEXITED(ended.status)) << "ended by signal " << WTERMSIG(ended.status);
-        EXPECT_EQ(WEXITSTATUS(ended.status), 0);
+        game.Signal(signals.front());
+        const Ended end = game.AwaitEnd(first, std::chrono::seconds(10));
+        EXPECT_EQ(StatusOf(end), "status 0") << game.Said();
+        EXPECT_EQ(game.Kept(), EndTrial::keptText) << "the save did not finish";
+        EXPECT_FALSE(game.Locked());
     }
 }
 
-// A game that does not end is ended five seconds after the first signal: a later one does not put that off, and
-// neither does a launcher that left SIGALRM ignored or blocked.
-TEST(EndSignals, TheLimitCountsFromTheFirstSignalHoweverTheGameWasLaunched) {
-    const std::vector<std::pair<const char*, std::function<void()>>> launchers = {
-        {"as usual", {}},
-        {"with SIGALRM ignored", [] { std::signal(SIGALRM, SIG_IGN); }},
+// The status the game sets as it ends is the status it ends with: 1 where what it was asked to keep was not kept.
+TEST(EndSignals, TheGameEndsWithTheStatusItSet) {
+    struct Row {
+        const char* name;
+        bool keptFileBlocked;  // A folder stands in the kept file's place.
+        const char* status;
+    };
+    for (const Row& row : {Row{"kept", false, "status 0"}, Row{"not kept", true, "status 1"}}) {
+        SCOPED_TRACE(row.name);
+        GameProcess game(0);
+        if (row.keptFileBlocked) fs::create_directories(game.Data() + "/" + EndTrial::keptFile + "/in-the-way");
+        ASSERT_TRUE(game.AwaitReady()) << game.Said();
+        game.Signal(SIGTERM);
+        const Ended end = game.AwaitEnd(Clock::now(), std::chrono::seconds(10));
+        EXPECT_EQ(StatusOf(end), row.status) << game.Said();
+        EXPECT_FALSE(game.Locked());
+    }
+}
+
+// A game whose save does not finish is ended five seconds after the first signal: a later one does not put that off,
+// and neither does a launcher that left SIGALRM ignored or blocked. It ends with status 1, says so on standard error
+// naming its data folder, and lets go of the folder.
+TEST(EndSignals, TheLimitCountsFromTheFirstSignalAndIsTold) {
+    const std::vector<std::pair<const char*, Launcher>> launchers = {
+        {"as usual", nullptr},
+        {"with SIGALRM ignored", [] { ::signal(SIGALRM, SIG_IGN); }},
         {"with SIGALRM blocked",
          [] {
              sigset_t blocked;
-             sigemptyset(&blocked);
-             sigaddset(&blocked, SIGALRM);
+             ::sigemptyset(&blocked);
+             ::sigaddset(&blocked, SIGALRM);
              ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
          }},
     };
-    // All at once, since each takes the whole limit.
-    std::vector<Launch> launches;
-    for (const auto& [name, launcher] : launchers) launches.push_back(Start<NeverEnds>(launcher));
+    // All at once, since each takes the whole limit; a flush far longer than the limit never finishes.
+    constexpr double neverFlushes = 60;
+    std::vector<std::unique_ptr<GameProcess>> games;
+    for (const auto& [name, launcher] : launchers)
+        games.push_back(std::make_unique<GameProcess>(neverFlushes, launcher));
+    for (const auto& game : games) ASSERT_TRUE(game->AwaitReady()) << game->Said();
     const Clock::time_point first = Clock::now();
-    for (const Launch& launch : launches) ::kill(launch.process, SIGTERM);
+    for (const auto& game : games) game->Signal(SIGTERM);
     std::this_thread::sleep_for(milliseconds(4000));
-    for (const Launch& launch : launches) ::kill(launch.process, SIGHUP);
+    for (const auto& game : games) game->Signal(SIGHUP);
     std::vector<Ended> ends;
-    for (const Launch& launch : launches) {
-        ends.push_back(AwaitEnd(launch, first, std::chrono::seconds(12)));
-        ::close(launch.said);
-    }
-    for (size_t i = 0; i < launches.size(); ++i) {
+    for (const auto& game : games) ends.push_back(game->AwaitEnd(first, std::chrono::seconds(12)));
+    for (size_t i = 0; i < games.size(); ++i) {
         SCOPED_TRACE(launchers[i].first);
-        const Ended& ended = ends[i];
-        ASSERT_GE(ended.seconds, 0) << "the game was never ended";
-        ASSERT_TRUE(WIFSIGNALED(ended.status));
-        EXPECT_EQ(WTERMSIG(ended.status), SIGALRM);
-        EXPECT_GT(ended.seconds, 4.9);
-        EXPECT_LT(ended.seconds, 6.5) << "the later signal put the end off";
+        const GameProcess& game = *games[i];
+        const Ended& end = ends[i];
+        ASSERT_GE(end.seconds, 0) << "the game was never ended";
+        EXPECT_EQ(StatusOf(end), "status " + std::to_string(engine::Application::limitExitStatus)) << game.Said();
+        EXPECT_GT(end.seconds, engine::Application::secondsToEnd - 0.1);
+        EXPECT_LT(end.seconds, engine::Application::secondsToEnd + 1.5) << "the later signal put the end off";
+        EXPECT_NE(game.Said().find("已强行退出。存档文件夹：" + game.Data() + "\n"), std::string::npos) << game.Said();
+        EXPECT_FALSE(game.Locked()) << "the game left its lock behind";
+        EXPECT_FALSE(game.Kept()) << "the save was not cut short";
     }
 }

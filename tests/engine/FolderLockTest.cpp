@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <chrono>
-#include <filesystem>
 
+#include <QLockFile>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/FolderLock.h"
@@ -61,8 +64,58 @@ std::string WithLine(const std::string& lock, size_t index, const std::string& l
     return joined;
 }
 
+// A process that takes the data folder with `take` and holds it until it is killed.
+class Holder {
+public:
+    explicit Holder(const std::function<bool()>& take) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        process = ::fork();
+        if (process == 0) {
+            const char held = take() ? 'y' : 'n';
+            (void)::write(ready[1], &held, 1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char held = 'n';
+        EXPECT_EQ(::read(ready[0], &held, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(held, 'y') << "the holder could not take the folder";
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() { Kill(); }
+
+    void Kill() {
+        if (process <= 0) return;
+        ::kill(process, SIGKILL);
+        ::waitpid(process, nullptr, 0);
+        process = 0;
+    }
+
+private:
+    pid_t process = 0;
+};
+
 std::string ThisProcess() {
     return std::to_string(::getpid());
+}
+
+// Every entry of `folder` but the lock file, with its kind, its size and where a link leads, as this user sees it
+// without following a link.
+std::vector<std::string> EntriesBeside(const std::string& folder) {
+    std::vector<std::string> entries;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() == FolderLock::fileName) continue;
+        struct stat seen {};
+        ::lstat(entry.path().c_str(), &seen);
+        const std::string leadsTo = entry.is_symlink() ? std::filesystem::read_symlink(entry.path()).string() : "";
+        entries.push_back(fmt::format("{} {:o} {} {}", entry.path().filename().string(), seen.st_mode,
+                                      static_cast<long long>(seen.st_size), leadsTo));
+    }
+    std::ranges::sort(entries);
+    return entries;
 }
 
 }  // namespace
@@ -127,9 +180,36 @@ TEST(FolderLock, AForkedChildNeitherTakesNorLetsGoOfItsParentsFolder) {
     EXPECT_EQ(InAChild([] { return FolderLock::Take(Files::DataDir()).outcome == Outcome::taken ? 0 : 1; }), 0);
 }
 
+// Letting go, in order or from a signal handler, deletes the lock file this process took and nothing else: not a
+// lock that came in its place, nor, from a forked child, the parent's.
+TEST(FolderLock, LettingGoDeletesOnlyTheLockThisProcessTook) {
+    const std::string path = LockIn(Files::DataDir());
+    for (const auto letGo : {FolderLock::Release, FolderLock::ReleaseFromSignalHandler}) {
+        ASSERT_EQ(FolderLock::Take(Files::DataDir()).outcome, Outcome::taken);
+        EXPECT_EQ(InAChild([&] {
+                      letGo();
+                      return 0;
+                  }),
+                  0);
+        EXPECT_TRUE(Lock()) << "a forked child deleted its parent's lock";
+        letGo();
+        EXPECT_FALSE(Lock());
+        FolderLock::Release();
+
+        ASSERT_EQ(FolderLock::Take(Files::DataDir()).outcome, Outcome::taken);
+        // Removed by hand while the game plays, and taken by another launch since.
+        ASSERT_TRUE(Files::Remove(path));
+        ASSERT_TRUE(Files::Write(path, "4711\ninkyears\n\n"));
+        letGo();
+        EXPECT_EQ(Lock(), "4711\ninkyears\n\n") << "another launch's lock was deleted";
+        FolderLock::Release();
+        ASSERT_TRUE(Files::Remove(path));
+    }
+}
+
 // Whatever lies in the lock file's place that no launch can hold is named for what it is, never taken for a running
-// game nor waited on, and left as it was; an empty lock that bears a time to come is being written by no launch, and is
-// taken over.
+// game nor waited on, and left as it was; a lock that no launch holds is taken over whoever owns it, when this user
+// may remove it. Nothing beside the lock file is opened or removed, whatever it is.
 TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
     namespace fs = std::filesystem;
     const std::string folder = Files::DataDir();
@@ -143,6 +223,13 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
         ASSERT_TRUE(Files::Write(path, lock));
         fs::permissions(path, fs::perms::none);
     };
+    // Left by a launch run by root, and so root's and not this user's to write.
+    const auto leftByRoot = [&](const std::string& at) {
+        ASSERT_TRUE(Files::Write(at, dead));
+        fs::permissions(
+            at, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+        fs::last_write_time(at, fs::file_time_type::clock::now() - std::chrono::hours(5));
+    };
     using FolderLock::LeftOver;
     const struct {
         const char* what;
@@ -154,6 +241,12 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
         {"a folder", [&] { fs::create_directories(path + "/kept"); }, Outcome::leftOver, LeftOver::folder, "a folder"},
         {"a link to nothing", [&] { fs::create_symlink(folder + "/gone", path); }, Outcome::leftOver,
          LeftOver::danglingLink, "a link to nothing"},
+        {"a link to a lock left over",
+         [&] {
+             leftByRoot(folder + "/elsewhere.lock");
+             fs::create_symlink(folder + "/elsewhere.lock", path);
+         },
+         Outcome::leftOver, LeftOver::link, "a link to "},
         {"a lock this user may not read", [&] { unreadable("1\n"); }, Outcome::leftOver, LeftOver::unreadable,
          "cannot be read"},
         {"a lock this user may not read, written in the future",
@@ -164,16 +257,8 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
          Outcome::leftOver, LeftOver::unreadable, "cannot be read"},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }, Outcome::leftOver, LeftOver::notAFile,
          "a named pipe"},
-        {"a named pipe where Qt marks its removal of a lock left over",
-         [&] {
-             ASSERT_TRUE(Files::Write(path, dead));
-             fs::permissions(path, fs::perms::all);
-             fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(5));
-             ASSERT_EQ(::mkfifo((path + ".rmlock").c_str(), 0666), 0);
-         },
-         Outcome::leftOver, LeftOver::notAFile, "a named pipe"},
-        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }, Outcome::leftOver, LeftOver::notAFile,
-         "a device"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }, Outcome::leftOver, LeftOver::link,
+         "a link to /dev/zero"},
         {"a file far larger than a lock, written long ago",
          [&] {
              ASSERT_TRUE(Files::Write(path, std::string(1 << 20, '7')));
@@ -188,36 +273,120 @@ TEST(FolderLock, WhatNoLaunchHoldsIsNamedAndLeftAloneOrTakenOver) {
              toCome();
          },
          Outcome::taken, LeftOver::none, ""},
+        {"a lock that a launch run by root left", [&] { leftByRoot(path); }, Outcome::taken, LeftOver::none, ""},
+        {"a lock that a launch run by root left in a folder where only an entry's owner may remove it",
+         [&] {
+             leftByRoot(path);
+             fs::permissions(folder, fs::perms::sticky_bit, fs::perm_options::add);
+         },
+         Outcome::leftOver, LeftOver::unremovable, "may not remove"},
+        // Earlier versions mark their removal of a lock left over with a file beside it, and that one's removal with
+        // another: whatever lies there is none of this launch's business.
+        {"a link to a lock left over where an earlier version marks its removal of the lock",
+         [&] {
+             leftByRoot(path);
+             leftByRoot(folder + "/elsewhere.lock");
+             fs::create_symlink(folder + "/elsewhere.lock", path + ".rmlock");
+         },
+         Outcome::taken, LeftOver::none, ""},
+        {"a named pipe two removals deep",
+         [&] {
+             leftByRoot(path);
+             leftByRoot(path + ".rmlock");
+             ASSERT_EQ(::mkfifo((path + ".rmlock.rmlock").c_str(), 0666), 0);
+         },
+         Outcome::taken, LeftOver::none, ""},
+        {"a file of a gigabyte two removals deep",
+         [&] {
+             leftByRoot(path);
+             leftByRoot(path + ".rmlock");
+             ASSERT_TRUE(Files::Write(path + ".rmlock.rmlock", dead));
+             fs::resize_file(path + ".rmlock.rmlock", std::uintmax_t{1} << 30);
+         },
+         Outcome::taken, LeftOver::none, ""},
     };
     // A user other than root, who may read anything: the folder is opened to all for it.
-    fs::permissions(folder, fs::perms::all);
     const bool asRoot = ::geteuid() == 0;
     for (const auto& leftOver : cases) {
         SCOPED_TRACE(leftOver.what);
+        fs::permissions(folder, fs::perms::all);
         leftOver.make();
         const auto before = fs::symlink_status(path).type();
-        // The outcome, the kind and whether the reason names the file and what it is, told from a child that takes
-        // the folder as another user when this one is root.
+        const std::vector<std::string> beside = EntriesBeside(folder);
+        // The outcome, the kind and whether the reason names the file and what it is (or, taken, whether the lock now
+        // names this process), told from a child that takes the folder as another user when this one is root.
         const int told = InAChild([&] {
-            // Nothing in the lock file's place may keep a start waiting.
+            // Nothing in the lock file's place or beside it may keep a start waiting.
             ::alarm(20);
             if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
             const FolderLock::Result result = FolderLock::Take(folder);
-            const bool named = result.reason.find(path) != std::string::npos &&
-                               result.reason.find(leftOver.named) != std::string::npos;
+            const bool named = result.outcome == Outcome::taken
+                                   ? Lock().value_or("").starts_with(ThisProcess() + "\n")
+                                   : result.reason.find(path) != std::string::npos &&
+                                         result.reason.find(leftOver.named) != std::string::npos;
             FolderLock::Release();
-            return static_cast<int>(result.outcome) * 16 + static_cast<int>(result.leftOver) * 2 +
-                   (named || result.outcome == Outcome::taken ? 1 : 0);
+            return static_cast<int>(result.outcome) * 16 + static_cast<int>(result.leftOver) * 2 + (named ? 1 : 0);
         });
         ASSERT_NE(told, 99) << "cannot take the folder as another user";
         EXPECT_EQ(told >> 4, static_cast<int>(leftOver.outcome));
         EXPECT_EQ((told >> 1) & 7, static_cast<int>(leftOver.leftOver));
-        EXPECT_EQ(told & 1, 1) << "the reason does not name the file and what it is";
+        EXPECT_EQ(told & 1, 1) << "the reason does not name the file and what it is, or the lock taken is not ours";
         if (leftOver.outcome == Outcome::leftOver) {
             EXPECT_EQ(fs::symlink_status(path).type(), before) << "it was not left as it was";
         }
+        EXPECT_EQ(EntriesBeside(folder), beside) << "what lies beside the lock was changed";
         EXPECT_EQ(leftOver.outcome == Outcome::taken, !fs::exists(fs::symlink_status(path)));
-        fs::remove_all(path);
-        fs::remove(path + ".rmlock");
+        fs::permissions(folder, fs::perms::all);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    }
+}
+
+// Earlier versions of the game took the folder with Qt's lock file, in the same place and with the same lines, and may
+// still be played over it: a game of either kind keeps the other out while it runs, also from a user who may not
+// write its lock, and the lock that a game killed left is taken over by the other.
+TEST(FolderLock, EarlierVersionsAndThisOneKeepEachOtherOutAndTakeOverWhatTheOtherLeft) {
+    const std::string path = LockIn(Files::DataDir());
+    const std::function<bool()> thisVersion = [] {
+        return FolderLock::Take(Files::DataDir()).outcome == Outcome::taken;
+    };
+    // As they took it: a lock whose process is gone, or that no process holds natively, is removed and taken anew.
+    const std::function<bool()> anEarlierVersion = [path] {
+        static std::optional<QLockFile> lock;
+        lock.emplace(QString::fromStdString(path));
+        lock->setStaleLockTime(0);
+        return lock->tryLock(0) || (lock->removeStaleLockFile() && lock->tryLock(0));
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> holds;
+        std::function<bool()> takes;
+        bool asAnotherUser;
+    } cases[] = {
+        {"this version, then this version", thisVersion, thisVersion, false},
+        {"this version, then an earlier one", thisVersion, anEarlierVersion, false},
+        {"an earlier version, then this one", anEarlierVersion, thisVersion, false},
+        {"this version, then this one as a user who may not write the lock", thisVersion, thisVersion, true},
+        {"an earlier version, then this one as a user who may not write the lock", anEarlierVersion, thisVersion, true},
+    };
+    const bool asRoot = ::geteuid() == 0;
+    std::filesystem::permissions(Files::DataDir(), std::filesystem::perms::all);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Holder holder(each.holds);
+        const std::optional<std::string> held = Lock();
+        ASSERT_TRUE(held);
+        const auto taken = [&] {
+            return InAChild([&] {
+                ::alarm(20);
+                if (each.asAnotherUser && asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
+                return each.takes() ? 1 : 0;
+            });
+        };
+        EXPECT_EQ(taken(), 0) << "taken while a game holds it";
+        EXPECT_EQ(Lock(), held) << "the lock of a game that holds the folder was changed";
+        holder.Kill();
+        EXPECT_EQ(taken(), 1) << "the lock that a game killed left was not taken over";
+        EXPECT_NE(Lock(), held);
+        Files::Remove(path);
     }
 }

@@ -90,7 +90,7 @@ TEST(Handles, OutliveTheirNodeHarmlessly) {
     const Node dialog = Node::Instantiate("Kit/Samples/Controls");
     const Text note = dialog.Require("txt_note");
     const Slider slider = dialog.Require("slider");
-    note.Lift(1);
+    note.Lift(Layer::Spotlight);
     dialog.Destroy();
     Player::Step();
     Node::Instantiate("Kit/Samples/Controls");

@@ -38,7 +38,7 @@ TEST_F(Widgets, AnOverlaySwallowsTapsExceptOnALiftedNode) {
     Node::Instantiate("Kit/Overlay");
     EXPECT_THROW(Player::Tap("btn_ok"), Player::Failure);
 
-    ok.Lift(11);
+    ok.Lift(Layer::Spotlight);
     Player::Tap("trans_content/btn_ok");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ok.WorldPosition(), place);
@@ -63,8 +63,8 @@ TEST_F(Widgets, ASceneOnItsWayOutTakesNoMoreTaps) {
         engine::Probe::Press(place);
         engine::Probe::Release(place);
     }
+    Player::Wait(0.1F);
     EXPECT_EQ(clicks, 1);
-    Player::Step();
     EXPECT_EQ(Scene::Name(), "WidgetKit");
 }
 
@@ -126,12 +126,15 @@ TEST(Scrolling, ADragTakesTheFingerFromTheButtonUnderIt) {
 }
 
 // A quick press is the second half of a double tap only when the first half left something else under the finger or
-// opened a window: a button that opens a window over itself, or beside itself, opens it once, and the window's
-// backdrop, which closes it, does not take the second half, whether that comes in the same frame or while the window
-// is still coming up, nor a third tap as quick. A control that is still there after a change of its own dialog, such
-// as a page turned, counts every press; and so does any control after a pause.
+// opened a window: a button that opens a window over itself, or beside itself, or a switch that shows one, opens it
+// once, and the window's backdrop, which closes it, does not take the second half, whether that comes in the same
+// frame or while the window is still coming up, nor a third tap as quick. A control that is still there after a
+// change of its own dialog, such as a page turned or its rows made anew, counts every press; and so does any control
+// after a pause. Each holds for taps whose finger stays down a frame and for clicks that come within one.
 class DoubleTaps : public Widgets {
 protected:
+    static constexpr Player::Press presses[] = {Player::Press::forAFrame, Player::Press::withinAFrame};
+
     void SetUp() override {
         ok.OnClick(ok, [this] {
             ++opened;
@@ -150,6 +153,9 @@ protected:
             ++turned;
             page.SetActive(!page.IsActive());
         });
+        shelf.SetPosition({0, 400});
+        shelf.SetActive(false);
+        lamp.OnChanged(lamp, [this](bool on) { shelf.SetActive(on); });
         dialog.SettleLayout();
     }
     void TearDown() override {
@@ -160,46 +166,87 @@ protected:
     const Button video = dialog.Require("btn_video");
     const Button dice = dialog.Require("btn_dice");
     const Node page = dialog.Require("cell");
+    const Toggle lamp = dialog.Require("switch");
+    const Node shelf = Node::Instantiate("Kit/Badge");  // A window that the switch shows beside itself.
     std::vector<Node> notices;
     int opened = 0, closed = 0, noticed = 0, turned = 0;
 };
 
 TEST_F(DoubleTaps, AreOneTapOnAWindowTheFirstHalfOpened) {
     const Vec2 place = ok.WorldPosition();
-    Player::Tap("btn_ok");
-    Player::TapAt(place);
-    EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1)) << "a tap after a pause";
-    opened = closed = 0;
-    for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
-        SCOPED_TRACE(gap);
-        Player::DoubleTap("btn_ok", gap);
-        EXPECT_EQ(std::pair(opened, closed), std::pair(1, 0));
-        Player::TapAt(place);
-        EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1));
-        Player::TripleTap("btn_ok", gap);
-        EXPECT_EQ(std::pair(opened, closed), std::pair(2, 1)) << "a triple tap";
-        Player::TapAt(place);
+    for (const Player::Press press : presses) {
+        SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
+        Player::Tap("btn_ok", press);
+        Player::TapAt(place, press);
+        EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1)) << "a tap after a pause";
+        opened = closed = 0;
+        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+            SCOPED_TRACE(gap);
+            Player::DoubleTap("btn_ok", gap, press);
+            EXPECT_EQ(std::pair(opened, closed), std::pair(1, 0));
+            Player::TapAt(place, press);
+            EXPECT_EQ(std::pair(opened, closed), std::pair(1, 1));
+            Player::TripleTap("btn_ok", gap, press);
+            EXPECT_EQ(std::pair(opened, closed), std::pair(2, 1)) << "a triple tap";
+            Player::TapAt(place, press);
 
-        Player::DoubleTap("btn_video", gap);
-        Player::TripleTap("btn_video", gap);
-        EXPECT_EQ(noticed, 2) << "a window beside the button";
-        opened = closed = noticed = 0;
+            Player::DoubleTap("btn_video", gap, press);
+            Player::TripleTap("btn_video", gap, press);
+            EXPECT_EQ(noticed, 2) << "a window beside the button";
+            opened = closed = noticed = 0;
+
+            Player::DoubleTap("switch", gap, press);
+            EXPECT_TRUE(shelf.IsActive()) << "a window that the switch shows beside itself";
+            Player::TripleTap("switch", gap, press);
+            EXPECT_FALSE(shelf.IsActive()) << "and hides";
+        }
     }
 }
 
 TEST_F(DoubleTaps, AreTwoTapsOnAControlThatStays) {
-    for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
-        SCOPED_TRACE(gap);
-        Player::DoubleTap("btn_dice", gap);
-        Player::TripleTap("btn_dice", gap);
-        EXPECT_EQ(turned, 5);
-        turned = 0;
+    for (const Player::Press press : presses) {
+        SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
+        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+            SCOPED_TRACE(gap);
+            Player::DoubleTap("btn_dice", gap, press);
+            Player::TripleTap("btn_dice", gap, press);
+            EXPECT_EQ(turned, 5);
+            turned = 0;
+        }
+        for (const float apart : {0.1F, 0.15F, 0.4F}) {
+            SCOPED_TRACE(apart);
+            Player::Taps("btn_dice", 4, apart, press);
+            EXPECT_EQ(turned, 4);
+            turned = 0;
+        }
     }
-    for (const float apart : {0.1F, 0.15F, 0.4F}) {
-        SCOPED_TRACE(apart);
-        Script::Run(fmt::format("taps btn_dice 4 {}", apart));
-        EXPECT_EQ(turned, 4);
-        turned = 0;
+    Script::Run("taps btn_dice 4 0.1\nclick btn_dice");
+    EXPECT_EQ(turned, 5) << "by a tap script";
+}
+
+// A pager in a window of the scene's frame, whose arrow makes its rows anew: the rows are no windows of their own.
+TEST_F(DoubleTaps, AreTwoTapsOnAPagerThatMakesItsRowsAnew) {
+    const Node pager = Node::Instantiate("Kit/Samples/Tasks", dialog);
+    const Node rows = pager.Require("content");
+    const Button next = pager.Require("tab_feats");
+    int pages = 0;
+    next.OnClick(next, [&] {
+        ++pages;
+        for (const Node& row : rows.Children()) row.Destroy();
+        for (int row = 0; row < 3; ++row) Node::Instantiate("Kit/Samples/TaskRow", rows);
+    });
+    for (const Player::Press press : presses) {
+        SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
+        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+            SCOPED_TRACE(gap);
+            Player::DoubleTap("tab_feats", gap, press);
+            Player::TripleTap("tab_feats", gap, press);
+            EXPECT_EQ(pages, 5);
+            pages = 0;
+        }
+        Player::Taps("tab_feats", 3, 0.1F, press);
+        EXPECT_EQ(pages, 3);
+        pages = 0;
     }
 }
 

@@ -84,6 +84,14 @@ std::string Packed() {
     return Delimited(10, Delimited(1, numbers));
 }
 
+// An end-group tag where no group is open, and a group closed by the end tag of another number.
+std::string StrayEnd() {
+    return Varint(1 << 3 | 4);
+}
+std::string WrongEnd() {
+    return Varint(1000 << 3 | 3) + Varint(1001 << 3 | 4);
+}
+
 // Far more fields than a record may hold, of which each kind below is made.
 constexpr size_t many = WireScan::mostFields + 100'000;
 
@@ -108,15 +116,18 @@ TEST(WireScan, CountsWhatReadingWouldBuildAndNoMore) {
         {"houses cut short count those read before the cut", EmptyHouses(3).substr(0, 7), 3, 4},
         {"a fault after many houses counts them all", Delimited(14, Houses(many) + "\x0f"), many + 1, many + 1},
         {"a fault after the house list counts it", EmptyHouses(many) + "\x07", many + 1, many + 1},
-        {"random bytes", RandomBytes(20'000'000), 0, WireScan::mostFields},
+        // A fixed32 sent for the flag numbered 4, a fixed64 of a number the role lacks, a fixed64 sent for the record
+        // numbered 3, then a tag whose number no field may have: three fields, then the fault.
+        {"random bytes", RandomBytes(20'000'000), 3, 3},
         {"packed field", Packed(), 2, 2},
         // A group ends only at its end tag, so even an unknown one is walked through: as deep as reading goes, and
         // every field of it counted.
         {"four megabytes of start-group tags", startGroups, 101, 101},
         {"empty groups, each a field", Repeated(Group(1000, ""), many), many, many},
         {"a group's fields", Group(1000, Repeated(Varint(1 << 3) + Varint(7), many)), many + 1, many + 1},
-        {"an end-group tag outside any group", "\x0c", 0, 0},
-        {"a group that ends with another number", Varint(1000 << 3 | 3) + Varint(1001 << 3 | 4), 1, 1},
+        // Each end tag below is a fault, so the record after it is never read.
+        {"an end-group tag outside any group", StrayEnd() + ThreeHouses(), 0, 0},
+        {"a group that ends with another number", WrongEnd() + ThreeHouses(), 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +141,10 @@ TEST(WireScan, CountsWhatReadingWouldBuildAndNoMore) {
         EXPECT_GE(fields, c.fewest);
         EXPECT_LE(fields, c.most);
     }
+    // The reader gives up at the same faults.
+    for (const std::string& fault : {StrayEnd(), WrongEnd(), RandomBytes(64)}) {
+        EXPECT_FALSE(RoleData::RoleInfo().ParseFromString(fault + ThreeHouses()));
+    }
 }
 
 TEST(WireScan, FitsWhatTheGameWritesAndRefusesTheRest) {
@@ -142,8 +157,11 @@ TEST(WireScan, FitsWhatTheGameWritesAndRefusesTheRest) {
     EXPECT_EQ(WireScan::Fields(account.SerializeAsString(), RoleData::PublicData::default_instance()), 100U);
     EXPECT_TRUE(WireScan::Fits(account.SerializeAsString(), RoleData::PublicData::default_instance()));
     EXPECT_FALSE(WireScan::Fits(account.SerializeAsString(), Role()));
-    // A kind that the game's schema does not hold is refused, not guessed at.
-    EXPECT_FALSE(WireScan::Fits("", google::protobuf::FileDescriptorProto::default_instance()));
+    // A kind from outside the game's records is scanned by its own schema too: a schema file, its message and its name.
+    google::protobuf::FileDescriptorProto file;
+    file.add_message_type()->set_name("Tree");
+    EXPECT_EQ(WireScan::Fields(file.SerializeAsString(), google::protobuf::FileDescriptorProto::default_instance()),
+              2U);
 }
 
 // A record that holds itself, as none of the game's does yet, to show how deep the scan enters: `inner` nests it, and

@@ -32,10 +32,11 @@ protected:
         constexpr float frame = 0.02F;
         for (long left = std::lround(seconds / frame); left > 0; --left) Frame::Step(frame);
     }
+    // A quick click: the first frame sees the finger down, the next the tap.
     static void TapAt(Vec2 position) {
         engine::Probe::Press(position);
         engine::Probe::Release(position);
-        Run(0.02F);
+        Run(0.04F);
     }
     // Lets the opening effect finish first.
     static void Tap(const std::string& name) {

@@ -12,6 +12,9 @@
 #include "engine/device/Probe.h"
 #include "engine/widgets/Text.h"
 #include "flow/clock/Main.h"
+#include "flow/saves/ArchiveMgr.h"
+#include "flow/saves/SlotFolder.h"
+#include "flow/saves/StateJson.h"
 #include "flow/tutorial/NewGuideCanvas.h"
 #include "home/payments/Instalment.h"
 #include "home/state/HouseManage.h"
@@ -23,6 +26,7 @@
 #include "rules/manager/RoleManager.h"
 #include "rules/role/Role.h"
 #include "shell/util/CommonUtil.h"
+#include "shell/util/PathConstant.h"
 #include "writing/drafting/TheCreating.h"
 #include "writing/inspiration/LightLevel.h"
 #include "writing/serial/TheUpdatingBook.h"
@@ -111,15 +115,17 @@ private:
     // ---- The way in ----
 
     // A data folder that has seen a career already holds its account, and its title offers to continue: the new
-    // career begins in the first empty slot instead.
+    // career begins in the first empty slot of the list instead, as a player would take it.
     void Login() {
         Scene::Load("Start");
         Player::WaitUntil([] { return Player::Sees("作者报到") || Player::Sees("继续游戏"); }, "the title");
         Player::Wait(0.5F);
         if (Player::Sees("继续游戏")) {
+            const std::optional<int> slot = ArchiveMgr::S->FirstFreeSlot();
+            if (!slot) throw Player::Failure("no slot is free for a new career");
             TapNamed("btn_manageSave");
             Player::Until("空存档");
-            TapNamed("空存档");
+            TapNamed(fmt::format("Content/{}", *slot));
             Player::Until("确定在该位置开新档");
             TapNamed("确定");
         } else {
@@ -532,7 +538,7 @@ private:
 
     void TapNamed(const std::string& name) {
         Remember(name);
-        Player::Tap(name);
+        Player::Tap(name, options.press);
     }
 
     void Tap(const Probe::Control& control) {
@@ -544,13 +550,13 @@ private:
     }
 
     // A press and release, and a moment for what opens: the same as Player::Tap, on the bot's coarser steps.
-    static void Touch(const Probe::Control& control) {
+    void Touch(const Probe::Control& control) const {
         // A window may close by itself between a look and a touch (an auction ends, say): the finger finds nothing.
         if (!control.node.IsActiveInScene()) return PassTime(pauseAfterTouch);
         const Probe::Aim aim = Probe::Locate(control);
         if (!aim.position) throw Player::Failure(fmt::format("cannot touch {}: {}", control.path, aim.problem));
         Probe::Press(*aim.position);
-        Player::Step();
+        if (options.press == Player::Press::forAFrame) Player::Step();
         Probe::Release(*aim.position);
         PassTime(pauseAfterTouch);
     }
@@ -717,22 +723,40 @@ private:
 
     static double Rounded(double value, double steps) { return std::round(value * steps) / steps; }
 
+    // What the career left in its slot, as the slot list shows it: the save that the summary makes, or the last one
+    // before a career that went broke stopped.
+    static ArchiveMsg Saved() {
+        const int slot = ArchiveMgr::S->OpenArchiveNum;
+        const std::string summary = PathConstant::GetFileSavePathByIndex(slot, SlotFolder::summaryFile);
+        try {
+            return StateJson::ReadSummary(SlotFolder::ReadFile(summary));
+        } catch (const SaveError& error) {
+            throw Player::Failure(fmt::format("the career's slot {} cannot be read: {}", slot + 1, error.what()));
+        }
+    }
+
+    // The money is the saved money, which the slot shows. A career that went broke may have earned or spent since its
+    // last save, at 8 o'clock: the money in play then follows it, as `moneyInPlay`.
     nlohmann::ordered_json Result() const {
         const auto& role = RoleDataModel::Instance().GetRoleInfo();
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
-        return {{"days", GameDay()},
-                {"books", role.summarydata().booktotalnum()},
-                {"stars", role.summarydata().totalstarnum()},
-                {"money", Main::Money()},
-                {"fans", static_cast<std::int64_t>(Role::Fans)},
-                {"seconds", Rounded(seconds, 10)},
-                {"videos", videos},
-                {"milestones", milestones},
-                {"years", years},
-                {"stepMsYear1", Rounded(stepMs.front(), 1000)},
-                {"stepMsYear5", Rounded(stepMs.back(), 1000)},
-                {"stepMedianMsYear1", Rounded(stepMedianMs.front(), 1000)},
-                {"stepMedianMsYear5", Rounded(stepMedianMs.back(), 1000)}};
+        const ArchiveMsg saved = Saved();
+        nlohmann::ordered_json result{{"days", GameDay()},
+                                      {"books", role.summarydata().booktotalnum()},
+                                      {"stars", role.summarydata().totalstarnum()},
+                                      {"slot", saved.archiveNum + 1},
+                                      {"money", saved.roleMoney}};
+        if (saved.roleMoney != Main::Money()) result["moneyInPlay"] = Main::Money();
+        result["fans"] = static_cast<std::int64_t>(Role::Fans);
+        result["seconds"] = Rounded(seconds, 10);
+        result["videos"] = videos;
+        result["milestones"] = milestones;
+        result["years"] = years;
+        result["stepMsYear1"] = Rounded(stepMs.front(), 1000);
+        result["stepMsYear5"] = Rounded(stepMs.back(), 1000);
+        result["stepMedianMsYear1"] = Rounded(stepMedianMs.front(), 1000);
+        result["stepMedianMsYear5"] = Rounded(stepMedianMs.back(), 1000);
+        return result;
     }
 
     Options options;

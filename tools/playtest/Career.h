@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "playtest/Player.h"
+
 // Plays five game years as a person would, by taps alone: it reads the game to decide, and never changes it.
 // Its last line of output is the run's result as one JSON object.
 namespace Career {
@@ -18,6 +20,7 @@ struct Options {
     int videosPerMonth = 4;   // Rewarded videos watched at most in a game month.
     std::string shotsFolder;  // Empty for none.
     std::uint64_t seed = 1;
+    Player::Press press = Player::Press::forAFrame;  // How long the finger stays down in each tap.
     // Plays on with the role already at play (after a scripted start, say) instead of logging in and creating one.
     bool resume = false;
     // Stops early once this holds, or once the game is past this day (counted from the first, over the years).

@@ -35,9 +35,13 @@ Vec2 Position(const Probe::Aim& aim, const std::string& name) {
 
 void Touch(Vec2 position, float seconds) {
     Probe::Press(position);
-    Wait(seconds);
+    if (seconds > 0) Wait(seconds);  // Else a click, whose press and release come together.
     Probe::Release(position);
     Wait(pauseAfterTouch);
+}
+
+float Held(Press press) {
+    return press == Press::forAFrame ? frameSeconds : 0;
 }
 
 }  // namespace
@@ -98,24 +102,24 @@ void Shot(const std::string& file) {
     FailOnDefects();
 }
 
-void Tap(const std::string& name) {
-    TapAt(Position(Probe::Locate(name), name));
+void Tap(const std::string& name, Press press) {
+    TapAt(Position(Probe::Locate(name), name), press);
 }
 
-void Tap(Node node) {
-    TapAt(Position(Probe::Locate(node), node.Path()));
+void Tap(Node node, Press press) {
+    TapAt(Position(Probe::Locate(node), node.Path()), press);
 }
 
-void TapAt(Vec2 worldPosition) {
-    Touch(worldPosition, frameSeconds);
+void TapAt(Vec2 worldPosition, Press press) {
+    Touch(worldPosition, Held(press));
 }
 
-void DoubleTap(const std::string& name, float gapSeconds) {
-    DoubleTapAt(Position(Probe::Locate(name), name), gapSeconds);
+void DoubleTap(const std::string& name, float gapSeconds, Press press) {
+    DoubleTapAt(Position(Probe::Locate(name), name), gapSeconds, press);
 }
 
-void DoubleTap(Node node, float gapSeconds) {
-    DoubleTapAt(Position(Probe::Locate(node), node.Path()), gapSeconds);
+void DoubleTap(Node node, float gapSeconds, Press press) {
+    DoubleTapAt(Position(Probe::Locate(node), node.Path()), gapSeconds, press);
 }
 
 namespace {
@@ -123,12 +127,13 @@ namespace {
 // The platform sends its double-click event with every second press of a row, when it comes within its interval.
 constexpr float doubleClickInterval = 0.4F;
 
-void TapsInARow(Vec2 worldPosition, int taps, float gapSeconds) {
+void TapsInARow(Vec2 worldPosition, int taps, float gapSeconds, Press press) {
+    const float held = Held(press);
     for (int tap = 0; tap < taps; ++tap) {
         if (tap > 0 && gapSeconds > 0) Wait(gapSeconds);
-        const bool again = tap % 2 == 1 && gapSeconds + frameSeconds < doubleClickInterval;
+        const bool again = tap % 2 == 1 && gapSeconds + held < doubleClickInterval;
         again ? Probe::PressAgain(worldPosition) : Probe::Press(worldPosition);
-        Step();
+        if (held > 0) Step(held);
         Probe::Release(worldPosition);
     }
     Wait(pauseAfterTouch);
@@ -136,24 +141,24 @@ void TapsInARow(Vec2 worldPosition, int taps, float gapSeconds) {
 
 }  // namespace
 
-void DoubleTapAt(Vec2 worldPosition, float gapSeconds) {
-    TapsInARow(worldPosition, 2, gapSeconds);
+void DoubleTapAt(Vec2 worldPosition, float gapSeconds, Press press) {
+    TapsInARow(worldPosition, 2, gapSeconds, press);
 }
 
-void TripleTap(const std::string& name, float gapSeconds) {
-    TapsInARow(Position(Probe::Locate(name), name), 3, gapSeconds);
+void TripleTap(const std::string& name, float gapSeconds, Press press) {
+    TapsInARow(Position(Probe::Locate(name), name), 3, gapSeconds, press);
 }
 
-void Taps(const std::string& name, int count, float apartSeconds) {
+void Taps(const std::string& name, int count, float apartSeconds, Press press) {
     if (count < 1 || count > maxTapsInARow) throw Failure(fmt::format("taps in a row go from 1 to {}", maxTapsInARow));
     if (!(apartSeconds >= 2 * frameSeconds && apartSeconds <= maxSecondsApart)) {
         throw Failure(fmt::format("taps in a row come two frames to {} s apart", maxSecondsApart));
     }
-    TapsInARow(Position(Probe::Locate(name), name), count, apartSeconds - frameSeconds);
+    TapsInARow(Position(Probe::Locate(name), name), count, apartSeconds - Held(press), press);
 }
 
 void Hold(const std::string& name, float seconds) {
-    Touch(Position(Probe::Locate(name), name), seconds);
+    Touch(Position(Probe::Locate(name), name), std::max(seconds, frameSeconds));
 }
 
 void Drag(const std::string& name, float right, float down) {

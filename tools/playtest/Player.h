@@ -33,19 +33,22 @@ std::string Dump();
 void Shot(const std::string& file);
 
 // Touching. A name is the end of a node path or a visible text. After a tap, dialogs get time to pop up.
-void Tap(const std::string& name);
-void Tap(engine::Node node);
-void TapAt(engine::Vec2 worldPosition);
+// How long the finger stays down in a tap: a frame, or not at all, as in a quick click or a touchpad's tap, whose
+// press and release reach the game together, between the same two frames.
+enum class Press { forAFrame, withinAFrame };
+void Tap(const std::string& name, Press press = Press::forAFrame);
+void Tap(engine::Node node, Press press = Press::forAFrame);
+void TapAt(engine::Vec2 worldPosition, Press press = Press::forAFrame);
 // Two taps at one place, as a double click makes them: the second comes `gapSeconds` after the first lifts, with no
 // pause for a dialog to pop up, or in the same frame with 0.
-void DoubleTap(const std::string& name, float gapSeconds = frameSeconds);
-void DoubleTap(engine::Node node, float gapSeconds = frameSeconds);
-void DoubleTapAt(engine::Vec2 worldPosition, float gapSeconds = frameSeconds);
+void DoubleTap(const std::string& name, float gapSeconds = frameSeconds, Press press = Press::forAFrame);
+void DoubleTap(engine::Node node, float gapSeconds = frameSeconds, Press press = Press::forAFrame);
+void DoubleTapAt(engine::Vec2 worldPosition, float gapSeconds = frameSeconds, Press press = Press::forAFrame);
 // Three taps so, as a triple click makes them.
-void TripleTap(const std::string& name, float gapSeconds = frameSeconds);
-// `count` taps at one place, each press `apartSeconds` after the one before (at least two frames, the press lasting
-// one), as a player taps through pages as quickly as they can read.
-void Taps(const std::string& name, int count, float apartSeconds);
+void TripleTap(const std::string& name, float gapSeconds = frameSeconds, Press press = Press::forAFrame);
+// `count` taps at one place, each press `apartSeconds` after the one before (at least two frames), as a player taps
+// through pages as quickly as they can read.
+void Taps(const std::string& name, int count, float apartSeconds, Press press = Press::forAFrame);
 void Hold(const std::string& name, float seconds);
 void Drag(const std::string& name, float right, float down);
 void Type(const std::string& text);

@@ -34,12 +34,14 @@ bool Run(const std::function<void()>& play, const std::string& failureShot) {
     // As in the game, the launch takes its data folder before anything else, and is refused one that another holds.
     const engine::FolderLock::Result lock = engine::FolderLock::Take(Files::DataDir());
     if (lock.outcome != engine::FolderLock::Outcome::taken) {
-        const bool held = lock.outcome == engine::FolderLock::Outcome::heldElsewhere;
-        const bool starting = lock.outcome == engine::FolderLock::Outcome::starting;
+        using Outcome = engine::FolderLock::Outcome;
+        const bool here = !lock.holder || lock.holder->thisMachine;
         fmt::print(stderr, "playtest: {}\n",
-                   held       ? AlreadyOpen::notice
-                   : starting ? lock.reason
-                              : "cannot write to the data folder: " + lock.reason);
+                   lock.outcome == Outcome::heldElsewhere && here ? AlreadyOpen::notice
+                   : lock.outcome == Outcome::heldElsewhere       ? "held on another machine: " + lock.reason
+                   : lock.outcome == Outcome::starting            ? lock.reason
+                   : lock.outcome == Outcome::leftOver            ? "cannot take the data folder: " + lock.reason
+                                                                  : "cannot write to the data folder: " + lock.reason);
         return false;
     }
     bool passed = true;

@@ -16,6 +16,9 @@ using Player::Failure;
 
 constexpr int maxIncludeDepth = 16;
 
+// How long the finger stays down in the taps of the script being played; set by `press`.
+Player::Press tapPress = Player::Press::forAFrame;
+
 // Takes the last word off a command's argument, as a number.
 float PopNumber(std::string& argument) {
     const size_t start = argument.rfind(' ') + 1;
@@ -42,14 +45,21 @@ void Taps(std::string argument) {
     const float apart = PopNumber(argument);
     const float count = PopNumber(argument);
     if (count != std::floor(count)) throw Failure("a count of taps is whole");
-    Player::Taps(argument, static_cast<int>(std::clamp(count, -1.0F, 1000.0F)), apart);
+    Player::Taps(argument, static_cast<int>(std::clamp(count, -1.0F, 1000.0F)), apart, tapPress);
+}
+
+void SetPress(std::string argument) {
+    if (argument != "held" && argument != "quick") throw Failure("a press is held or quick");
+    tapPress = argument == "quick" ? Player::Press::withinAFrame : Player::Press::forAFrame;
 }
 
 void RunCommand(const std::string& verb, const std::string& argument) {
     static const std::map<std::string, void (*)(std::string)> commands = {
-        {"tap", [](std::string name) { Player::Tap(name); }},
-        {"doubletap", [](std::string name) { Player::DoubleTap(name); }},
+        {"tap", [](std::string name) { Player::Tap(name, tapPress); }},
+        {"click", [](std::string name) { Player::Tap(name, Player::Press::withinAFrame); }},
+        {"doubletap", [](std::string name) { Player::DoubleTap(name, Player::frameSeconds, tapPress); }},
         {"taps", Taps},
+        {"press", SetPress},
         {"hold", Hold},
         {"drag", Drag},
         {"type", [](std::string text) { Player::Type(text); }},
@@ -105,6 +115,7 @@ void RunFile(const std::string& file) {
 }
 
 void Run(const std::string& script, const std::string& file) {
+    tapPress = Player::Press::forAFrame;
     RunLines(script, file, 0);
 }
 

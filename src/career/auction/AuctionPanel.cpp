@@ -161,7 +161,7 @@ void AuctionPanel::LoseStar(int seat) {
 
 void AuctionPanel::Update() {
     if (sold) return;
-    const float seconds = PanelMgr::Instance().PlayDelta() * static_cast<float>(speedUpTimes);
+    const float seconds = Frame::Delta() * static_cast<float>(speedUpTimes);
     for (SeatView& seat : seats) {
         if (!seat.trans_offer.IsActive()) continue;
         seat.offerDialogTimer += seconds;

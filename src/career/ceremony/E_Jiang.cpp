@@ -8,7 +8,6 @@
 #include "rules/manager/RoleManager.h"
 #include "shell/audio/AuditionManage.h"
 #include "shell/helpers/GenderedPaths.h"
-#include "shell/panels/PanelMgr.h"
 #include "shell/util/Utf8.h"
 
 REGISTER_COMPONENT(E_Jiang);
@@ -89,7 +88,7 @@ void E_Jiang::Start() {
 }
 
 void E_Jiang::Update() {
-    Tpass += PanelMgr::Instance().PlayDelta() * kStagesPerSecond;
+    Tpass += Frame::Delta() * kStagesPerSecond;
     if (Tpass >= 1) NextStage();
 
     const std::vector<MoonCardRangeData>& nominees = _MoonCardDataThisMonthList;

@@ -71,7 +71,7 @@ void E_Scoer::Start() {
 }
 
 void E_Scoer::Update() {
-    esTimer += PanelMgr::Instance().PlayDelta();
+    esTimer += Frame::Delta();
     if (starShowingFinished || esTimer < kCaptionSeconds) return;
     esTimer = 0;
     txt_Awaiting.Set(Caption(captionsShown));

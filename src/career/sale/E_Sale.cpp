@@ -66,7 +66,7 @@ void E_Sale::Start() {
 
 void E_Sale::Update() {
     UpdateWhispers();
-    const float seconds = PanelMgr::Instance().PlayDelta();
+    const float seconds = Frame::Delta();
     game.Step(seconds);
     if (game.IsOver()) closableCountDown -= seconds;
     ShowGame();

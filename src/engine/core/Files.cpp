@@ -1,13 +1,11 @@
 #include "engine/core/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -33,6 +31,9 @@ thread_local bool lastErrorIsPermission = false;
 std::mutex gateLock;
 std::function<bool(const std::string&)> gate;
 std::atomic<int> exchangeFault = 0;  // What renameat2 is taken to answer; 0 where it is asked.
+std::atomic<std::chrono::milliseconds> flushWait{};
+std::mutex flushWatchLock;
+std::function<void(const std::string&)> flushWatch;
 
 // Whether renameat2 failed because the file system (or the kernel) cannot exchange two folders at all, rather than
 // for a reason that stepping the old folder aside would run into as well.
@@ -47,6 +48,11 @@ bool Fail(const std::string& path, const std::string& reason) {
     lastErrorIsPermission =
         reason == std::strerror(EACCES) || reason == std::strerror(EPERM) || reason == std::strerror(EROFS);
     return false;
+}
+
+void TellFlushed(const std::string& path) {
+    const std::scoped_lock lock(flushWatchLock);
+    if (flushWatch) flushWatch(path);
 }
 
 bool Allowed(const std::string& path) {
@@ -151,38 +157,14 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush, b
         if (written <= 0) break;
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    const bool whole = (bytes.empty() && (!flush || ::fdatasync(file) == 0)) || Fail(path, std::strerror(errno));
-    return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
-}
-
-// An open folder's entries but "." and "..", each with its kind as the listing tells it (DT_UNKNOWN where it cannot);
-// none where it cannot be read to the end. Read straight, without the calls that a DIR makes.
-using Entries = std::vector<std::pair<std::string, unsigned char>>;
-std::optional<Entries> ListOpen(int folder) {
-    Entries entries;
-    alignas(dirent64) std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t got = ::getdents64(folder, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return entries;
-        for (ssize_t at = 0; at < got;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + at);
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") entries.emplace_back(name, entry->d_type);
-            at += entry->d_reclen;
-        }
+    bool whole = bytes.empty();
+    if (whole && flush) {
+        std::this_thread::sleep_for(flushWait.load());
+        whole = ::fdatasync(file) == 0;
+        if (whole) TellFlushed(path);
     }
-}
-
-// Removes every entry of an open folder that is not itself a folder; false, with nothing said, at the first folder or
-// failure, which the library's removal then deals with.
-bool RemoveFilesIn(int folder) {
-    const std::optional<Entries> entries = ListOpen(folder);
-    if (!entries) return false;
-    return std::ranges::all_of(*entries, [folder](const auto& entry) {
-        return entry.second != DT_DIR && ::unlinkat(folder, entry.first.c_str(), 0) == 0;
-    });
+    if (!whole) Fail(path, std::strerror(errno));
+    return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
 }
 
 }  // namespace
@@ -258,56 +240,6 @@ bool IsUnenterable(const std::string& folder) {
            !Fail(folder, std::strerror(errno));
 }
 
-ReadableLook LookForUnreadable(const std::string& folder, std::string_view but) {
-    background.Before(folder);
-    ReadableLook look;
-    // Opening it for listing proves every folder on the way enterable, and this one readable; entering it is asked.
-    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0) return look;
-    std::optional<Entries> listed;
-    if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) == 0) listed = ListOpen(opened);
-    look.listed = listed.has_value();
-    if (!listed) {
-        ::close(opened);
-        return look;
-    }
-    Entries& entries = *listed;
-    // Whether an entry is a folder, and whether it is unreadable, as IsUnreadable tells it; none where it has gone.
-    const auto judge = [&](const std::string& name, unsigned char kind) -> std::optional<std::pair<bool, bool>> {
-        // What the listing cannot tell, such as where a link leads, is looked at as IsUnreadable does.
-        if (kind != DT_REG && kind != DT_DIR) {
-            struct stat status {};
-            if (::fstatat(opened, name.c_str(), &status, 0) != 0) {
-                if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-                return std::pair{false, !Fail(folder + "/" + name, std::strerror(errno))};
-            }
-            kind = S_ISDIR(status.st_mode) ? DT_DIR : DT_REG;
-        }
-        const bool isFolder = kind == DT_DIR;
-        if (::faccessat(opened, name.c_str(), isFolder ? R_OK | X_OK : R_OK, AT_EACCESS) == 0) {
-            return std::pair{isFolder, false};
-        }
-        if (errno == ENOENT) return std::nullopt;
-        return std::pair{isFolder, !Fail(folder + "/" + name, std::strerror(errno))};
-    };
-    std::ranges::sort(entries);
-    std::optional<unsigned char> butKind;
-    for (const auto& [name, type] : entries) {
-        if (name == but) {
-            butKind = type;
-        } else if (const auto judged = judge(name, type); judged && judged->second) {
-            look.unreadable = name;
-            break;
-        }
-    }
-    // Last, so that LastError tells of another entry where there is one.
-    if (butKind && look.unreadable.empty()) {
-        if (const auto judged = judge(std::string(but), *butKind)) look.butUnreadable = judged->first || judged->second;
-    }
-    ::close(opened);
-    return look;
-}
-
 std::int64_t Size(const std::string& path) {
     background.Before(path);
     std::error_code error;
@@ -358,8 +290,6 @@ bool MakeFolder(const std::string& path) {
     background.Before(path);
     if (IsFolder(path)) return true;
     if (!Allowed(path)) return false;
-    // Nearly always the folder above is there, and one step makes it.
-    if (::mkdir(path.c_str(), 0777) == 0) return true;
     std::error_code error;
     fs::create_directories(path, error);
     return !error || Fail(path, error.message());
@@ -400,15 +330,7 @@ bool ReplaceFolder(const std::string& fresh, const std::string& target) {
 bool Remove(const std::string& path) {
     background.Before(path);
     if (!Allowed(path)) return false;
-    // Nearly always it is a folder of files, as a save's set is, or nothing at all; a file, a link or a folder of
-    // folders goes the library's way.
-    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0 && errno == ENOENT) return true;
-    if (folder >= 0) {
-        const bool emptied = RemoveFilesIn(folder);
-        ::close(folder);
-        if (emptied && ::rmdir(path.c_str()) == 0) return true;
-    }
+    // A link is removed itself, and one within the folder too, never what it leads to.
     std::error_code error;
     fs::remove_all(path, error);
     return !error || Fail(path, error.message());
@@ -445,6 +367,15 @@ void PretendExchangeUnsupported(bool pretend) {
 
 void PretendExchangeFails(int error) {
     exchangeFault = error;
+}
+
+void PretendSlowFlush(std::chrono::milliseconds wait) {
+    flushWait = wait;
+}
+
+void WatchFlushes(std::function<void(const std::string&)> watch) {
+    const std::scoped_lock lock(flushWatchLock);
+    flushWatch = std::move(watch);
 }
 
 void SetGate(std::function<bool(const std::string&)> newGate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,16 +32,6 @@ bool IsUnreadable(const std::string& path);
 // Whether the path is a folder that this user may not enter, so that nothing below it can be reached even by name.
 // LastError then says why.
 bool IsUnenterable(const std::string& folder);
-// What one listing of a folder tells of what this user may read in it.
-struct ReadableLook {
-    bool listed = false;         // The folder, and every folder on the way to it, could be entered, and it listed.
-    std::string unreadable;      // The first entry by name that IsUnreadable would tell, `but` aside; empty for none.
-    bool butUnreadable = false;  // `but` is there and cannot be read as a file: a folder, or one IsUnreadable tells.
-};
-// As IsUnreadable of the folder and then of each entry, with one look at each where IsUnreadable takes two. When the
-// folder cannot be listed, nothing is told of it here (`listed` false): IsUnreadable and its kin then say why.
-// LastError says why an entry is unreadable.
-ReadableLook LookForUnreadable(const std::string& folder, std::string_view but = {});
 std::int64_t Size(const std::string& path);  // A file, or a folder with all it holds.
 
 // Writing. Write creates missing folders and replaces atomically: the file is wholly old or wholly new, whatever
@@ -74,10 +65,15 @@ void FinishBackground();
 // For tests: asked before every changing operation, which fails when the answer is false. Setting one waits for the
 // background.
 void SetGate(std::function<bool(const std::string& path)> gate);
+// For tests: told of each file that Write has flushed to the disk, by the name it is written under before it takes its
+// own (the path with ".part" after it). None stops the telling.
+void WatchFlushes(std::function<void(const std::string& path)> watch);
 // For tests: ReplaceFolder behaves as on a file system that cannot exchange two folders.
 void PretendExchangeUnsupported(bool pretend);
 // For tests: ReplaceFolder takes it that exchanging the two folders failed with this error number, as renameat2 answers
 // on some file systems (EINVAL where the file system lacks the flag, EOPNOTSUPP, ENOSYS); 0 exchanges as usual.
 void PretendExchangeFails(int error);
+// For tests: every flush waits this long first, as on a slow disk; zero flushes at the disk's own pace.
+void PretendSlowFlush(std::chrono::milliseconds wait);
 
 }  // namespace engine::Files

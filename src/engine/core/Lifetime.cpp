@@ -1,5 +1,6 @@
 #include "engine/core/Lifetime.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Immortal.h"
@@ -8,9 +9,16 @@
 namespace engine {
 namespace {
 
+// Where the owner of a slot stands.
+struct OwnerPlace {
+    const void* where = nullptr;
+    Lifetime standing;
+};
+
 // A lifetime is alive while its slot still holds its generation. Slot 0 never matches and slot 1 always does.
 struct SlotTable {
     std::vector<std::uint32_t> generations{1, 1};
+    std::vector<OwnerPlace> places{{}, {}};
     std::vector<std::uint32_t> unused;
 };
 
@@ -18,6 +26,9 @@ SlotTable& Slots() {
     static Immortal<SlotTable> table;
     return *table;
 }
+
+// Where the owners made now stand.
+OwnerPlace newOwnersPlace;
 
 }  // namespace
 
@@ -36,7 +47,13 @@ bool Lifetime::Alive() const {
     return Slots().generations[slot] == generation;
 }
 
-Owner::Owner() {
+const void* Lifetime::Place() const {
+    if (!Alive()) return nullptr;
+    const auto& [where, standing] = Slots().places[slot];
+    return standing.Alive() ? where : nullptr;
+}
+
+Owner::Owner() : place(newOwnersPlace.where), placeStanding(newOwnersPlace.standing) {
     RenewLifetime();
 }
 
@@ -56,10 +73,26 @@ void Owner::RenewLifetime() {
     if (table.unused.empty()) {
         table.unused.push_back(static_cast<std::uint32_t>(table.generations.size()));
         table.generations.push_back(1);
+        table.places.emplace_back();
     }
     life.slot = table.unused.back();
     life.generation = table.generations[life.slot];
+    table.places[life.slot] = {place, placeStanding};
     table.unused.pop_back();
+}
+
+void Owner::SetPlace(const void* where, Lifetime standing) {
+    place = where;
+    placeStanding = standing;
+    if (life.Alive()) Slots().places[life.slot] = {place, placeStanding};
+}
+
+Owner::Placing::Placing(const void* where, Lifetime standing)
+    : outerWhere(std::exchange(newOwnersPlace.where, where)),
+      outerStanding(std::exchange(newOwnersPlace.standing, standing)) {}
+
+Owner::Placing::~Placing() {
+    newOwnersPlace = {outerWhere, outerStanding};
 }
 
 void ReportException() {

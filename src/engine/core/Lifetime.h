@@ -21,6 +21,9 @@ public:
     static Lifetime Forever();
 
     bool Alive() const;
+    // For the engine's own use: where the owner stands (a node of the scene), or null for one that stands nowhere,
+    // such as a service. What an owner owns is held still with the place it stands in.
+    const void* Place() const;
 
     // The same callback, except that it does nothing once the owner is gone.
     template <class Callback>
@@ -52,10 +55,27 @@ public:
     // Ends it and begins a new one, as a pooled dialog does at each use.
     void RenewLifetime();
 
+    // For the engine's own use. The place stays the owner's across renewals, and counts for as long as `standing` is
+    // alive. Owners made while a Placing lasts stand in its place, as the members of a component being made do.
+    void SetPlace(const void* where, Lifetime standing);
+    class Placing {
+    public:
+        Placing(const void* where, Lifetime standing);
+        ~Placing();
+        Placing(const Placing&) = delete;
+        Placing& operator=(const Placing&) = delete;
+
+    private:
+        const void* outerWhere;
+        Lifetime outerStanding;
+    };
+
 private:
     friend class Lifetime;
 
     Lifetime life;
+    const void* place = nullptr;
+    Lifetime placeStanding;
 };
 
 // A weak pointer to a component. It tests false from the moment the component is destroyed, yet can be followed

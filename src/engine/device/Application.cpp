@@ -9,9 +9,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <deque>
 
 #include "engine/core/Files.h"
 #include "engine/core/FolderLock.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Prefs.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Sound.h"
@@ -26,13 +28,22 @@ namespace {
 constexpr int frameMilliseconds = 16;
 // After a stall the game picks up where it was, in place of leaping ahead.
 constexpr float longestFrameSeconds = 0.1F;
-// A game told to end by the system saves first; one that has not ended this long after the first signal is ended all
-// the same, however many signals follow.
-constexpr unsigned secondsToEnd = 5;
+// How long the limit waits for standard error to take its line before the game is ended without it.
+constexpr unsigned secondsToTell = 1;
 
 // The signal handler only writes a byte here; the main loop reads it and asks the game to end.
 int endSignals[2] = {-1, -1};
 std::atomic_flag endSignalled;
+
+// What the limit's handler reads. Each text is kept where it was made for as long as the process lasts, so that the
+// handler never reads one that is being changed, moved or freed.
+Immortal<std::deque<std::string>> limitTexts;
+std::atomic<const std::string*> limitLine = nullptr;
+static_assert(std::atomic<const std::string*>::is_always_lock_free, "the limit's handler may not wait for a lock");
+
+const std::string* KeepForTheLimit(std::string text) {
+    return &limitTexts->emplace_back(std::move(text));
+}
 
 extern "C" void OnEndSignal(int) {
     const int saved = errno;
@@ -43,16 +54,36 @@ extern "C" void OnEndSignal(int) {
     errno = saved;
 }
 
-// The limit ends the game by SIGALRM, whatever the launcher left it as: ignored or blocked, it would never come.
+// The limit's end: nothing here allocates, locks or waits but for the write, which the next alarm cuts short.
+extern "C" void OnLimit(int) {
+    ::alarm(secondsToTell);
+    if (const std::string* line = limitLine.load()) {
+        for (size_t told = 0; told < line->size();) {
+            const ssize_t written = ::write(STDERR_FILENO, line->data() + told, line->size() - told);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            told += static_cast<size_t>(written);
+        }
+    }
+    // The lock goes last, once the game does nothing but end: a launch that comes now finds the folder free.
+    FolderLock::ReleaseFromSignalHandler();
+    ::_exit(limitExitStatus);
+}
+
+// The limit ends the game by SIGALRM, whatever the launcher left it as: ignored or blocked, it would never come. Its
+// handler goes back to the default as it starts and leaves the next alarm open, so that a line that standard error
+// does not take keeps the game from ending no longer than that alarm.
 void AllowTheLimit() {
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    ::sigemptyset(&byDefault.sa_mask);
-    ::sigaction(SIGALRM, &byDefault, nullptr);
-    sigset_t limit;
-    ::sigemptyset(&limit);
-    ::sigaddset(&limit, SIGALRM);
-    ::pthread_sigmask(SIG_UNBLOCK, &limit, nullptr);
+    struct sigaction limit {};
+    limit.sa_handler = OnLimit;
+    ::sigemptyset(&limit.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaddset(&limit.sa_mask, signal);
+    limit.sa_flags = SA_RESETHAND | SA_NODEFER;
+    ::sigaction(SIGALRM, &limit, nullptr);
+    sigset_t unblocked;
+    ::sigemptyset(&unblocked);
+    ::sigaddset(&unblocked, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
 }
 
 // Hands SIGTERM, SIGINT and SIGHUP to the game as a request to end, for as long as it lives. A logout may send SIGHUP
@@ -74,6 +105,11 @@ std::unique_ptr<QSocketNotifier> WatchEndSignals() {
 }
 
 }  // namespace
+
+void SayAtTheLimit(std::string line) {
+    if (!line.ends_with('\n')) line += '\n';
+    limitLine = KeepForTheLimit(std::move(line));
+}
 
 std::string DefaultDataDir() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/inkyears";
@@ -103,6 +139,10 @@ int Run() {
     });
     frames.start(frameMilliseconds);
     return QGuiApplication::exec();
+}
+
+std::string LastPlatformRemark() {
+    return Stage::LastRemark();
 }
 
 void Shutdown() {

@@ -5,6 +5,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Steps.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ struct RoutineState {
     void WaitTill(double time) {
         waitingSince = Frame::Count();
         dueTime = time;
+    }
+
+    // A frame that it stood still through does not count.
+    void Postpone(double seconds) {
+        if (dueTime > 0) dueTime += seconds;
+        lastTick += seconds;
     }
 
     bool IsDue() {
@@ -114,9 +121,15 @@ void RoutineHandle::Stop() const {
     if (const auto running = state.lock()) running->stopped = true;
 }
 
-void Steps::ResumeRoutines() {
+void Steps::ResumeRoutines(float seconds) {
     for (const auto& state : std::vector(*routines)) {
-        if (state->IsRunning() && state->IsDue()) state->Resume();
+        if (!state->IsRunning()) continue;
+        if (Stillness::IsStill(state->owner)) {
+            state->Postpone(seconds);
+            continue;
+        }
+        const Stillness::Running running(state->owner);
+        if (state->IsDue()) state->Resume();
     }
     std::erase_if(*routines, [](const auto& state) { return !state->IsRunning(); });
 }

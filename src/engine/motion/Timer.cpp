@@ -6,6 +6,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Steps.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 
@@ -48,11 +49,18 @@ void Timer::Cancel() const {
     if (const auto timer = state.lock()) timer->over = true;
 }
 
-void Steps::FireTimers() {
+void Steps::FireTimers(float seconds) {
     for (const auto& timer : std::vector(*timers)) {
-        if (!timer->IsPending() || timer->setInFrame == Frame::Count() || Frame::Time() < timer->dueTime) continue;
+        if (!timer->IsPending()) continue;
+        // A frame that it stood still through does not count.
+        if (Stillness::IsStill(timer->owner)) {
+            timer->dueTime += seconds;
+            continue;
+        }
+        if (timer->setInFrame == Frame::Count() || Frame::Time() < timer->dueTime) continue;
         timer->over = !timer->interval;
         timer->dueTime = std::max(timer->dueTime + timer->interval.value_or(0), Frame::Time());
+        const Stillness::Running running(timer->owner);
         if (timer->action) Shielded(timer->action);
     }
     std::erase_if(*timers, [](const auto& timer) { return !timer->IsPending(); });

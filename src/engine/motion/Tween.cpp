@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/NodeData.h"
 #include "engine/scene/Steps.h"
+#include "engine/scene/Stillness.h"
 #include "engine/widgets/Image.h"
 
 namespace engine {
@@ -217,7 +218,9 @@ void Tween::Complete() const {
 
 void Steps::AdvanceTweens(float seconds) {
     for (const auto& tween : std::vector(*tweens)) {
-        if (tween->IsPlaying()) tween->Advance(seconds);
+        if (!tween->IsPlaying() || Stillness::IsStill(tween->owner)) continue;
+        const Stillness::Running running(tween->owner);
+        tween->Advance(seconds);
     }
     std::erase_if(*tweens, [](const auto& tween) { return !tween->IsPlaying(); });
 }

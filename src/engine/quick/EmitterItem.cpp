@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/quick/Convert.h"
 #include "engine/quick/SteppedItems.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,8 @@ EmitterItem::EmitterItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void EmitterItem::StepAll(float seconds) {
-    emitters.ForEachVisible([seconds](EmitterItem& emitter) { emitter.Step(seconds); });
+    emitters.ForEachVisible(
+        [seconds](EmitterItem& emitter) { emitter.Step(Stillness::IsStill(&emitter) ? 0 : seconds); });
 }
 
 void EmitterItem::PresentAll() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/quick/Stage.h"
 #include "engine/quick/SteppedItems.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ FigureItem::FigureItem(QQuickItem* parent) : QQuickItem(parent) {
 
 void FigureItem::StepAll(float seconds) {
     beatClock += seconds;
-    figures.ForEachVisible([seconds](FigureItem& figure) { figure.Step(seconds); });
+    figures.ForEachVisible([seconds](FigureItem& figure) { figure.Step(Stillness::IsStill(&figure) ? 0 : seconds); });
 }
 
 void FigureItem::PresentAll() {

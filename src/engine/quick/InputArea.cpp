@@ -2,22 +2,41 @@
 
 #include <QPointer>
 
+#include "engine/scene/Stillness.h"
+
 namespace engine {
 namespace {
 
 QPointer<InputArea> focused;
+bool resting = false;  // The field being edited gave up the focus while it stood still.
 
 }  // namespace
 
 InputArea* InputArea::Focused() {
-    return focused && focused->isVisible() && focused->interactable ? focused.data() : nullptr;
+    const bool editing = focused && focused->isVisible() && focused->interactable;
+    return editing && !Stillness::IsStill(focused.data()) ? focused.data() : nullptr;
 }
 
 void InputArea::EndEditing() {
+    if (Stillness::IsStill(focused.data())) return;
     InputArea* field = std::exchange(focused, nullptr);
+    resting = false;
     if (!field) return;
     field->editor->setFocus(false);
     if (field->isVisible()) field->editEnded.Emit(field->text.toStdString());
+}
+
+void InputArea::KeepFocusWhereItRuns() {
+    if (!focused) return;
+    QQuickItem* editor = focused->editor;
+    if (Stillness::IsStill(focused.data())) {
+        if (editor->hasActiveFocus()) {
+            editor->setFocus(false);
+            resting = true;
+        }
+    } else if (std::exchange(resting, false) && focused->isVisible()) {
+        editor->forceActiveFocus();
+    }
 }
 
 void InputArea::componentComplete() {

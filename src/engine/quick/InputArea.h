@@ -18,9 +18,12 @@ class InputArea : public engine::TouchItem {
 public:
     using TouchItem::TouchItem;
 
-    // The field being edited, if any.
+    // The field being edited, if any. One that stands still beneath a hold (see Stillness) is not: it keeps its text
+    // and its editing for when it runs again, and gives the keyboard's focus up meanwhile.
     static InputArea* Focused();
     static void EndEditing();
+    // Once a frame: the focus leaves a field that stands still and comes back when it runs again.
+    static void KeepFocusWhereItRuns();
 
     bool IsControl() const override { return true; }
     void Press(QPointF point) override { pressedAt = point; }

@@ -86,6 +86,48 @@ std::vector<TouchItem*> Pointer::ItemsAt(const std::vector<QPointF>& points, QQu
 }
 
 void Pointer::Press(QPointF point, double time) {
+    Arrive({Event::Kind::press, point, time});
+}
+
+void Pointer::Move(QPointF point) {
+    Arrive({Event::Kind::move, point});
+}
+
+void Pointer::Release(QPointF point, double time) {
+    Arrive({Event::Kind::release, point, time});
+}
+
+void Pointer::BeginFrame() {
+    TakeWhatMayGo();
+}
+
+void Pointer::Arrive(const Event& event) {
+    waiting.push_back(event);
+    TakeWhatMayGo();
+}
+
+// The events go in their order. A release waits while no frame has seen its press, and what came after it waits in
+// turn: a frame sees the finger down on what it pressed before the tap acts, as it sees any press held a little
+// longer, so that what acts on a press, such as a hint that ends on any tap, finds the button still there.
+void Pointer::TakeWhatMayGo() {
+    while (!waiting.empty() && !(waiting.front().kind == Event::Kind::release && wentDown)) {
+        const Event event = waiting.front();
+        waiting.pop_front();
+        switch (event.kind) {
+            case Event::Kind::press:
+                TakePress(event.point, event.time);
+                break;
+            case Event::Kind::move:
+                TakeMove(event.point);
+                break;
+            case Event::Kind::release:
+                TakeRelease(event.point, event.time);
+                break;
+        }
+    }
+}
+
+void Pointer::TakePress(QPointF point, double time) {
     // A scene on its way out takes no more taps: a quick second tap would act on a game already let go.
     if (down || World::Instance().nextScene) return;
     Stage::Instance().Settle();
@@ -108,7 +150,7 @@ void Pointer::Press(QPointF point, double time) {
     touched->Press(Inside(touched, point));
 }
 
-void Pointer::Move(QPointF point) {
+void Pointer::TakeMove(QPointF point) {
     const QPointF movement = point - std::exchange(position, point);
     if (!down || !touched) return;
     if (scrolling) return scrolling->DragBy(movement);
@@ -124,7 +166,7 @@ void Pointer::Move(QPointF point) {
     }
 }
 
-void Pointer::Release(QPointF point, double time) {
+void Pointer::TakeRelease(QPointF point, double time) {
     if (!down) return;
     down = false;
     position = point;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/quick/SteppedItems.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ void ScrollArea::componentComplete() {
 }
 
 void ScrollArea::StepAll(float seconds) {
-    scrolls.ForEachVisible([seconds](ScrollArea& scroll) { scroll.Step(seconds); });
+    scrolls.ForEachVisible([seconds](ScrollArea& scroll) { scroll.Step(Stillness::IsStill(&scroll) ? 0 : seconds); });
 }
 
 void ScrollArea::ClampAll() {

@@ -13,6 +13,7 @@
 #include <clocale>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/device/Desktop.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr qreal wheelUnitsPerDegree = 6;
 
 Immortal<std::unique_ptr<Stage>> current;
+Immortal<std::string> lastRemark;
 
 // Hands the mouse to Pointer in place of Qt's own delivery, Escape and the close button to the game. Qt still searches
 // the items for one that wants each event of the platform, which comes accepted; one sent unaccepted, as the probe
@@ -91,6 +93,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         Log::Error("{}", message.section('\n', 0, 0).toStdString());
         std::_Exit(EXIT_FAILURE);
     }
+    if (!aboutAssets && (type == QtWarningMsg || type == QtCriticalMsg)) *lastRemark = message.toStdString();
     Log::Write(aboutAssets ? Log::Level::Defect : Log::Level::Info, message.toStdString());
 }
 
@@ -125,6 +128,9 @@ bool HasHardwareOpenGL() {
 bool HasHardwareOpenGLApart(int& argumentCount, char** arguments) {
     const pid_t child = fork();
     if (child == 0) {
+        // The probe holds no share of the data folder's lock: were the game killed meanwhile, the next launch would
+        // find the folder held by a game that is gone.
+        FolderLock::Release();
         // The game itself tells of a missing display, once.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
             if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
@@ -187,6 +193,10 @@ bool Stage::IsStarted() {
 
 void Stage::Close() {
     current->reset();
+}
+
+std::string Stage::LastRemark() {
+    return *lastRemark;
 }
 
 Stage::Stage(bool isHeadless)

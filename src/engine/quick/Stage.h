@@ -23,6 +23,8 @@ public:
     static void Open(const std::string& title);
     static bool IsStarted();
     static void Close();
+    // Qt's last warning about the machine, which only the detailed log shows.
+    static std::string LastRemark();
 
     explicit Stage(bool headless);
     ~Stage();

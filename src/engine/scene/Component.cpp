@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Stillness.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -19,6 +20,13 @@ std::map<std::string, ComponentFactory>& Factories() {
 
 bool IsAlive(const Component* component) {
     return Lifetime(component).Alive();
+}
+
+// One step of a component, seeing the frame as its place does.
+template <class Step>
+void Run(Component& component, Step step) {
+    const Stillness::Running running(*component.node.Data());
+    Shielded([&] { (component.*step)(); });
 }
 
 }  // namespace
@@ -70,6 +78,8 @@ Component* ComponentList::Add(NodeData& node, ComponentFactory make) {
 
 Component* ComponentList::Construct(NodeData& node, ComponentFactory make) {
     nodeUnderConstruction = Node(&node);
+    // What the component owns stands where its node does.
+    const Owner::Placing placing(&node, &node.storage);
     std::unique_ptr<Component> component = make();
     return node.components.emplace_back(std::move(component)).get();
 }
@@ -107,16 +117,16 @@ void ComponentList::DropDead() {
 void ComponentList::Update() {
     // By index: a step may create components, which join in this very frame.
     for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i]->enabled && !std::exchange(all[i]->started, true)) Shielded([&] { all[i]->Start(); });
+        if (all[i]->enabled && !std::exchange(all[i]->started, true)) Run(*all[i], &Component::Start);
     }
     for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i]->enabled && all[i]->started) Shielded([&] { all[i]->Update(); });
+        if (all[i]->enabled && all[i]->started) Run(*all[i], &Component::Update);
     }
 }
 
 void ComponentList::LateUpdate() {
     for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i]->enabled && all[i]->started) Shielded([&] { all[i]->LateUpdate(); });
+        if (all[i]->enabled && all[i]->started) Run(*all[i], &Component::LateUpdate);
     }
 }
 

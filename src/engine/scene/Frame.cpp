@@ -6,8 +6,10 @@
 #include "engine/quick/Convert.h"
 #include "engine/quick/EmitterItem.h"
 #include "engine/quick/FigureItem.h"
+#include "engine/quick/InputArea.h"
 #include "engine/quick/Pointer.h"
 #include "engine/scene/Steps.h"
+#include "engine/scene/Stillness.h"
 #include "engine/scene/World.h"
 
 namespace engine::Frame {
@@ -21,20 +23,23 @@ std::int64_t count = 0;
 
 void Step(float seconds) {
     World& world = World::Instance();
+    Pointer::Instance().BeginFrame();
     delta = seconds;
     elapsed += seconds;
     ++count;
     WallClock::Advance(seconds);
+    const Stillness::Running step;
 
     Steps::DeliverWebReplies(seconds);
     world.components.Update();
-    Steps::ResumeRoutines();
-    Steps::FireTimers();
+    Steps::ResumeRoutines(seconds);
+    Steps::FireTimers(seconds);
     Steps::AdvanceTweens(seconds);
     FigureItem::StepAll(seconds);
     EmitterItem::StepAll(seconds);
     ScrollArea::StepAll(seconds);
     world.components.LateUpdate();
+    InputArea::KeepFocusWhereItRuns();
 
     world.EndFrame();
     Pointer::Instance().EndFrame();
@@ -44,7 +49,7 @@ void Step(float seconds) {
 }
 
 float Delta() {
-    return delta;
+    return Stillness::RunningStill() ? 0 : delta;
 }
 
 double Time() {
@@ -56,15 +61,15 @@ std::int64_t Count() {
 }
 
 bool PointerWentDown() {
-    return Pointer::Instance().wentDown;
+    return !Stillness::RunningStill() && Pointer::Instance().wentDown;
 }
 
 bool PointerWentUp() {
-    return Pointer::Instance().wentUp;
+    return !Stillness::RunningStill() && Pointer::Instance().wentUp;
 }
 
 bool PointerIsDown() {
-    return Pointer::Instance().down;
+    return !Stillness::RunningStill() && Pointer::Instance().down;
 }
 
 Vec2 PointerPosition() {
@@ -72,15 +77,15 @@ Vec2 PointerPosition() {
 }
 
 bool BackWentDown() {
-    return Pointer::Instance().keysDown.contains(Qt::Key_Escape);
+    return !Stillness::RunningStill() && Pointer::Instance().keysDown.contains(Qt::Key_Escape);
 }
 
 bool KeyWentDown(char letter) {
-    return Pointer::Instance().keysDown.contains(letter);
+    return !Stillness::RunningStill() && Pointer::Instance().keysDown.contains(letter);
 }
 
 bool KeyWentUp(char letter) {
-    return Pointer::Instance().keysUp.contains(letter);
+    return !Stillness::RunningStill() && Pointer::Instance().keysUp.contains(letter);
 }
 
 }  // namespace engine::Frame

@@ -40,7 +40,7 @@ void Follow(const Lifted& entry) {
 
 }  // namespace
 
-void Lift(NodeData& node, int order) {
+void Lift(NodeData& node, Layer layer) {
     Lower(node);
     Lifted entry{&node, std::make_unique<QQuickItem>(), std::make_unique<QQuickItem>()};
     entry.placeholder->setPosition(node.item->position());
@@ -48,7 +48,7 @@ void Lift(NodeData& node, int order) {
     entry.placeholder->stackAfter(node.item);
     entry.standIn->setParentItem(Stage::Instance().Root());
     entry.standIn->setTransformOrigin(QQuickItem::TopLeft);
-    entry.standIn->setZ(liftedZ + order);
+    entry.standIn->setZ(liftedZ + static_cast<int>(layer));
     Follow(entry);
     node.item->setParentItem(entry.standIn.get());
     lifted->push_back(std::move(entry));

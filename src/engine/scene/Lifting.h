@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Layer.h"
+
 class QQuickItem;
 
 namespace engine {
@@ -10,7 +12,7 @@ struct NodeData;
 // placeholder keeps its place at home.
 namespace Lifting {
 
-void Lift(NodeData& node, int order);
+void Lift(NodeData& node, Layer layer);
 void Lower(NodeData& node);
 // Keeps the stand-ins where the real parents are.
 void Follow();

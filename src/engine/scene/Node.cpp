@@ -162,8 +162,8 @@ bool Node::IsActiveInScene() const {
     return *this && data->activeInScene;
 }
 
-void Node::Lift(int order) const {
-    if (*this) Lifting::Lift(*data, order);
+void Node::Lift(Layer layer) const {
+    if (*this) Lifting::Lift(*data, layer);
 }
 
 void Node::Lower() const {

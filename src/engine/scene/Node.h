@@ -8,6 +8,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Lifetime.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
@@ -105,9 +106,9 @@ public:
     Color GetColor() const;
     void SetColor(Color color) const;
 
-    // Draws the node, and lets it take taps, above everything else until Lower; higher orders lie on top.
-    // Its place in the tree and on the screen stay as they are.
-    void Lift(int order) const;
+    // Draws the node, and lets it take taps, above everything that is not lifted until Lower, in its layer of the list
+    // in Layer.h. Its place in the tree and on the screen stay as they are.
+    void Lift(Layer layer) const;
     void Lower() const;
 
     // Properties of the template's item: tuning values to read, and looks to switch (`selected`, `value`, `tone`).

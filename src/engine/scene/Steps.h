@@ -4,8 +4,8 @@
 namespace engine::Steps {
 
 void DeliverWebReplies(float seconds);
-void ResumeRoutines();
-void FireTimers();
+void ResumeRoutines(float seconds);
+void FireTimers(float seconds);
 void AdvanceTweens(float seconds);
 void StartDecodedSounds();
 

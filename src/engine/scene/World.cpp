@@ -4,6 +4,7 @@
 #include "engine/quick/CoverItem.h"
 #include "engine/quick/Stage.h"
 #include "engine/scene/Lifting.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ NodeData* World::Build(const std::string& path, NodeData& parent) {
     for (QQuickItem* child : item->childItems()) Adopt(child, root, origin);
     item->setVisible(root.active);
     item->setParentItem(parent.item);
+    Stillness::PlaceBesideFront(root);
     return &root;
 }
 
@@ -65,6 +67,7 @@ NodeData& World::BuildEmpty(const std::string& name, NodeData& parent) {
     NodeData& node = AddNode(origin.root.get(), name, parent, origin);
     Changed(node);
     origin.root->setParentItem(parent.item);
+    Stillness::PlaceBesideFront(node);
     return node;
 }
 
@@ -77,6 +80,9 @@ NodeData& World::AddNode(QQuickItem* item, const std::string& name, NodeData& pa
     node.origin = origin.path;
     node.originIndex = origin.count++;
     node.templateRoot = origin.root;
+    // What the node owns, its tweens for one, stands where it does.
+    node.life.SetPlace(&node, &node.storage);
+    node.storage.SetPlace(&node, &node.storage);
     Rename(node, name);
     byItem[item] = Node(&node);
     return node;
@@ -126,6 +132,7 @@ void World::Reparent(NodeData& node, NodeData& parent) {
     } else if (QQuickItem* last = parent.item->childItems().constLast(); last != node.item) {
         node.item->stackAfter(last);
     }
+    Stillness::PlaceBesideFront(node);
     RefreshActivity(node);
 }
 

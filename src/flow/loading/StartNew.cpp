@@ -47,14 +47,14 @@ std::shared_ptr<const StartNew::Chosen> ReadSlot(int archiveNum) {
             Log::Error("无法读取存档{}：{}", archiveNum, verdict->unreadable);
             PanelMgr::Instance().OpenTipsHint(
                 "警告", fmt::format("第{}个存档无法读取，游戏没有改动它。\n{}\n请检查存档文件夹的权限。",
-                                    archiveNum + 1, Text::Escape(verdict->unreadable)));
+                                    archiveNum + 1, Text::Escape(SlotFolder::ForPlayer(verdict->unreadable))));
             return nullptr;
         }
         slot->moved = SlotFolder::IsMoved(folder);
         if (verdict) verdict->Require(SlotVerdict::Road::Continue);
     } catch (const SaveError& error) {
         Log::Error("无法读取存档{}：{}", archiveNum, error.what());
-        WarnOfDamage(archiveNum, error.what());
+        WarnOfDamage(archiveNum, SlotFolder::ForPlayer(error.what()));
         return nullptr;
     }
     if (!verdict) {
@@ -119,7 +119,9 @@ bool KeepDamagedList(int archiveNum) {
         Log::Info("已完结作品清单已另存为{}", SlotFolder::KeepAside(folder, SlotFolder::finishedFile));
         return true;
     } catch (const SaveError& error) {
-        WarnOfDamage(archiveNum, fmt::format("另存损坏的{}失败：{}", SlotFolder::finishedFile, error.what()));
+        Log::Error("另存损坏的{}失败：{}", SlotFolder::finishedFile, error.what());
+        WarnOfDamage(archiveNum, fmt::format("另存损坏的{}失败：{}", SlotFolder::finishedFile,
+                                             SlotFolder::ForPlayer(error.what())));
         return false;
     }
 }

@@ -105,7 +105,7 @@ State Check(std::optional<std::string>* read) {
 std::string Fault(State state) {
     if (state == State::Unreadable) {
         const std::string path = PathConstant::GetPublicDataPath();
-        const std::string why = Files::IsUnreadable(path) ? SlotFolder::LastFailure() : "";
+        const std::string why = Files::IsUnreadable(path) ? SlotFolder::TellLastFailure() : "";
         return fmt::format("公共数据（成就、金手指等）的文件{}无法读取：\n{}", path.substr(path.find_last_of('/') + 1),
                            why);
     }
@@ -142,7 +142,7 @@ bool Refuse(State state, const std::string& then, engine::Action reset) {
     const auto onReset = [reset = std::move(reset)] {
         const bool done = Reset();
         PanelMgr::Instance().OpenFloatWindow(done ? "公共数据已重置，可以进入游戏了"
-                                                  : "公共数据重置失败：" + Text::Escape(SlotFolder::LastFailure()));
+                                                  : "公共数据重置失败：" + Text::Escape(SlotFolder::TellLastFailure()));
         if (done && reset) reset();
     };
     PanelMgr::Instance().OpenCommonHint(Fault(state) + "\n" + then, "警告", onReset, {}, "重置");

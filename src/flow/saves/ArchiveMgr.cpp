@@ -51,19 +51,31 @@ void Warn(const std::string& text) {
     PanelMgr::Instance().OpenTipsHint("警告", text);
 }
 
-// A save's own failures are told in the player's words; anything else that stops one is told without a library's.
-std::string ReasonOf(const std::exception& error) {
-    if (dynamic_cast<const SaveError*>(&error)) return error.what();
-    if (dynamic_cast<const std::bad_alloc*>(&error)) return "内存不足";
-    return "游戏内部出错";
+// What stopped a save, a deletion or a restore, twice over: in the player's words for the notice, and whole for the
+// log, with the file and the system's own words, which is what a player who reports it sends. A save's own failures
+// have player's words of their own; anything else is told on screen without a library's words.
+struct Failure {
+    std::string said;
+    std::string cause;
+};
+
+Failure ReasonOf(const std::exception& error) {
+    if (dynamic_cast<const SaveError*>(&error)) return {SlotFolder::ForPlayer(error.what()), error.what()};
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return {"内存不足", error.what()};
+    return {"游戏内部出错", error.what()};
 }
 
-void ReportFailure(const std::string& what, const std::exception& error) {
+// The slot as the player knows it.
+std::string SlotName(int archiveNum) {
+    return archiveNum == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", archiveNum + 1);
+}
+
+void ReportFailure(const std::string& what, const Failure& failure, const std::string& after) {
     constexpr int alignLeft = 1;
-    const std::string reason = ReasonOf(error);
-    Log::Error("{}{}", what, reason);
-    PanelMgr::Instance().OpenTipsHint("警告", what + Text::Escape(reason) + "\n请反馈给游戏制作组人员以获取帮助！",
-                                      true, alignLeft);
+    Log::Error("{}{}", what, failure.cause);
+    PanelMgr::Instance().OpenTipsHint(
+        "警告", what + Text::Escape(failure.said) + "\n" + after + "\n请反馈给游戏制作组人员以获取帮助！", true,
+        alignLeft);
 }
 
 // A full disk fails every save alike until space is freed, so it is told once for each slot, with what to do, and not
@@ -71,19 +83,19 @@ void ReportFailure(const std::string& what, const std::exception& error) {
 // and so does the next automatic one after it; once a save succeeds, the next failure is told anew.
 std::set<int> diskFullTold;
 
-void ReportSaveFailure(const std::string& what, const std::exception& error, int archiveNum, bool automatic) {
-    if (!std::string_view(error.what()).starts_with("磁盘空间不足")) return ReportFailure(what, error);
-    Log::Error("{}{}", what, error.what());
+void ReportSaveFailure(const std::string& what, const Failure& failure, int archiveNum, bool automatic) {
+    const std::string kept = archiveNum == backupNum ? std::string("备用存档仍是上次的备份")
+                                                     : fmt::format("{}仍是上次存下的进度", SlotName(archiveNum));
+    if (!failure.cause.starts_with("磁盘空间不足")) return ReportFailure(what, failure, kept + "。");
+    Log::Error("{}{}", what, failure.cause);
     if (!automatic) {
         diskFullTold.erase(archiveNum);
     } else if (!diskFullTold.insert(archiveNum).second) {
         return;
     }
-    const std::string kept = archiveNum == backupNum ? std::string("备用存档仍是上次的备份")
-                                                     : fmt::format("第{}个存档仍是上次存下的进度", archiveNum + 1);
     // The first line, with the system's own words and the file, is for the log; the player is told which folder's
     // disk to clear, and whatever the lines after it add.
-    const std::string_view said = error.what();
+    const std::string_view said = failure.said;
     const std::string_view added = said.substr(std::min(said.find('\n'), said.size()));
     constexpr int alignLeft = 1;
     PanelMgr::Instance().OpenTipsHint(
@@ -241,13 +253,12 @@ Snapshot TakeSnapshot(const std::string& folder, int archiveNum) {
 std::optional<std::string> Write(const Snapshot& save) {
     SlotFolder::Contents files = save.files;
     files[SlotFolder::recordFile] = save.record.Encode();
-    // Each file is hashed once, for the seal, and the check below takes the same digests.
-    const SaveDigests::Sealing sealing = SaveDigests::SealFiles(save.summary, files);
-    files[SlotFolder::summaryFile] = sealing.summary;
-    // Nothing is put in place that continuing would not take whole, or that would not read back.
-    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false, false, &sealing);
+    // Nothing is put in place that continuing would not take whole. The summary is sealed once the files are judged,
+    // each file hashed once, and the seal made here is trusted as it is: the digests it lists are these very files'.
+    const std::optional<SlotVerdict> verdict = JudgeSlot(files, false);
     if (!verdict) throw SaveError(fmt::format("{}：文件缺失", SlotFolder::personFile));
     verdict->Require(SlotVerdict::Road::SaveOver);
+    files[SlotFolder::summaryFile] = SaveDigests::SealFiles(save.summary, files);
     // Nor does it replace what it could not read.
     const bool summaryInTheWay = SlotFolder::RequireReadable(save.folder, SlotFolder::summaryFile);
     std::optional<std::string> summaryAside;
@@ -284,7 +295,7 @@ struct BackgroundSave {
     int archiveNum = 0;
     std::string failed;                       // Leads the reason of a failure.
     std::string saved;                        // Logged on success.
-    std::string error;                        // Set by the writer, before `written`.
+    std::optional<Failure> failure;           // Set by the writer, before `written`.
     std::optional<std::string> summaryAside;  // Set by the writer, before `written`.
     std::atomic<bool> superseded = false;     // A newer save of the folder waits behind it, so it need not be written.
     std::atomic<bool> written = false;
@@ -392,12 +403,12 @@ void ArchiveMgr::SaveLater(const std::string& folder, int archiveNum, const std:
             try {
                 if (!outcome->superseded) outcome->summaryAside = Write(save);
             } catch (const std::exception& error) {
-                outcome->error = ReasonOf(error);
+                outcome->failure = ReasonOf(error);
             }
             outcome->written = true;
         });
     } catch (const std::exception& error) {
-        ReportSaveFailure(failed, error, archiveNum, true);
+        ReportSaveFailure(failed, ReasonOf(error), archiveNum, true);
     }
 }
 
@@ -408,8 +419,8 @@ void ArchiveMgr::SettleSaves(bool wait) {
         const std::shared_ptr<BackgroundSave> outcome = pending.front();
         pending.pop_front();
         TellSummaryAside(outcome->summaryAside);
-        if (!outcome->error.empty()) {
-            ReportSaveFailure(outcome->failed, SaveError(outcome->error), outcome->archiveNum, true);
+        if (outcome->failure) {
+            ReportSaveFailure(outcome->failed, *outcome->failure, outcome->archiveNum, true);
         } else if (!outcome->superseded) {
             diskFullTold.clear();
             if (!outcome->saved.empty()) Log::Info("{}", outcome->saved);
@@ -488,9 +499,9 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
             }
         } catch (const SaveError& error) {
             Log::Error("无法整理{}：{}", folder, error.what());
-            told.push_back(fmt::format("{}上次{}时游戏被关闭了，整理{}失败：{}", slot,
-                                       restore ? "恢复备用存档" : "保存到一半",
-                                       folder.substr(folder.find_last_of('/') + 1), error.what()));
+            told.push_back(
+                fmt::format("{}上次{}时游戏被关闭了，整理{}失败：{}", slot, restore ? "恢复备用存档" : "保存到一半",
+                            folder.substr(folder.find_last_of('/') + 1), SlotFolder::ForPlayer(error.what())));
             // Weighed again at the next start, as a restore.
             if (restore) restoreSettled = false;
         }
@@ -559,7 +570,7 @@ void ArchiveMgr::WarnOfDamage() const {
     for (int i = 0; i < slotCount; ++i) {
         if (unreadable[i].empty()) continue;
         closed.push_back(std::to_string(i + 1));
-        why.push_back(fmt::format("第{}个存档：{}", i + 1, unreadable[i]));
+        why.push_back(fmt::format("第{}个存档：{}", i + 1, SlotFolder::ForPlayer(unreadable[i])));
     }
     if (!closed.empty())
         Warn(fmt::format("第{}个存档无法读取，游戏不会改动或占用它。\n{}\n请检查存档文件夹的权限。",
@@ -570,11 +581,11 @@ void ArchiveMgr::WarnOfDamage() const {
     for (int i = 0; i < slotCount; ++i) {
         if (!damaged[i]) continue;
         numbers.push_back(std::to_string(i + 1));
-        reasons.push_back(fmt::format("第{}个存档：{}", i + 1, damage[i]));
+        reasons.push_back(fmt::format("第{}个存档：{}", i + 1, SlotFolder::ForPlayer(damage[i])));
         slot = i;
     }
     // One slot needs no number before its reason, and the backup's hint can name it.
-    if (reasons.size() == 1) reasons[0] = damage[*slot];
+    if (reasons.size() == 1) reasons[0] = SlotFolder::ForPlayer(damage[*slot]);
     if (numbers.size() > 1) slot.reset();
     if (!numbers.empty())
         Warn(fmt::format("第{}个存档已损坏，无法读取。\n{}\n其他存档不受影响。{}", Utf8::Join(numbers, "、"),
@@ -665,8 +676,9 @@ bool ArchiveMgr::SaveArchive(int archiveNum, const std::string& savePlace, bool 
     try {
         TellSummaryAside(Write(TakeSnapshot(GetArchiveSavePath(archiveNum), archiveNum)));
     } catch (const std::exception& error) {
-        lastSaveFailure = ReasonOf(error);
-        ReportSaveFailure("游戏版本" + AppVersion() + failed, error, archiveNum, isAuto);
+        const Failure failure = ReasonOf(error);
+        lastSaveFailure = failure.said;
+        ReportSaveFailure("游戏版本" + AppVersion() + failed, failure, archiveNum, isAuto);
         return false;
     }
     lastSaveFailure.clear();
@@ -698,7 +710,7 @@ void ArchiveMgr::DeltArchive(int archiveNum) {
     try {
         SlotFolder::Delete(GetArchiveSavePath(archiveNum));
     } catch (const SaveError& error) {
-        ReportFailure("删除存档失败，原因：", error);
+        ReportFailure("删除存档失败，原因：", ReasonOf(error), "出错的存档：" + SlotName(archiveNum));
     }
     UpdateArchiveMsg();
 }
@@ -732,7 +744,7 @@ void ArchiveMgr::RestoreBackup(int shownNumber, bool listGivenUp, Action restore
                             : dynamic_cast<const ChangedOutside*>(&error) ? "在游戏之外被改动过"
                                                                           : "已损坏";
         return Warn(fmt::format("备用存档{}，无法恢复。\n第{}个存档保持原样。\n{}", state, shownNumber,
-                                Text::Escape(error.what())));
+                                Text::Escape(SlotFolder::ForPlayer(error.what()))));
     }
     if (!listFault.empty() && !listGivenUp) {
         const bool listThere = backup.contains(finishedFile);
@@ -776,7 +788,7 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
         dropCopies();
         Log::Error("{}失败：{}", setting, error.what());
         Warn(fmt::format("{}失败，\n备用存档没有恢复，第{}个存档保持原样。\n{}", setting, shownNumber,
-                         Text::Escape(error.what())));
+                         Text::Escape(SlotFolder::ForPlayer(error.what()))));
         return false;
     }
     if (giveUpList) {
@@ -796,7 +808,7 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
         UntoldNotices::Forget(restored);
         dropCopies();
         RestoreJournal::End();
-        ReportFailure("存档恢复失败，原因：", error);
+        ReportFailure("存档恢复失败，原因：", ReasonOf(error), fmt::format("第{}个存档保持原样。", shownNumber));
         return false;
     }
     RestoreJournal::End();

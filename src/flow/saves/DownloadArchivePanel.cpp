@@ -152,7 +152,7 @@ void DownloadArchivePanel::RestoreOn(const std::string& day, int shownNumber) {
         if (!AccountFile::Write(account)) {
             return PanelMgr::Instance().OpenTipsHint(
                 "警告", "今日的恢复次数没能记入公共数据（PublicData），\n备用存档没有恢复，各存档保持原样。\n" +
-                            Text::Escape(SlotFolder::LastFailure()));
+                            Text::Escape(SlotFolder::TellLastFailure()));
         }
         publicData = std::move(account);
         Prefs::SetInt(restoreTimesKey, restoresPerDay);

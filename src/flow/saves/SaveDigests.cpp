@@ -86,39 +86,28 @@ std::string Seal(std::string_view summary, const SlotFolder::Contents& files) {
     return StateJson::Sealed(summary, OfFiles(files), Of);
 }
 
-Sealing SealFiles(const ArchiveMsg& summary, const SlotFolder::Contents& files) {
-    Sealing sealing{.summary = {}, .digests = OfFiles(files)};
-    sealing.summary = StateJson::Sealed(summary, sealing.digests, Of);
-    return sealing;
+std::string SealFiles(const ArchiveMsg& summary, const SlotFolder::Contents& files) {
+    return StateJson::Sealed(summary, OfFiles(files), Of);
 }
 
 bool IsSealed(std::string_view summary) {
     return Read(summary).kind != Kind::Unsealed;
 }
 
-std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip,
-                                 const Sealing* written) {
+std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip) {
     using SlotFolder::summaryFile;
     const auto summary = files.find(summaryFile);
     if (summary == files.end()) return {};
-    // The save that sealed these files knows what its summary records, and the digest of each file.
-    const bool known = written && summary->second == written->summary;
-    const Recorded recorded = known ? Recorded{Kind::Sealed, written->digests} : Read(summary->second);
+    const Recorded recorded = Read(summary->second);
     if (recorded.kind == Kind::Unsealed) return {};
     if (recorded.kind == Kind::Broken) return {summaryFile};
-    const auto digestOf = [&](const std::string& name, const std::string& bytes) -> std::string {
-        if (known) {
-            if (const auto taken = written->digests.find(name); taken != written->digests.end()) return taken->second;
-        }
-        return Of(bytes);
-    };
     std::vector<std::string> changed;
     size_t compared = 0;
     for (const auto& [name, bytes] : files) {
         if (name == summaryFile || std::ranges::count(skip, name) > 0) continue;
         ++compared;
         const auto digest = recorded.files.find(name);
-        if (digest == recorded.files.end() || digest->second != digestOf(name, bytes)) changed.push_back(name);
+        if (digest == recorded.files.end() || digest->second != Of(bytes)) changed.push_back(name);
     }
     // Every save writes a person and a record of its own moment, which no other save shares: a summary that matches
     // neither, beside files that may well be alike in two games, belongs to another save.

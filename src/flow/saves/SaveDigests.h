@@ -15,21 +15,16 @@ namespace SaveDigests {
 
 // A file's digest, in lower-case hexadecimal.
 std::string Of(std::string_view bytes);
-// The digests of a slot's files, the summary aside, by name (the same map as the files). A save takes them once, as it
-// writes the files, and hands them on to the check of what it wrote, so that no file is hashed twice.
+// The digests of a slot's files, the summary aside, by name (the same map as the files).
 using Digests = StateJson::Digests;
 Digests OfFiles(const SlotFolder::Contents& files);
 
 // The summary lists the digests of the slot's other files and ends in a seal over the text before it, so that a change
 // to the summary itself is told as such. Seal puts them in a summary, replacing any it held.
 std::string Seal(std::string_view summary, const SlotFolder::Contents& files);
-// What a save seals as it writes: the summary's text, and the digests that it lists, each file hashed once. The save
-// hands it on to the check of what it wrote, which then neither hashes a file again nor reads back the seal.
-struct Sealing {
-    std::string summary;
-    Digests digests;
-};
-Sealing SealFiles(const ArchiveMsg& summary, const SlotFolder::Contents& files);
+// A save's summary, sealed over its files in one writing: the very text that Seal gives over the summary written
+// plainly. The save trusts the seal it makes, and does not check it again.
+std::string SealFiles(const ArchiveMsg& summary, const SlotFolder::Contents& files);
 // Whether a summary's text holds digests: a summary of an older save holds only the keys that a summary always had.
 bool IsSealed(std::string_view summary);
 
@@ -37,9 +32,8 @@ bool IsSealed(std::string_view summary);
 // that the save did not write. Only the summary when its own seal is broken, or when none of the files it lists is
 // the one it recorded, the person and the record among them, since it is then the summary that belongs to another
 // save. Files named in `skip` are left to the checks of their own. Empty for a summary without digests, or one that
-// cannot be read. `written`, when given, is how the save that wrote these very files sealed them.
-std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip = {},
-                                 const Sealing* written = nullptr);
+// cannot be read.
+std::vector<std::string> Changed(const SlotFolder::Contents& files, const std::vector<std::string>& skip = {});
 // The player's words for those names, such as "JsonPerson.json、RoleDataModel在游戏之外被改动过".
 std::string ChangedText(const std::vector<std::string>& names);
 

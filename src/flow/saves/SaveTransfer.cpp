@@ -211,6 +211,15 @@ Aside SetAside(const std::string& slot, bool accountReplaced) {
     return aside;
 }
 
+// The account file's bytes. A failure names the file: the file system's own words, which hold its path, are the log's.
+std::string ReadAccount(const std::string& path) {
+    try {
+        return ReadFile(path);
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("{}：{}", accountFile, error.what()));
+    }
+}
+
 // Copies what the download replaces into the folder named for it, under an unfinished name until the copy is whole.
 void CopyAside(const Aside& aside, const std::string& slot) {
     if (aside.name.empty()) return;
@@ -223,7 +232,7 @@ void CopyAside(const Aside& aside, const std::string& slot) {
         for (const auto& [name, bytes] : aside.keptSlot ? aside.slot : Contents{}) {
             WriteKept(fmt::format("{}/{}/{}", unfinished, slotName, name), bytes);
         }
-        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", unfinished, accountFile), ReadFile(account));
+        if (aside.keptAccount) WriteKept(fmt::format("{}/{}", unfinished, accountFile), ReadAccount(account));
         Require(Files::Rename(unfinished, folder));
     } catch (const SaveError& error) {
         Files::Remove(unfinished);
@@ -339,10 +348,10 @@ Outcome Finish(Arrivals arrivals) {
         // Slot 6 holds the download now, and the title must list it so.
         ArchiveMgr::S->RefreshTitle();
         Log::Error("downloadfile {}", error.what());
-        return {false, fmt::format("存档下载失败：\n{}", error.what())};
+        return {false, fmt::format("存档下载失败：\n{}", ForPlayer(error.what()))};
     } catch (const SaveError& error) {
         Log::Error("downloadfile {}", error.what());
-        return NotDownloaded(error.what());
+        return NotDownloaded(ForPlayer(error.what()));
     }
 }
 
@@ -383,7 +392,8 @@ void Upload(Lifetime owner, const std::string& roleName, int archiveNum, Done on
         paths = Pack(std::move(files), parcel->Path() + "/slot");
     } catch (const SaveError& error) {
         Log::Error("uploadfile {}", error.what());
-        return onDone({false, fmt::format("第{}个存档不能上传：\n{}\n{}", archiveNum + 1, error.what(), nothingSent)});
+        return onDone(
+            {false, fmt::format("第{}个存档不能上传：\n{}\n{}", archiveNum + 1, ForPlayer(error.what()), nothingSent)});
     }
     const auto sendAccount = [owner, roleName, archiveNum, onDone, parcel, account] {
         if (!account) return onDone({true, Uploaded(roleName, archiveNum)});
@@ -440,7 +450,7 @@ std::optional<std::string> FinishInterrupted() {
         std::string account;
         if (Files::Exists(IncomingPath()) && !Files::Rename(IncomingPath(), accountPath)) {
             // Tried once only: the player may play on with the old account, which a later try would replace.
-            const std::string reason = LastFailure();
+            const std::string reason = TellLastFailure();
             clear(IncomingPath());
             account = fmt::format("，但公共数据没能换上：\n{}", reason);
         } else if (note && !note->account.empty()) {

@@ -203,8 +203,7 @@ SavedGame JudgeGame(const SlotFolder::Contents& files, bool moved, bool withoutR
 
 // The record tells what else the save wrote: the serial's file while its site is set, and the draft's while the book
 // it drafts has its plan (which starting the serial or giving up the draft clears).
-std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord,
-                                     const SaveDigests::Sealing* written) {
+std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord) {
     using namespace SlotFolder;
     if (!files.contains(summaryFile) && !files.contains(personFile)) return std::nullopt;
     SlotVerdict verdict;
@@ -226,7 +225,7 @@ std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool mov
     // A list that cannot be read is asked about as such.
     std::vector<std::string> skip;
     if (!verdict.finishedListFault.empty()) skip.emplace_back(finishedFile);
-    verdict.changed = SaveDigests::Changed(files, skip, written);
+    verdict.changed = SaveDigests::Changed(files, skip);
     return verdict;
 }
 

@@ -67,10 +67,8 @@ struct SlotVerdict {
 // with its fault, naming the file, when a file that the last save wrote is empty, missing, damaged or too large. A slot
 // `moved` from the first-generation layout needs only its person, and may lack the finished-book list too.
 // `withoutRecord` lets a slot that has no record at all pass, as one that an earlier version moved without the mark
-// stands until its first save; its record then starts afresh, on the player's word. `written`, when given, is how the
-// save that wrote these very files sealed them.
-std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false,
-                                     const SaveDigests::Sealing* written = nullptr);
+// stands until its first save; its record then starts afresh, on the player's word.
+std::optional<SlotVerdict> JudgeSlot(const SlotFolder::Contents& files, bool moved, bool withoutRecord = false);
 // The same for the files of a folder, of which a finished-book list too large to read counts as one that cannot be. A
 // summary that cannot be read at all (a folder, unreadable or too large) counts as a damaged one, which the list
 // rebuilds. A folder or another file that cannot be read gives a verdict that is `unreadable`. `read`, when given,

@@ -254,6 +254,31 @@ std::string LastFailure() {
     return Files::LastError();
 }
 
+std::string ForPlayer(std::string failure) {
+    constexpr std::string_view colon = "：";
+    constexpr std::string_view plain = "存档文件读写失败";
+    const std::string& data = Files::DataDir();
+    if (!data.starts_with('/')) return failure;
+    for (size_t at = failure.find(data); at != std::string::npos; at = failure.find(data, at)) {
+        failure.erase(at, std::min(failure.find('\n', at), failure.size()) - at);
+        if (std::string_view(failure).substr(0, at).ends_with(colon)) {
+            at -= colon.size();
+            failure.erase(at, colon.size());
+        }
+        if (at == 0 || failure[at - 1] == '\n') {
+            failure.insert(at, plain);
+            at += plain.size();
+        }
+    }
+    return failure;
+}
+
+std::string TellLastFailure() {
+    const std::string failure = LastFailure();
+    Log::Error("{}", failure);
+    return ForPlayer(failure);
+}
+
 void Require(bool succeeded) {
     if (!succeeded) throw SaveError(LastFailure());
 }
@@ -299,12 +324,6 @@ Contents Read(const std::string& folder, bool* listTooLarge, std::string* summar
 }
 
 bool RequireReadable(const std::string& folder, const char* but) {
-    // Nearly always one listing shows the whole of it readable; otherwise each step is looked at, to name what fails.
-    const Files::ReadableLook look = Files::LookForUnreadable(folder, but ? but : "");
-    if (look.listed) {
-        if (!look.unreadable.empty()) RefuseUnreadable(folder + "/" + look.unreadable);
-        return look.butUnreadable;
-    }
     RequireReachable(folder);
     if (Files::IsUnreadable(folder)) RefuseUnreadable(folder);
     for (const std::string& name : Files::List(folder)) {

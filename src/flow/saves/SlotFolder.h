@@ -61,9 +61,15 @@ std::string ReadFile(const std::string& path);
 // replaced or deleted that the game could not read first. Answers whether `but` is there but cannot be read as a file:
 // a folder, or a file this user may not read.
 bool RequireReadable(const std::string& folder, const char* but = nullptr);
-// The file system's last error for the player, led by "磁盘空间不足" when the disk is full and by "没有权限" when the
-// rights of this user forbid it.
+// The file system's last error, led by "磁盘空间不足" when the disk is full and by "没有权限" when the rights of this
+// user forbid it, then the file and the system's own words, which are the cause that a report needs.
 std::string LastFailure();
+// A failure's text as the player is told it. Each path below the data folder, with the system's words after it to the
+// end of its line, is for the log alone and is left out: "没有权限：<path>: <words>" reads "没有权限", and a line that
+// held nothing else reads "存档文件读写失败".
+std::string ForPlayer(std::string failure);
+// LastFailure in the player's words, having logged it whole. On the main thread only, as the log is.
+std::string TellLastFailure();
 // Throws LastFailure unless the operation succeeded.
 void Require(bool succeeded);
 

@@ -13,8 +13,6 @@ REGISTER_COMPONENT(NewGuideCanvas);
 
 namespace {
 
-constexpr int highlightOrder = 11;  // Above the overlay's own shade.
-constexpr int fingerOrder = 12;     // Above the lifted object.
 constexpr double firstPointDelay = 0.1;
 constexpr float pulseSeconds = 0.2F;
 // The tip stands beside the target, toward the middle of the screen, clear of the hand when it lies in between.
@@ -43,9 +41,10 @@ void NewGuideCanvas::Init(const NewGuideSetting& row) {
     Log::Info("NewGuideCanvas调用时停{}", row.id);
 
     highLightedObj = Scene::Find(row.highLightObjPath);
-    highLightedObj.Lift(highlightOrder);
-    obj_focus.Lift(fingerOrder);
-    obj_tips.Lift(fingerOrder);
+    // The target stands above the overlay's shade, and the hand and the tip above the target.
+    highLightedObj.Lift(Layer::Spotlight);
+    obj_focus.Lift(Layer::Pointing);
+    obj_tips.Lift(Layer::Pointing);
     obj_darkBg.SetActive(NewGuideSteps::IsForced(row));
 
     subSteps = NewGuideSteps::SubStepsOf(row);

@@ -99,7 +99,7 @@ void QuickTimeEventPanel::StartPointer() {
 }
 
 void QuickTimeEventPanel::Update() {
-    const float seconds = PanelMgr::Instance().PlayDelta();
+    const float seconds = Frame::Delta();
     if (pointerIsMoving) {
         const float delta = pointerMoveSpeed * static_cast<float>(pointerDir) * seconds;
         const TimingDial::Move move = TimingDial::Turn(pointerAngle, delta, GuideShown());

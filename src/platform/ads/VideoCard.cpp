@@ -14,8 +14,7 @@ Node VideoCard::Show(OnClosed onClosed) {
 }
 
 void VideoCard::Awake() {
-    constexpr int aboveEverything = 1000;
-    node.Lift(aboveEverything);
+    node.Lift(Layer::Cover);
     PanelMgr::Instance().BlockTimeFlowWhile(this);
     btn_skipVideo.OnClick(this, [this] { Finish(false); });
 
@@ -26,8 +25,7 @@ void VideoCard::Awake() {
 }
 
 void VideoCard::Update() {
-    // Under the close button's question the video waits for its answer, so that it is seen whole.
-    played += PanelMgr::Instance().PlayDelta();
+    played += Frame::Delta();
     if (played >= seconds) return Finish(true);
     ShowProgress();
 }

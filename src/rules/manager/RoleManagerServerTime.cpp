@@ -18,7 +18,7 @@ using TimeService::Endpoint;
 constexpr std::int64_t unreadable = -1;
 
 // Why an answer is refused, in the player's words. Anything else that goes wrong in reading one is told as a garbled
-// answer: no library's own words reach the log.
+// answer, with the library's own words beside it as the cause.
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -113,8 +113,8 @@ std::int64_t RoleManager::AnalysisTimeStampFromWeb(int index, const std::string&
         return time;
     } catch (const Refusal& refusal) {
         engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), refusal.what());
-    } catch (const std::exception&) {
-        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}", index, HostName(index), garbled);
+    } catch (const std::exception& error) {
+        engine::Log::Error("时间接口[{}]（hosts.{}）跳出：{}（{}）", index, HostName(index), garbled, error.what());
     }
     return unreadable;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/scene/Frame.h"
+#include "engine/scene/Stillness.h"
 #include "shell/audio/AuditionManage.h"
 #include "shell/events/EventCenter.h"
 #include "shell/panels/ClassName.h"
@@ -12,9 +12,6 @@
 #include "shell/util/PathConstant.h"
 
 namespace {
-
-// Above the tutorial's pieces and the video card, which lift themselves at orders up to 1000.
-constexpr int aboveAllOrder = 5000;
 
 enum class Login { NotRequired, Owed, Offered };
 Login login = Login::NotRequired;
@@ -121,19 +118,17 @@ void PanelMgr::AskAboveAll(PanelBase& question) {
     question.node.MoveToFront();
     if (!raisedLayer) {
         raisedLayer = question.node.Parent();
-        raisedLayer.Lift(aboveAllOrder);
+        raisedLayer.Lift(Layer::Question);
     }
+    Stillness::Hold(question.node, askingUse);
 }
 
 bool PanelMgr::IsAskingAboveAll() const {
     return askingUse.Alive();
 }
 
-float PanelMgr::PlayDelta() const {
-    return IsAskingAboveAll() ? 0 : Frame::Delta();
-}
-
 void PanelMgr::EndAskingAboveAll() {
+    Stillness::Release();
     std::exchange(raisedLayer, {}).Lower();
     asking = nullptr;
     askingUse = {};

@@ -72,14 +72,13 @@ public:
     void CloseAllPanel(Node parent);
 
     // The one question that stands above everything: the window's close button asks it. While it is open its layer of
-    // dialogs is drawn, and takes the taps, above every other layer and lifted piece (the tutorial's finger, the video
-    // card), with the question in front of the dialogs already open; a dialog that its answers open comes above it.
-    // Notices that arrive meanwhile wait. It ends by itself when the question closes.
+    // dialogs is lifted to Layer::Question, where it is drawn, and takes the taps, above every other layer and lifted
+    // piece (the tutorial's finger, the video card), with the question in front of the dialogs already open; a dialog
+    // that its answers open comes above it. The question holds the game still beneath it (Stillness): what plays
+    // there waits, keys reach no field there, and a dialog that something beneath opens meanwhile waits beneath it;
+    // notices wait in their queue. It all ends by itself when the question closes.
     void AskAboveAll(PanelBase& question);
     bool IsAskingAboveAll() const;
-    // The frame's length for what the player plays against the clock, such as an auction's calls, a signing's time,
-    // a moving pointer or a video: none while the question asks, so that back in the game it is where it was.
-    float PlayDelta() const;
 
     // The present scene's layers. A missing one is logged and gives no node.
     Node GetPanelParent(PanelParentType type);

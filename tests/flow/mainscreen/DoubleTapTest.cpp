@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -72,8 +73,16 @@ bool CloseAllBut(const Windows& before) {
     return OpenWindows() == before;
 }
 
+// Taps with the finger down for a frame, and clicks whose press and release come within one.
+constexpr Player::Press presses[] = {Player::Press::forAFrame, Player::Press::withinAFrame};
+
+std::string Named(Player::Press press) {
+    return press == Player::Press::forAFrame ? "taps" : "clicks";
+}
+
 // A double tap on each control of the main screen does what one tap does, however quick: the same windows open, none
-// of them twice, something on top can be tapped, and once they are closed the main screen takes taps again.
+// of them twice, something on top can be tapped, and once they are closed the main screen takes taps again. So do
+// quick clicks, one or two.
 void DoubleTapEachControl(const std::set<std::string>& leftOut = {}) {
     Player::Wait(1);
     PanelMgr::Instance().AddBlockTimeFlowCount();  // The clock stands, so that no rent day or night comes between.
@@ -88,15 +97,22 @@ void DoubleTapEachControl(const std::set<std::string>& leftOut = {}) {
         ASSERT_TRUE(CloseAllBut(before)) << "after one tap:\n" << Player::Dump();
         if (!Player::CanTap(path)) continue;  // It put its page away.
 
+        Player::Tap(path, Player::Press::withinAFrame);
+        Player::Wait(1);
+        EXPECT_EQ(Opened(before), once) << "a quick click";
+        ASSERT_TRUE(CloseAllBut(before)) << "after a quick click:\n" << Player::Dump();
         // The second half in the same frame, in the next, and while a window still opens.
-        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
-            SCOPED_TRACE(gap);
-            Player::DoubleTap(path, gap);
-            Player::Wait(1);
-            EXPECT_EQ(Opened(before), once);
-            EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
-            ASSERT_TRUE(CloseAllBut(before)) << "after a double tap:\n" << Player::Dump();
-            ASSERT_TRUE(Player::CanTap(path)) << Player::Dump();
+        for (const Player::Press press : presses) {
+            SCOPED_TRACE(Named(press));
+            for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+                SCOPED_TRACE(gap);
+                Player::DoubleTap(path, gap, press);
+                Player::Wait(1);
+                EXPECT_EQ(Opened(before), once);
+                EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
+                ASSERT_TRUE(CloseAllBut(before)) << "after a double tap:\n" << Player::Dump();
+                ASSERT_TRUE(Player::CanTap(path)) << Player::Dump();
+            }
         }
     }
 }
@@ -121,24 +137,25 @@ std::set<int> FinishedSteps() {
     return ids;
 }
 
-// The first book by the finger, with every control it points at tapped twice in a row: no window opens twice,
-// something can always be tapped, and the tutorial goes on to the end of the first book as it does by single taps.
-TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
+// The first book by the finger, with every control it points at tapped twice in a row, or clicked once or twice so
+// quickly that each press and release come within one frame: no window opens twice, something can always be tapped,
+// and the tutorial goes on to the end of the first book as it does by single taps.
+void PlayTheFirstBookByTheFinger(const std::function<void(Node)>& touch) {
     Scene::Load("Start");
     for (const char* steps : {"login", "new-game", "create-role"}) {
         Script::RunFile(fmt::format("{}/tests/play/steps/{}.play", INKYEARS_SOURCE_DIR, steps));
     }
     static constexpr int lastStepOfTheFirstBook = 10008;  // Going out for inspiration.
     const auto done = [] { return FinishedSteps().contains(lastStepOfTheFirstBook); };
-    int doubleTaps = 0;
+    int touches = 0;
     for (int still = 0; !done() && still < 600;) {
         const NewGuideCanvas* overlay = NewGuideManager::Instance().newGuideCanvas.Get();
         const size_t before = FinishedSteps().size();
         if (overlay && !overlay->TipText().empty()) {
             const Node target = overlay->Target();
             SCOPED_TRACE(target ? target.Path() : overlay->TipText());
-            target ? Player::DoubleTap(target) : Player::DoubleTapAt({0, 0});
-            ++doubleTaps;
+            touch(target);
+            ++touches;
             Player::Wait(1);
             for (const auto& [path, count] : OpenWindows()) EXPECT_EQ(count, 1) << path;
             EXPECT_FALSE(Probe::Controls().empty()) << "nothing can be tapped";
@@ -154,11 +171,29 @@ TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
         still = FinishedSteps().size() == before ? still + 1 : 0;
     }
     EXPECT_TRUE(done()) << "the tutorial stood still at\n" << Player::Dump();
-    EXPECT_GE(doubleTaps, 15) << "the first book points at some twenty controls";
+    EXPECT_GE(touches, 15) << "the first book points at some twenty controls";
 }
 
-// Presses in a row on a control that stays count each, however quick, as slow taps do: the arrows that page through
-// the titles, and the clock's speed, which goes round X1, X2 and X4.
+TEST(DoubleTap, OnEachControlTheTutorialPointsAtGoesOnByOneStep) {
+    PlayTheFirstBookByTheFinger([](Node target) { target ? Player::DoubleTap(target) : Player::DoubleTapAt({0, 0}); });
+}
+
+TEST(DoubleTap, ByQuickClicksOnEachControlTheTutorialPointsAtGoesOnByOneStep) {
+    constexpr Player::Press quick = Player::Press::withinAFrame;
+    PlayTheFirstBookByTheFinger([](Node target) {
+        target ? Player::DoubleTap(target, Player::frameSeconds, quick)
+               : Player::DoubleTapAt({0, 0}, Player::frameSeconds, quick);
+    });
+}
+
+TEST(QuickClicks, OnEachControlTheTutorialPointsAtGoOnByOneStep) {
+    PlayTheFirstBookByTheFinger([](Node target) {
+        target ? Player::Tap(target, Player::Press::withinAFrame) : Player::TapAt({0, 0}, Player::Press::withinAFrame);
+    });
+}
+
+// Presses in a row on a control that stays count each, however quick, as slow taps do, by taps or by clicks within
+// a frame: the arrows that page through the titles, and the clock's speed, which goes round X1, X2 and X4.
 TEST(QuickTaps, OnAPagerOrAStepperEachCount) {
     Setups::StartRole();
     PanelMgr::Instance().AddBlockTimeFlowCount();
@@ -166,20 +201,23 @@ TEST(QuickTaps, OnAPagerOrAStepperEachCount) {
     const auto shownTitle = [] { return Text(Scene::Find("txt_label")).Get(); };
     const auto speed = [] { return Text(Scene::Find("txtmesh_timeSpeed")).Get(); };
     ASSERT_EQ(speed(), "X1");
-    for (const float apart : {0.1F, 0.15F, 0.4F}) {
-        SCOPED_TRACE(apart);
-        Player::Tap("btn_headIcon");
-        ASSERT_EQ(shownTitle(), titles.at(0).title);
-        Player::Taps("btn_right", 3, apart);
-        EXPECT_EQ(shownTitle(), titles.at(3).title);
-        Player::Taps("btn_left", 2, apart);
-        EXPECT_EQ(shownTitle(), titles.at(1).title);
-        Player::Tap("btn_emptyClose");
+    for (const Player::Press press : presses) {
+        SCOPED_TRACE(Named(press));
+        for (const float apart : {0.1F, 0.15F, 0.4F}) {
+            SCOPED_TRACE(apart);
+            Player::Tap("btn_headIcon", press);
+            ASSERT_EQ(shownTitle(), titles.at(0).title);
+            Player::Taps("btn_right", 3, apart, press);
+            EXPECT_EQ(shownTitle(), titles.at(3).title);
+            Player::Taps("btn_left", 2, apart, press);
+            EXPECT_EQ(shownTitle(), titles.at(1).title);
+            Player::Tap("btn_emptyClose", press);
 
-        Player::Taps("btn_timeSpeed", 2, apart);
-        EXPECT_EQ(speed(), "X4");
-        Player::Taps("btn_timeSpeed", 1, apart);
-        EXPECT_EQ(speed(), "X1");
+            Player::Taps("btn_timeSpeed", 2, apart, press);
+            EXPECT_EQ(speed(), "X4");
+            Player::Taps("btn_timeSpeed", 1, apart, press);
+            EXPECT_EQ(speed(), "X1");
+        }
     }
 }
 

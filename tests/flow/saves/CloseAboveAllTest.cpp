@@ -4,11 +4,14 @@
 #include "career/auction/AuctionPanel.h"
 #include "career/ceremony/E_Jiang.h"
 #include "career/letters/LetterManerge.h"
+#include "career/movie/DirectorChoosePanel.h"
+#include "career/movie/MovieSummaryPanel.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Probe.h"
 #include "home/encounters/QuickTimeEventPanel.h"
 #include "platform/ads/ADController.h"
 #include "platform/ads/VideoCard.h"
+#include "platform/identity/IdentifyPanel.h"
 #include "playtest/Process.h"
 #include "playtest/Script.h"
 #include "shell/guides/Guide.h"
@@ -187,18 +190,22 @@ TEST(CloseAboveAll, ANoticeThatComesWhileTheQuestionAsksWaitsForTheAnswer) {
     }));
 }
 
-// The rewarded video stands still under the question, and back in the game it plays to its end and pays.
+// The rewarded video stands still under the question, asked once and again in one launch, and back in the game it
+// plays to its end and pays.
 TEST(CloseAboveAll, TheVideoWaitsUnderTheQuestion) {
     ASSERT_TRUE(Process::RunApart([] {
         Setups::StartRole();
         Setups::DismissNotices();
         ADController::S->UserOptToWatchAd(ADRewardType::SuperOfflineEarnAward, "", "", FreeADItemType::Work);
         Player::Until("秒后获得奖励");
-        AskToClose();
-        Player::Wait(VideoCard::seconds * 2);
-        for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
-        Player::Tap("返回游戏");
-        EXPECT_TRUE(Player::CanTap("btn_skipVideo")) << "the video went on under the question";
+        for (const char* asked : {"first", "again"}) {
+            SCOPED_TRACE(asked);
+            AskToClose();
+            Player::Wait(VideoCard::seconds * 2);
+            for (const char* answer : answers) EXPECT_TRUE(Player::CanTap(answer)) << answer << " is covered";
+            Player::Tap("返回游戏");
+            EXPECT_TRUE(Player::CanTap("btn_skipVideo")) << "the video went on under the question";
+        }
         const int watched = Prefs::GetInt(ADController::totalWatchedKey);
         Setups::WatchVideo();
         EXPECT_EQ(Prefs::GetInt(ADController::totalWatchedKey), watched + 1);
@@ -232,7 +239,7 @@ TEST(CloseAboveAll, AWarningThatAnAnswerBringsStandsAboveTheQuestion) {
 
 // What the player plays against the clock, and a one-time scene, stand still under the question, and back in the game
 // go on from where they were: the auction's hammer does not fall unseen, the signing's time and the timing pointer do
-// not run out, and neither the score nor the ceremony goes on to its end.
+// not run out, and neither the score, the ceremony nor the film's account goes on to its end.
 TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
     const struct {
         const char* name;
@@ -287,6 +294,18 @@ TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
              Player::Until("欢迎来到");
          },
          nullptr, "我们下次再见"},
+        {"the film's summary",
+         [] {
+             Setups::StartSerial();
+             Setups::DismissNotices();
+             RoleData::MovieData& movie = *RoleDataModel::Instance().GetBookData().mutable_moviedata();
+             *movie.mutable_curdirectordata() = *RoleDataModel::Instance().FindDirectorDataById(10001);
+             movie.set_curmoviebudget(1'000'000);
+             PanelMgr::Instance().OpenPanel<MovieSummaryPanel>(PanelParentType::None, 15'000'000,
+                                                               std::vector<AwardData>{});
+             Player::Wait(0.5F);
+         },
+         nullptr, "收下分成"},
     };
     for (const auto& play : plays) {
         SCOPED_TRACE(play.name);
@@ -302,5 +321,102 @@ TEST(CloseAboveAll, WhatIsPlayedAgainstTheClockWaitsUnderTheQuestion) {
             }
             Player::ExpectAbsent(play.over);
         }));
+    }
+}
+
+// A film's premiere, a contract's signing and a number being typed stand still under the question, whatever the
+// player presses meanwhile and whatever the answer: the takings count, the pen and the field are where they were, and
+// back in the game each goes on from there.
+TEST(CloseAboveAll, ThePremiereTheSigningAndAFieldStandStillUnderTheQuestion) {
+    const auto textOf = [](const char* name) { return Text(Scene::Find(name)).Get(); };
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        std::function<std::string()> seen;  // What the player sees of it.
+        std::function<void()> goesOn;       // Back in the game, from where it stood.
+    } plays[] = {
+        {"the premiere",
+         [] {
+             TheUpdateingBookItem& book = Setups::StartSerial({.type = 7, .siteLevel = 2});
+             Setups::DismissNotices();
+             Main::SetMoney(2'000'000);
+             book.Sign5 = SignStage::kSigned;
+             PanelMgr::Instance().OpenPanel<DirectorChoosePanel>(PanelParentType::None);
+             Script::Run("wait 0.5\ntap 雷大炮\ndrag slider_investment 150 0\ntap btn_confirm\ntap btn_ok");
+             EventMake::S->CreatTongzhi({"《" + book.Name + "》的同名电影已经上映了。"}, {}, EventIndex::moviePremiere,
+                                        false, {}, NPCType::bianji);
+             Setups::DismissNotices();
+             Player::Wait(4);  // In the hall, with the count under way.
+         },
+         [&] { return textOf("txt_piaof"); },
+         [&] {
+             // The first 散场 ends the count, which leaves the scene up with its last figure.
+             const std::string counted = textOf("txt_piaof");
+             Player::Tap("散场");
+             EXPECT_TRUE(Player::CanTap("散场")) << "the count had ended under the question";
+             const std::string last = textOf("txt_piaof");
+             EXPECT_NE(last, counted);
+             Player::Wait(1);
+             EXPECT_EQ(textOf("txt_piaof"), last);
+         }},
+        {"the signing",
+         [] {
+             Setups::StartSerial();
+             LetterManerge::S->LetterNew(10001, "豆芽小站", 10001);
+             LetterManerge::S->OpenLetterList(Node::Create("mail", Scene::Find("Canvas/Panel")));
+             Script::Run("tap 豆芽小站编辑部\ntap btn_sign\ntap btn_sign\nwait 0.5");
+         },
+         [] {
+             const Node pen = Scene::Find("Paper1/Pen");
+             return fmt::format("{} {:.3f}", pen.IsActive(), Scene::Find("Paper1/PenSign1").Alpha());
+         },
+         [] {
+             EXPECT_TRUE(Scene::Find("Paper1/Pen").IsActive()) << "the signature was finished under the question";
+             Player::Wait(2);
+             EXPECT_FALSE(Scene::Find("Paper1/Pen").IsActive());
+             EXPECT_EQ(Scene::Find("Paper1/PenSign1").Alpha(), 1);
+         }},
+        {"the 实名认证 number",
+         [] {
+             Setups::StartRole();
+             Setups::DismissNotices();
+             PanelMgr::Instance().OpenPanel<IdentifyPanel>(PanelParentType::None);
+             Script::Run("wait 0.5\ntap input_num\ntype 1101051990");
+         },
+         [] { return Input(Scene::Find("input_num")).Get(); },
+         [] {
+             Script::Run("type 03\nkey backspace");
+             EXPECT_EQ(Input(Scene::Find("input_num")).Get(), "11010519900");
+         }},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.name);
+        for (const char* answer : answers) {
+            SCOPED_TRACE(answer);
+            ASSERT_TRUE(Process::RunApart([&] {
+                play.reach();
+                Files::FinishBackground();
+                const SlotFolder::Contents before = SlotFiles(0);
+                AskToClose();
+                const std::string seen = play.seen();
+                Player::Wait(1);
+                for (const char* key : {"backspace", "select-all", "a", "escape"}) engine::Probe::Key(key);
+                EXPECT_FALSE(engine::Probe::Type("5")) << "a field beneath the question takes text";
+                Player::Wait(4);
+                EXPECT_EQ(play.seen(), seen) << "it went on under the question";
+                Player::Tap(answer);
+                Player::Wait(0.5F);
+                if (answer != answers[0]) {
+                    EXPECT_TRUE(Desktop::QuitRequested());
+                    Files::FinishBackground();
+                    if (answer == answers[1]) {
+                        EXPECT_TRUE(SlotFiles(0) == before) << "leaving unsaved changed the save";
+                    }
+                    return;
+                }
+                EXPECT_FALSE(Desktop::QuitRequested());
+                play.goesOn();
+            }));
+        }
     }
 }

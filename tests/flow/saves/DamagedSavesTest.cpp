@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -530,8 +531,9 @@ TEST(Saves, ASummaryThatCannotBeReadIsRebuiltWithTheTimeItsGameWasSaved) {
 }
 
 // A save is judged as continuing will judge it. One that would be refused, or that cannot be written, is not: every
-// file stays as it was, and the player is told why, naming the file (on a full disk, the folder whose disk it is),
-// however the save was made.
+// file stays as it was, and the player is told why, naming the slot and the file of it (on a full disk, the folder
+// whose disk it is), however the save was made. The game's own files beside the slots, and the system's words, are
+// not the player's: they go to the log, which is what a player who reports the fault sends.
 TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
     Setups::StartRole();
     ArchiveMgr::S->SaveRestoredArchive();
@@ -541,23 +543,37 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
         const char* what;
         std::function<void()> make;
         std::string told;
+        std::string logged;  // The cause, which the log holds beside the notice.
     };
     RoleData::BookData& books = *Record().mutable_bookdata();
+    const std::string staged = PathConstant::GetArchiveParentFolderPath() + "/staging/" + summaryFile + ".part";
     const Fault faults[] = {
-        {"a serial's site without its serial", [&] { books.set_curnetsettingid(10002); }, "UpdateFile.json：文件缺失"},
-        {"a draft's plan without its draft", [&] { books.mutable_gousidata(); }, "DraftFile.json：文件缺失"},
+        {"a serial's site without its serial", [&] { books.set_curnetsettingid(10002); }, "UpdateFile.json：文件缺失",
+         "UpdateFile.json：文件缺失"},
+        {"a draft's plan without its draft", [&] { books.mutable_gousidata(); }, "DraftFile.json：文件缺失",
+         "DraftFile.json：文件缺失"},
         {"a finished-book list too large to read",
-         [] { FinshBook::S->F_books.push_back({.Name = std::string(largestFile, 'x')}); }, "FinshLits.json：文件过大"},
+         [] { FinshBook::S->F_books.push_back({.Name = std::string(largestFile, 'x')}); }, "FinshLits.json：文件过大",
+         "FinshLits.json：文件过大"},
         {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); },
-         "磁盘空间不足，存档文件夹：\n" + Files::DataDir() + "\n"},
+         "磁盘空间不足，存档文件夹：\n" + Files::DataDir() + "\n", "磁盘空间不足：" + Files::DataDir() + "/"},
         {"a failure of no save's own, in a library's words",
          [] { Files::SetGate([](const std::string&) -> bool { throw std::length_error("basic_string::_M_create"); }); },
-         "游戏内部出错"},
+         "游戏内部出错", "basic_string::_M_create"},
+        {"a folder where the save writes its summary beside the slots",
+         [&staged] {
+             Files::SetGate([&staged](const std::string& path) {
+                 if (path + ".part" == staged) std::filesystem::create_directories(staged);
+                 return true;
+             });
+         },
+         "存档文件读写失败", staged + ": " + std::strerror(EISDIR)},
     };
     enum class Way { Manual, Automatic, Backup };
     for (const Fault& fault : faults) {
         for (const Way way : {Way::Manual, Way::Automatic, Way::Backup}) {
             SCOPED_TRACE(fmt::format("{}, saved in the way {}", fault.what, static_cast<int>(way)));
+            const Log::Capture log;
             fault.make();
             if (way == Way::Manual) {
                 EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "测试后", false));
@@ -571,6 +587,9 @@ TEST(Saves, ASaveThatContinuingWouldRefuseIsNotWritten) {
             Player::Until(way == Way::Backup ? "存档自动备份失败，原因：" + fault.told
                                              : fmt::format("测试后{}存档失败，原因：{}",
                                                            way == Way::Manual ? "手动" : "自动", fault.told));
+            Player::Expect(way == Way::Backup ? "备用存档仍是上次的备份" : "第1个存档仍是上次存下的进度");
+            Player::ExpectAbsent(PathConstant::GetArchiveParentFolderPath());
+            EXPECT_TRUE(log.Contains(fault.logged)) << testing::PrintToString(log.errors);
             EXPECT_THAT(Changed(sound, ReadDisk()), testing::IsEmpty());
             CloseNotices();
             books.set_curnetsettingid(0);

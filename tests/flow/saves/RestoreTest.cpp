@@ -176,7 +176,7 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
          {},
          [](const std::string& path) { return !path.ends_with("/staging"); },
          Answer::None,
-         "存档恢复失败，原因："},
+         "存档恢复失败，原因：磁盘空间不足\n第2个存档保持原样。"},
         {"of a backup with a damaged list, backed out",
          2,
          ofBackup(finishedFile, cutList),

@@ -367,5 +367,50 @@ TEST_P(RoundTrip, ChangesNoSavedField) {
     ExpectTheSame(first, ReadSave(), state.kept);
 }
 
+namespace {
+
+// Every file under the save folder, the account among them, as one digest over each name and the digest of its bytes.
+std::string DigestOfSaveFolder() {
+    std::string listing;
+    for (const auto& [name, bytes] : Tree(PathConstant::GetArchiveParentFolderPath())) {
+        listing += fmt::format("{} {}\n", name, SaveDigests::Of(bytes));
+    }
+    return SaveDigests::Of(listing);
+}
+
+// What each state saves, at seed 1 and the virtual clock's start, byte for byte. Saves are read by every later
+// version, and the way they are written may change without a byte of them changing; a change to what is saved, or a
+// new version number (which the record and the summary carry), is meant, and its digest is then taken anew here.
+const std::map<std::string, std::string> kSavedBytes{
+    {"AChapterJustEnded", "89c96e45a350ba97f5003ca607c066ccb2dba1860768ffdbc2f0f58808647f0b"},
+    {"ADraft", "8b4e1ba9ed5edab76ed052b98ede415f157f95f0909bf138021a59f07e0803e2"},
+    {"AFilmShowing", "5e850ce365c1ac9e74259df956a1bd657cc1070819363c1152c357ae4763b083"},
+    {"ALoan", "655349103f1d3e8d4f73d34e1575fbd84dff6b18e399fe53d7b9324de4578c87"},
+    {"APendingEncounter", "eb574401b20f346a417a0ff8e6386b87904c9aad0658899e0ca015cce69addf8"},
+    {"ASerialWithAStrategy", "962a9441808e683fd63a5356a771798c0607a3a7b96028cf3107695ebf190b50"},
+    {"ATvAndATiredWriter", "110a8d447b9c9794482c57bc3e5005a56edaf5072aae2304431d264252081425"},
+    {"AnAirConditionerAndEnergyAbove100", "340c75504de773bd40b0075355b8b796949672529b5067c25e416a1692ed240f"},
+    {"AnEncounterOnOffer", "a2b4ad904712b8d29499ae37509a7e1eccb7bed0a7e234f05c37a65f94f8184d"},
+    {"AnEndReached", "fbab893a1ed84c1a44436d99e3785db5446d7eeb200daceabb54ce038369fb09"},
+    {"NewRole", "b5f91e9c79b29338d52a35b2fe7a3b0576fccf53eed4ce93e5d874cb23bb77f8"},
+    {"TreasuresAboveTheCaps", "45c5742cab44e90353151d354a605b8dd928968eb92d531aef36ef4f1f6b1495"},
+};
+
+}  // namespace
+
+// The first save of each state leaves the very bytes that it always has.
+TEST_P(RoundTrip, SavesTheSameBytesAsAlways) {
+    const MidGame& state = GetParam();
+    ASSERT_TRUE(Process::RunApart([&state] {
+        state.reach();
+        RoleManager::Instance().ReturnGoldFingerSkillPointBack();
+        SaveAndQuit();
+    }));
+    const auto expected = kSavedBytes.find(state.name);
+    const std::string digest = DigestOfSaveFolder();
+    ASSERT_NE(expected, kSavedBytes.end()) << "no digest for " << state.name << ", which saves " << digest;
+    EXPECT_EQ(digest, expected->second);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachState, RoundTrip, testing::ValuesIn(kStates),
                          [](const auto& info) { return std::string(info.param.name); });

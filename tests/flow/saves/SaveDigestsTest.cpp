@@ -153,22 +153,21 @@ TEST(SaveDigests, TheSummarysSealCoversTheTextBeforeIt) {
     EXPECT_EQ(sealed, earlier + R"(,"seal":")" + SaveDigests::Of(earlier) + "\"}");
 }
 
-// A save seals its summary in one writing and checks what it wrote by what it sealed, without reading it back; so the
-// text must be the very one that sealing the written summary gives, and hold for a reader whatever the name holds.
+// A save seals its summary in one writing and takes that seal on trust; so the text must be the very one that sealing
+// the written summary gives, and hold for a reader whatever the name holds.
 TEST(SaveDigests, ASavesOwnSealingIsWhatAReaderFindsWhole) {
     for (const std::string name : {"墨小白", "引号\"与\\反斜杠/", "表情😀", "控制\x01\t字", "坏字节\xff\xfe"}) {
         SCOPED_TRACE(name);
         Contents files = Slot(name);
         files.erase(summaryFile);
         const ArchiveMsg summary{.roleName = name, .saveTime = "1767000000", .roleMoney = 5000, .version = "2.0.0"};
-        const SaveDigests::Sealing sealing = SaveDigests::SealFiles(summary, files);
-        EXPECT_EQ(sealing.summary, SaveDigests::Seal(StateJson::Write(summary), files));
-        files[summaryFile] = sealing.summary;
+        const std::string sealed = SaveDigests::SealFiles(summary, files);
+        EXPECT_EQ(sealed, SaveDigests::Seal(StateJson::Write(summary), files));
+        files[summaryFile] = sealed;
         EXPECT_THAT(SaveDigests::Changed(files), IsEmpty());
-        EXPECT_THAT(SaveDigests::Changed(files, {}, &sealing), IsEmpty());
-        // Another summary than the one it sealed is read, and its seal found broken.
-        files[summaryFile] = Replaced(sealing.summary, "5000", "5001");
-        EXPECT_THAT(SaveDigests::Changed(files, {}, &sealing), ElementsAre(summaryFile));
+        // A change to it breaks its seal.
+        files[summaryFile] = Replaced(sealed, "5000", "5001");
+        EXPECT_THAT(SaveDigests::Changed(files), ElementsAre(summaryFile));
     }
 }
 

@@ -308,7 +308,8 @@ TEST(Saves, AccountResetsWithinOneSecondEachKeepTheirCopy) {
     EXPECT_THAT(AccountFile::Fault(AccountFile::Check()), HasSubstr(fmt::format("另存为{}-{}。", base, resets)));
 }
 
-// A reset that fails says why, in the file system's words after the Chinese, and leaves the damaged file as it was.
+// A reset that fails says why in plain words, logs the file and the file system's words, and leaves the damaged file
+// as it was.
 TEST(Saves, AFailedAccountResetSaysWhy) {
     Setups::StartRole();
     SaveAndQuit();
@@ -318,16 +319,18 @@ TEST(Saves, AFailedAccountResetSaysWhy) {
         const char* what;
         std::function<void()> make;
         std::string told;
+        std::string logged;
     };
     const std::vector<Failure> failures{
         {"a full disk", [] { Files::SetGate([](const std::string&) { return false; }); },
-         "公共数据重置失败：磁盘空间不足：" + account + ".damaged-"},
+         "公共数据重置失败：磁盘空间不足", "磁盘空间不足：" + account + ".damaged-"},
         // The blank file is written beside the old one first, where a folder stands in the way.
         {"a folder in the way", [&account] { Files::MakeFolder(account + ".part/in-the-way"); },
-         fmt::format("公共数据重置失败：{}.part: {}", account, std::strerror(EISDIR))},
+         "公共数据重置失败：存档文件读写失败", fmt::format("{}.part: {}", account, std::strerror(EISDIR))},
     };
-    for (const auto& [what, make, told] : failures) {
+    for (const auto& [what, make, told, logged] : failures) {
         SCOPED_TRACE(what);
+        const Log::Capture log;
         Player::Tap("继续游戏");
         Player::Until("公共数据（成就、金手指等）已损坏");
         make();
@@ -336,6 +339,8 @@ TEST(Saves, AFailedAccountResetSaysWhy) {
         Files::SetGate({});
         Files::Remove(account + ".part");
         Player::Expect(told);
+        Player::ExpectAbsent(account);
+        EXPECT_TRUE(log.Contains(logged)) << testing::PrintToString(log.errors);
         EXPECT_EQ(Files::Read(account), "\xff\xff");
         Player::Wait(3);
         CloseDialogs();

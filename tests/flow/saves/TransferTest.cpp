@@ -469,7 +469,7 @@ TEST(Transfer, AFailedWriteLeavesSlotSixAndTheAccountAsTheyWere) {
         Player::WaitUntil([] { return Player::Sees("存档下载成功") || Player::Sees("存档下载失败："); }, "the outcome");
         Files::SetGate({});
         const bool succeeded = Player::Sees("存档下载成功");
-        diskFullTold = Player::Sees("磁盘空间不足：");
+        diskFullTold = Player::Sees("磁盘空间不足");
         CloseDialogs();
         return succeeded;
     };
@@ -842,10 +842,13 @@ TEST(Backup, ARestoreWhoseDayCannotBeStoredChangesNothing) {
     Player::Wait(3);
     Fill("input_restoreNum", "3");
     Files::SetGate([&path](const std::string& written) { return written != path; });
+    const Log::Capture log;
     Player::Tap("trans_restorePanel/btn_restoreArchive");
     Player::Until("今日的恢复次数没能记入公共数据（PublicData）");
     Files::SetGate({});
-    Player::Expect("备用存档没有恢复，各存档保持原样。\n磁盘空间不足：" + path + ": ");
+    Player::Expect("备用存档没有恢复，各存档保持原样。\n磁盘空间不足");
+    Player::ExpectAbsent(path);
+    EXPECT_TRUE(log.Contains("磁盘空间不足：" + path + ": "));
     EXPECT_EQ(Files::Read(path), account);
     EXPECT_EQ(left(), 0);
     EXPECT_TRUE(SlotFiles(2).empty());

@@ -104,6 +104,7 @@ struct Lock {
     std::string toldOfSixth;         // In the refusal of a download into slot 6.
     bool ofSlots = true;             // Of the slots; else of the account, which neither a restore nor a deletion reads.
     bool listed = false;             // Its slots are still listed, by summaries rebuilt from their games.
+    bool listable = false;           // Folders that the player may list but not enter.
 };
 
 // As the player, from the title: every road to the locked files, and a new game last.
@@ -159,27 +160,36 @@ TEST(Saves, WhatThePlayerMayNotReadIsRefusedByNameAndLeftAlone) {
     const std::string sixth = PathConstant::GetArchiveSavePath(5);
     const std::string account = PathConstant::GetPublicDataPath();
     const std::vector<Lock> locks{
-        {"the slot folders", {first, sixth}, "archives_0：没有权限：", "archives_5：没有权限："},
+        {"the slot folders", {first, sixth}, "archives_0：没有权限", "archives_5：没有权限"},
+        {.what = "the slot folders, listed but not entered",
+         .files = {first, sixth},
+         .told = "archives_0：没有权限",
+         .toldOfSixth = "archives_5：没有权限",
+         .listable = true},
         {"the person files",
          {first + "/" + personFile, sixth + "/" + personFile},
-         "JsonPerson.json：没有权限：",
-         "JsonPerson.json：没有权限："},
+         "JsonPerson.json：没有权限",
+         "JsonPerson.json：没有权限"},
         {"the summaries",
          {first + "/" + summaryFile, sixth + "/" + summaryFile},
-         "ArchiveMsg.json：没有权限：",
-         "ArchiveMsg.json：没有权限：",
+         "ArchiveMsg.json：没有权限",
+         "ArchiveMsg.json：没有权限",
          true,
          true},
         {"the account",
          {account},
-         "公共数据（成就、金手指等）的文件PublicData无法读取：\n没有权限：",
-         "没有权限：" + account,
+         "公共数据（成就、金手指等）的文件PublicData无法读取：\n没有权限",
+         "PublicData：没有权限",
          false},
     };
     const std::map<std::string, std::string> whole = Disk();
     for (const Lock& lock : locks) {
         SCOPED_TRACE(lock.what);
         HandOverBut(lock.files);
+        // Still root's, but anyone may list them.
+        if (lock.listable) {
+            for (const std::string& path : lock.files) ASSERT_EQ(::chmod(path.c_str(), 0704), 0) << path;
+        }
         const std::map<std::string, std::string> before = Disk();
         ASSERT_TRUE(Process::RunApart([&lock] { TakeEveryRoad(lock); }));
         const std::map<std::string, std::string> after = Disk();
@@ -284,7 +294,7 @@ TEST(Saves, ABackupThatThePlayerMayNotReadRestoresNothing) {
         ASSERT_TRUE(BecomeNobody());
         Setups::Launch();
         ArchiveMgr::S->RestoreArchive(1);
-        Player::Until("备用存档无法读取，无法恢复。\n第1个存档保持原样。\nrestoredArchives：没有权限：");
+        Player::Until("备用存档无法读取，无法恢复。\n第1个存档保持原样。\nrestoredArchives：没有权限");
     }));
     EXPECT_EQ(Disk(), before);
 }
@@ -362,13 +372,13 @@ TEST(Saves, ASaveFolderThatThePlayerMayNotEnterLeavesNoSlotFree) {
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
     const std::string kept = Files::DataDir() + "/kept";
     const std::vector<Unenterable> folders{
-        {"root's alone", [](const std::string& path) { HandOverBut({path}); }, "NewArchives：没有权限："},
+        {"root's alone", [](const std::string& path) { HandOverBut({path}); }, "NewArchives：没有权限"},
         {"listed but not entered",
          [](const std::string& path) {
              HandOverBut({path});
              ::chmod(path.c_str(), 0704);
          },
-         "NewArchives：没有权限："},
+         "NewArchives：没有权限"},
         {"a file in its place",
          [](const std::string& path) {
              fs::remove_all(path);
@@ -409,6 +419,7 @@ TEST(Saves, AFileInASlotsPlaceIsNamedAndLeftAlone) {
         ArchiveMgr::S->DeltArchive(1);
         Player::Until("删除存档失败");
         Player::Expect("archives_1：不是文件夹");
+        Player::Expect("出错的存档：第2个存档");
         CloseDialogs();
         BeginNewGame("新来的");
         EXPECT_EQ(ArchiveMgr::S->OpenArchiveNum, 2);
@@ -422,7 +433,8 @@ TEST(Saves, AFileInASlotsPlaceIsNamedAndLeftAlone) {
 }
 
 // A slot in play that the player may no longer read, whole or a file of it, as another program or account may leave
-// it, stops each save into it: the save names what it could not read, and neither the slot nor the account changes.
+// it, stops each save into it: the save names the slot and what it could not read, and neither the slot nor the
+// account changes.
 TEST(Saves, ASaveIntoASlotThatBecameUnreadableInPlayIsRefusedByName) {
     if (!Process::RunApart([] { ASSERT_TRUE(BecomeNobody()); })) GTEST_SKIP() << "root's rights cannot be dropped";
     ASSERT_TRUE(Process::RunApart([] {
@@ -435,9 +447,9 @@ TEST(Saves, ASaveIntoASlotThatBecameUnreadableInPlayIsRefusedByName) {
         std::string path;
         const char* told;
     } locks[]{
-        {first + "/" + personFile, "JsonPerson.json：没有权限："},
-        {first + "/" + recordFile, "RoleDataModel：没有权限："},
-        {first, "archives_0：没有权限："},
+        {first + "/" + personFile, "JsonPerson.json：没有权限"},
+        {first + "/" + recordFile, "RoleDataModel：没有权限"},
+        {first, "archives_0：没有权限"},
     };
     for (const auto& lock : locks) {
         SCOPED_TRACE(lock.path);
@@ -448,9 +460,14 @@ TEST(Saves, ASaveIntoASlotThatBecameUnreadableInPlayIsRefusedByName) {
             ASSERT_TRUE(StartNew::S->EnterArchive(0));
             Setups::DismissNotices();
             ASSERT_EQ(::chmod(lock.path.c_str(), 0), 0);
+            const Log::Capture log;
             EXPECT_FALSE(ArchiveMgr::S->SaveArchive(0, "", false));
             Player::Until("手动存档失败");
             Player::Expect(lock.told);
+            Player::Expect("第1个存档仍是上次存下的进度");
+            // The file and the system's words are for the log alone.
+            Player::ExpectAbsent(lock.path);
+            EXPECT_TRUE(log.Contains("没有权限：" + lock.path + ": ")) << testing::PrintToString(log.errors);
         }));
         ASSERT_EQ(::chmod(lock.path.c_str(), Files::IsFolder(lock.path) ? 0755 : 0644), 0);
         const std::map<std::string, std::string> after = Disk();

@@ -22,11 +22,11 @@ using engine::Node;
 // a tip without one), the next page of a notice, the proposed inspiration, the rent by the day, the help when broke,
 // and an encounter, whose timing game brings the tutorial's step on it.
 // Returns false when nothing asked for a tap.
-bool FollowOne(bool& timingGamePlayed) {
+bool FollowOne(bool& timingGamePlayed, Player::Press press) {
     if (NewGuideCanvas* overlay = NewGuideManager::Instance().newGuideCanvas.Get()) {
         if (overlay->TipText().empty()) return false;
         const Node target = overlay->Target();
-        target ? Player::Tap(target) : Player::TapAt({0, 0});
+        target ? Player::Tap(target, press) : Player::TapAt({0, 0}, press);
         return true;
     }
     for (const char* control :
@@ -35,7 +35,7 @@ bool FollowOne(bool& timingGamePlayed) {
           "EventAsk(Clone)/EventBack/trans_content/CloseAdd", "btn_rdmE", "trans_question/btn_ok",
           "QuickTimeEventPanel/trans_content/btn_start", "btn_acceptNormally", "GetAwardPanel/btn_emptyClose"}) {
         if (Player::CanTap(control)) {
-            Player::Tap(control);
+            Player::Tap(control, press);
             timingGamePlayed |= std::string_view(control).starts_with("QuickTimeEventPanel");
             return true;
         }
@@ -62,23 +62,33 @@ int GameDay() {
     return (years * Main::monthsPerYear + Main::Moon - 1) * Main::daysPerMonth + Main::Day;
 }
 
+// The man taps with his finger down for a frame; the woman by quick clicks, each press and release within one frame,
+// from her script's first tap to the last step.
+struct Writer {
+    const char* script;
+    int gender;
+    Player::Press press;
+};
+constexpr Writer man{"tutorial-male.play", 0, Player::Press::forAFrame};
+constexpr Writer woman{"tutorial-female.play", 1, Player::Press::withinAFrame};
+
 // From the start screen of a fresh data folder: login, the comic, creation and the first book by the finger.
-void PlayTheFirstBook(const char* script) {
+void PlayTheFirstBook(const Writer& writer) {
     engine::Scene::Load("Start");
-    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + script);
+    Script::RunFile(std::string(INKYEARS_SOURCE_DIR) + "/tests/play/" + writer.script);
 }
 
 // The first book by the finger, then a month of play: the steps of the first days are done, so is the step of an
 // encounter's timing game if one came, and the steps still to come (they wait for a contract, a signing sale, a
 // better site) never hold the clock.
-void PlayTheFirstMonth(const char* script) {
-    PlayTheFirstBook(script);
-    Player::Tap("btn_close");
+void PlayTheFirstMonth(const Writer& writer) {
+    PlayTheFirstBook(writer);
+    Player::Tap("btn_close", writer.press);
     constexpr int framesStill = 300;
     int still = 0;
     bool timingGamePlayed = false;
     for (int hour = HoursPlayed(); Main::Moon == 1 && still < framesStill;) {
-        if (!FollowOne(timingGamePlayed)) Player::Wait(0.1F);
+        if (!FollowOne(timingGamePlayed, writer.press)) Player::Wait(0.1F);
         still = HoursPlayed() == hour ? still + 1 : 0;
         hour = HoursPlayed();
     }
@@ -94,43 +104,44 @@ void PlayTheFirstMonth(const char* script) {
 }
 
 TEST(TutorialPlay, AManFollowsTheFingerIntoHisSecondMonth) {
-    PlayTheFirstMonth("tutorial-male.play");
+    PlayTheFirstMonth(man);
 }
 
 TEST(TutorialPlay, AWomanFollowsTheFingerIntoHerSecondMonth) {
-    PlayTheFirstMonth("tutorial-female.play");
+    PlayTheFirstMonth(woman);
 }
 
 // The first book by the finger, then on as the career bot, which follows the finger wherever it shows: within three
-// years every step has been shown and ended.
-void PlayTheWholeTutorial(const char* script, int gender) {
-    PlayTheFirstBook(script);
+// years every step has been shown and ended. The overlay logs each step it shows, however briefly.
+void PlayTheWholeTutorial(const Writer& writer) {
+    const engine::Log::Capture log;
+    PlayTheFirstBook(writer);
     std::set<int> expected;
     for (int step = 10001; step <= 10021; ++step) expected.insert(step);
-    std::set<int> shown = Finished();
-    const auto allFinished = [&] {
-        if (NewGuideManager::Instance().newGuideCanvas.Get()) {
-            shown.insert(static_cast<int>(NewGuideManager::Instance().runningId));
-        }
-        return std::ranges::includes(Finished(), expected);
-    };
+    const auto allFinished = [&] { return std::ranges::includes(Finished(), expected); };
     constexpr int threeYears = 3 * 12 * 30;
     Career::Play({.style = Career::Style::careful,
-                  .gender = gender,
+                  .gender = writer.gender,
                   .videosPerMonth = 4,
+                  .press = writer.press,
                   .resume = true,
                   .until = allFinished,
                   .lastDay = threeYears});
     EXPECT_EQ(Finished(), expected) << "on day " << GameDay();
+    constexpr std::string_view showing = "NewGuideCanvas调用时停";
+    std::set<int> shown;
+    for (const std::string& line : log.lines) {
+        if (line.starts_with(showing)) shown.insert(std::stoi(line.substr(showing.size())));
+    }
     EXPECT_EQ(shown, expected) << "every step was shown before it ended";
 }
 
 TEST(TutorialPlay, AManIsShownEveryStepHeReaches) {
-    PlayTheWholeTutorial("tutorial-male.play", 0);
+    PlayTheWholeTutorial(man);
 }
 
 TEST(TutorialPlay, AWomanIsShownEveryStepSheReaches) {
-    PlayTheWholeTutorial("tutorial-female.play", 1);
+    PlayTheWholeTutorial(woman);
 }
 
 }  // namespace

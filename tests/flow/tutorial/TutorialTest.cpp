@@ -244,7 +244,8 @@ TEST(Tutorial, AReloadOfTheSceneTakesTheOverlayAndItsStopWithIt) {
 }
 
 // Each step of a built screen, as the game brings it: its finger lands on a control that a tap reaches above the
-// shade, and that tap ends the step.
+// shade, and that tap ends the step, whether the finger stays down a frame or the press and release come within one,
+// as a quick click's do.
 TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
     const auto draftDone = [] {
         Setups::StartDraft();
@@ -317,33 +318,36 @@ TEST(Tutorial, EveryStepPointsAtAControlThatEndsIt) {
          }},
     };
     for (const auto& [id, setUp, tapBeside] : steps) {
-        SCOPED_TRACE(static_cast<int>(id));
-        Setups::StartRole();
-        setUp();
-        Setups::DismissNotices();
-        Reopen(id);
-        Player::Wait(0.5F);
-        Setups::DismissNotices();
-        // One tap for each control the step points at, each time at the finger once its tip is up.
-        std::string lastTip;
-        for (int tap = 0; tap < 6 && Status(id) == 1; ++tap) {
-            Player::WaitUntil(
-                [id, &lastTip] {
-                    return Shows(id) && !Overlay()->TipText().empty() && Overlay()->TipText() != lastTip;
-                },
-                "the next tip of step " + std::to_string(static_cast<int>(id)));
-            lastTip = Overlay()->TipText();
-            const Node target = Overlay()->Target();
-            if (target) {
-                const std::string reached = Button::At(target.WorldPosition()).Path();
-                EXPECT_TRUE(reached.starts_with(target.Path())) << target.Path() << " is covered by " << reached;
+        for (const Player::Press press : {Player::Press::forAFrame, Player::Press::withinAFrame}) {
+            SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
+            SCOPED_TRACE(static_cast<int>(id));
+            Setups::StartRole();
+            setUp();
+            Setups::DismissNotices();
+            Reopen(id);
+            Player::Wait(0.5F);
+            Setups::DismissNotices();
+            // One tap for each control the step points at, each time at the finger once its tip is up.
+            std::string lastTip;
+            for (int tap = 0; tap < 6 && Status(id) == 1; ++tap) {
+                Player::WaitUntil(
+                    [id, &lastTip] {
+                        return Shows(id) && !Overlay()->TipText().empty() && Overlay()->TipText() != lastTip;
+                    },
+                    "the next tip of step " + std::to_string(static_cast<int>(id)));
+                lastTip = Overlay()->TipText();
+                const Node target = Overlay()->Target();
+                if (target) {
+                    const std::string reached = Button::At(target.WorldPosition()).Path();
+                    EXPECT_TRUE(reached.starts_with(target.Path())) << target.Path() << " is covered by " << reached;
+                }
+                // A tip without a finger asks only for a tap.
+                target && !tapBeside ? Player::Tap(target, press) : Player::TapAt({0, 0}, press);
+                Player::Wait(0.1F);
             }
-            // A tip without a finger asks only for a tap.
-            target && !tapBeside ? Player::Tap(target) : Player::TapAt({0, 0});
-            Player::Wait(0.1F);
+            EXPECT_EQ(Status(id), 2);
+            FlowTest::SaveAndQuit();
         }
-        EXPECT_EQ(Status(id), 2);
-        FlowTest::SaveAndQuit();
     }
 }
 

@@ -75,6 +75,18 @@ TEST(StartRefused, ALockNoGameHoldsIsNamedAndNeverARunningGame) {
     } leftOvers[] = {
         {"a folder", [&] { fs::create_directories(lock + "/kept"); }, "是一个文件夹"},
         {"a link to nothing", [&] { fs::create_symlink(folder + "/gone", lock); }, "指向不存在文件的链接"},
+        {"a link to a lock",
+         [&] {
+             ASSERT_TRUE(Files::Write(folder + "/elsewhere.lock", "4711\ninkyears\n\n"));
+             fs::create_symlink(folder + "/elsewhere.lock", lock);
+         },
+         "是一个链接"},
+        {"a lock left over that only its owner may remove",
+         [&] {
+             ASSERT_TRUE(Files::Write(lock, "999999999\ninkyears\n\n"));
+             fs::permissions(folder, fs::perms::sticky_bit, fs::perm_options::add);
+         },
+         "没有权限删除"},
         {"unreadable", unreadable, "没有权限读取"},
         {"unreadable, written in the future",
          [&] {
