@@ -95,8 +95,8 @@ TEST(Stillness, WhatOpensBesideTheFrontGoesBeneathItUnlessTheFrontOpensIt) {
     EXPECT_FALSE(Stillness::IsHolding());
 }
 
-// A field being edited beneath the hold takes neither keys nor text, and a tap elsewhere does not end its editing:
-// once the hold ends it is edited on as it was.
+// A field being edited beneath the hold takes neither keys nor text, nor a tap (the sample's field reaches the point
+// that is nowhere in the other tests), and its editing does not end: once the hold ends it is edited on as it was.
 TEST(Stillness, AFieldBeneathKeepsItsTextAndItsEditing) {
     const Node dialog = Node::Instantiate("Kit/Samples/Controls");
     const Input field = dialog.Require("input");

@@ -5,6 +5,7 @@
 
 #include "engine/quick/InputArea.h"
 #include "engine/quick/Stage.h"
+#include "engine/scene/Stillness.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -142,7 +143,9 @@ void Pointer::TakePress(QPointF point, double time) {
         return;
     }
     wentDown = true;
+    // What stands still beneath a hold takes no press, as it takes no keys.
     touched = ItemAt(point);
+    if (touched && Stillness::IsStill(touched)) touched = nullptr;
     if (touched != InputArea::Focused()) InputArea::EndEditing();
     holding = touched && touched->interactable;
     if (!holding) return;
