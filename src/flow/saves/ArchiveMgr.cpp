@@ -16,6 +16,7 @@
 #include "flow/saves/ArchiveOpPanel.h"
 #include "flow/saves/ArchivePanel.h"
 #include "flow/saves/RecordSnapshot.h"
+#include "flow/saves/RestoreJournal.h"
 #include "flow/saves/SaveDigests.h"
 #include "flow/saves/SaveTransfer.h"
 #include "flow/saves/SavedGame.h"
@@ -304,13 +305,18 @@ struct BackgroundSave {
 // still told of.
 std::deque<std::shared_ptr<BackgroundSave>> pending;
 
+// What was cut short in a slot that a start puts right.
+enum class CutShort { Save, Restore, Download };
+
 // What the player is told of a slot put right after a save cut short, a line each; none when nothing is worth a word.
 // The lines of copies kept carry their names, since they are written down before the copies move.
-std::vector<UntoldNotices::Notice> MendNotices(const std::string& slot, const SlotFolder::Mend& mend,
-                                               bool downloading) {
+std::vector<UntoldNotices::Notice> MendNotices(const std::string& slot, const SlotFolder::Mend& mend, CutShort what) {
     std::vector<UntoldNotices::Notice> lines;
     const std::string lead = slot + "上次保存到一半时游戏被关闭了，";
     const auto say = [&lines](std::string text) { lines.push_back({std::move(text), ""}); };
+    const bool incomplete = !mend.kept.empty() && std::ranges::all_of(mend.kept, [](const SlotFolder::Kept& kept) {
+        return kept.incomplete;
+    });
     switch (mend.what) {
         case SlotFolder::Mended::Nothing:
             break;
@@ -324,16 +330,51 @@ std::vector<UntoldNotices::Notice> MendNotices(const std::string& slot, const Sl
             say(fmt::format("{}旁边留有另一份游戏，{}已换成其中保存得最晚的完整游戏：{}。", slot, slot, mend.whose));
             break;
         case SlotFolder::Mended::KeptAside:
-            say(fmt::format("{}旁边留有另一份游戏，{}保持原样。", slot, slot));
+            say(fmt::format("{}旁边留有{}，{}保持原样。", slot, incomplete ? "一份不完整的游戏" : "另一份游戏", slot));
             break;
     }
-    // No save was cut short in the download's slot, and the download tells below what became of it.
-    if (downloading) lines.clear();
+    // No save was cut short in the slot of a download or a restore, which tell apart what became of it.
+    const bool saving = what == CutShort::Save;
+    if (!saving) lines.clear();
     for (const SlotFolder::Kept& kept : mend.kept) {
         const std::string whose = kept.whose.empty() ? "" : fmt::format("（{}）", kept.whose);
-        lines.push_back({fmt::format("{}{}另一份游戏{}已另存为：\nNewArchives/{}", downloading ? slot : "",
-                                     downloading ? "的" : "", whose, kept.name),
-                         kept.name});
+        const std::string copy = kept.incomplete ? "不完整的那份游戏" : "另一份游戏" + whose;
+        lines.push_back(
+            {fmt::format("{}{}已另存为：\nNewArchives/{}", saving ? "" : slot + "的", copy, kept.name), kept.name});
+    }
+    return lines;
+}
+
+// What a restore tells, kept until the player has seen it: written down before the slot changes, it is true once the
+// backup is in.
+UntoldNotices::Notice RestoredNotice(const RestoreJournal::Entry& restore) {
+    std::string whose = "。";
+    try {
+        const ArchiveMsg summary = StateJson::ReadSummary(restore.summary);
+        whose = fmt::format("：\n{}，{}", summary.roleName, summary.playTime);
+    } catch (const SaveError&) {
+    }
+    const int shown = restore.slot + 1;
+    const std::string kept =
+        restore.kept.empty() ? "" : fmt::format("\n原来的第{}个存档已另存为：\nNewArchives/{}", shown, restore.kept);
+    return {fmt::format("第{}个存档已恢复为备用存档{}{}", shown, whose, kept), restore.kept};
+}
+
+// Where a kill cut a restore short, once its slot is put right: either the backup is in, and the restore's own notice
+// tells it, or the slot holds what it held, whose copy is then no longer needed.
+std::vector<UntoldNotices::Notice> SettleRestore(const RestoreJournal::Entry& restore, const std::string& slot) {
+    const std::string folder = GetArchiveSavePath(restore.slot);
+    const UntoldNotices::Notice restored = RestoredNotice(restore);
+    if (Files::Read(folder + "/" + SlotFolder::summaryFile) == restore.summary) return {restored};
+    UntoldNotices::Forget(restored);
+    std::vector<UntoldNotices::Notice> lines{
+        {fmt::format("{}上次恢复备用存档时游戏被关闭了，没有恢复，{}保持原样。", slot, slot), ""}};
+    const std::string copy = PathConstant::GetArchiveParentFolderPath() + "/" + restore.kept;
+    if (restore.kept.empty() || !Files::IsFolder(copy)) return lines;
+    if (!SlotFolder::HoldSameGame(copy, folder)) {
+        lines.push_back({fmt::format("恢复前另存的{}已另存为：\nNewArchives/{}", slot, restore.kept), restore.kept});
+    } else if (!Files::Remove(copy)) {
+        Log::Error("无法清除{}：{}", copy, Files::LastError());
     }
     return lines;
 }
@@ -420,12 +461,18 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
     const auto folderOf = [](int i) {
         return i == backupNum ? PathConstant::GetRestoredArchiveSavePath() : GetArchiveSavePath(i);
     };
+    const std::optional<RestoreJournal::Entry> restoring = RestoreJournal::Read();
+    bool restoreSettled = true;
     UntoldNotices::ForgetUnkept();
     for (int i = backupNum; i < slotCount; ++i) {
         const std::string folder = folderOf(i);
         const std::string slot = i == backupNum ? std::string("备用存档") : fmt::format("第{}个存档", i + 1);
         const bool download = downloading && i == SaveTransfer::downloadSlot;
+        const bool restore = !download && restoring && restoring->slot == i;
+        const CutShort cut = download ? CutShort::Download : restore ? CutShort::Restore : CutShort::Save;
         SlotFolder::Weighing weighing{.slot = i};
+        // The backup was going in, whatever its save time.
+        if (restore) weighing.goingIn = restoring->summary;
         for (int other = backupNum; other < slotCount; ++other) {
             if (other != i) weighing.copies.push_back(folderOf(other));
         }
@@ -435,14 +482,15 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
         }
         // A copy kept is told of before it moves, the rest once it is done.
         weighing.planned = [&](const SlotFolder::Mend& plan) {
-            std::vector<UntoldNotices::Notice> kept = MendNotices(slot, plan, download);
+            std::vector<UntoldNotices::Notice> kept = MendNotices(slot, plan, cut);
             std::erase_if(kept, [](const UntoldNotices::Notice& line) { return line.kept.empty(); });
             if (!kept.empty()) UntoldNotices::Keep(kept);
         };
         try {
             const SlotFolder::Mend mend = SlotFolder::MendInterrupted(folder, weighing);
             if (download && mend.what != SlotFolder::Mended::Nothing) Log::Info("{}：下载时被打断，已先整理好", folder);
-            const std::vector<UntoldNotices::Notice> lines = MendNotices(slot, mend, download);
+            std::vector<UntoldNotices::Notice> lines = MendNotices(slot, mend, cut);
+            if (restore) std::ranges::copy(SettleRestore(*restoring, slot), std::back_inserter(lines));
             if (lines.empty()) continue;
             UntoldNotices::Keep(lines);
             for (const UntoldNotices::Notice& line : lines) {
@@ -451,11 +499,14 @@ std::vector<std::string> ArchiveMgr::MendInterrupted() {
             }
         } catch (const SaveError& error) {
             Log::Error("无法整理{}：{}", folder, error.what());
-            told.push_back(fmt::format("{}上次保存到一半时游戏被关闭了，整理{}失败：{}", slot,
-                                       folder.substr(folder.find_last_of('/') + 1),
-                                       SlotFolder::ForPlayer(error.what())));
+            told.push_back(
+                fmt::format("{}上次{}时游戏被关闭了，整理{}失败：{}", slot, restore ? "恢复备用存档" : "保存到一半",
+                            folder.substr(folder.find_last_of('/') + 1), SlotFolder::ForPlayer(error.what())));
+            // Weighed again at the next start, as a restore.
+            if (restore) restoreSettled = false;
         }
     }
+    if (restoreSettled) RestoreJournal::End();
     if (std::optional<std::string> download = SaveTransfer::FinishInterrupted()) {
         Log::Info("{}", *download);
         told.push_back(std::move(*download));
@@ -746,19 +797,27 @@ bool ArchiveMgr::PutBackup(int shownNumber, SlotFolder::Contents backup, bool gi
         std::string& summary = backup[SlotFolder::summaryFile];
         if (SaveDigests::IsSealed(summary)) summary = SaveDigests::Seal(summary, backup);
     }
+    // A start after a kill from here on tells the restore, done or undone, and where the slot's game went.
+    const RestoreJournal::Entry restore{shownNumber - 1, slotKept.value_or(""), backup[SlotFolder::summaryFile]};
+    const UntoldNotices::Notice restored = RestoredNotice(restore);
     try {
+        RestoreJournal::Begin(restore);
+        UntoldNotices::Keep({restored});
         SlotFolder::Replace(slot, backup);
     } catch (const SaveError& error) {
+        UntoldNotices::Forget(restored);
         dropCopies();
+        RestoreJournal::End();
         ReportFailure("存档恢复失败，原因：", ReasonOf(error), fmt::format("第{}个存档保持原样。", shownNumber));
         return false;
     }
+    RestoreJournal::End();
     RefreshTitle();
-    StartRoutine(DoRestoreArchive(shownNumber, slotKept.value_or("")));
+    StartRoutine(DoRestoreArchive(shownNumber, slotKept.value_or(""), restored));
     return true;
 }
 
-Routine ArchiveMgr::DoRestoreArchive(int shownNumber, std::string keptAs) {
+Routine ArchiveMgr::DoRestoreArchive(int shownNumber, std::string keptAs, UntoldNotices::Notice restored) {
     PanelMgr::Instance().OpenTipsHint("提示", fmt::format("正在恢复第{}个存档，请稍后...", shownNumber));
     co_await Seconds(restoreSeconds);
     PanelMgr::Instance().CloseAllPanel(PanelMgr::Instance().GetPanelParent(PanelParentType::None));
@@ -766,5 +825,8 @@ Routine ArchiveMgr::DoRestoreArchive(int shownNumber, std::string keptAs) {
         keptAs.empty() ? "" : fmt::format("\n原来的第{}个存档已另存为：\nNewArchives/{}", shownNumber, keptAs);
     PanelMgr::Instance().OpenTipsHint(
         "提示", fmt::format("第{}个存档恢复成功，点击按钮退出游戏后重启即可查看恢复的存档！{}", shownNumber, kept),
-        false, 0, engine::Desktop::Quit);
+        false, 0, [restored] {
+            UntoldNotices::Forget(restored);
+            engine::Desktop::Quit();
+        });
 }

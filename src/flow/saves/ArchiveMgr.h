@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "flow/saves/ArchiveMsg.h"
 #include "flow/saves/SlotFolder.h"
+#include "flow/saves/UntoldNotices.h"
 
 // Keeps the six save slots and the monthly backup. Slots count from 0 here, and from 1 on the screen.
 class ArchiveMgr : public Component {
@@ -77,5 +78,6 @@ private:
     void WarnOfDamage() const;
     void RestoreBackup(int shownNumber, bool listGivenUp, Action restored);
     bool PutBackup(int shownNumber, SlotFolder::Contents backup, bool giveUpList);
-    Routine DoRestoreArchive(int shownNumber, std::string keptAs);
+    // Tells the restore once it is in; `restored` is what a start tells of it until then.
+    Routine DoRestoreArchive(int shownNumber, std::string keptAs, UntoldNotices::Notice restored);
 };

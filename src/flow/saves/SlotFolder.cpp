@@ -58,6 +58,7 @@ struct Copy {
     bool holds = false;       // A game, or what may be one: a folder this user may not read.
     bool unreadable = false;  // Nothing of it can be judged.
     bool whole = false;       // As a save requires of the set it puts in place, its digests holding.
+    bool piece = false;       // Files of a game without their summary, as a removal cut short leaves them.
     std::int64_t savedAt = 0;
     std::string whose;
     std::optional<int> slot;  // As its summary names it.
@@ -72,6 +73,7 @@ Copy Weigh(const std::string& path) {
     }
     copy.holds = HoldsGame(path);
     if (!copy.holds) return copy;
+    copy.piece = !Files::Exists(path + "/" + summaryFile);
     try {
         const std::optional<SlotVerdict> verdict = JudgeSlotFolder(path);
         if (!verdict) return copy;
@@ -98,6 +100,17 @@ bool SameGame(const std::string& one, const std::string& other) {
     }
 }
 
+// Whether every entry of a copy that is not whole is a file that `other` holds the same; only what such a copy keeps
+// of no other makes it worth keeping.
+bool WithinGame(const std::string& piece, const std::string& other) {
+    if (!Files::IsFolder(other)) return false;
+    return std::ranges::all_of(Files::List(piece), [&](const std::string& name) {
+        if (Files::IsFolder(piece + "/" + name)) return false;
+        const std::optional<std::string> bytes = Files::Read(piece + "/" + name);
+        return bytes && *bytes == Files::Read(other + "/" + name);
+    });
+}
+
 // The copies kept earlier of this folder's game, by a restore or by an earlier start.
 std::vector<std::string> KeptBefore(const std::string& folder) {
     const std::string parent = PathConstant::GetArchiveParentFolderPath();
@@ -111,13 +124,17 @@ std::vector<std::string> KeptBefore(const std::string& folder) {
 }
 
 // Whether a copy that does not stay in the slot may go: it holds no game, is the same as one that stays, or is a
-// staged set cut short as it was written.
+// staged set cut short as it was written. A copy that is not whole, as a removal cut short leaves it, goes where every
+// file of it is one that stays.
 bool MayGo(const Copy& copy, const Copy* stays, bool staged, const std::string& folder, const Weighing& weighing) {
     if (!copy.holds) return true;
     if (copy.unreadable) return false;
     if (staged && !copy.whole) return true;
-    if (stays && SameGame(copy.path, stays->path)) return true;
-    const auto same = [&copy](const std::string& other) { return other != copy.path && SameGame(copy.path, other); };
+    const bool part = copy.piece || !copy.whole;
+    const auto same = [&copy, part](const std::string& other) {
+        return other != copy.path && (part ? WithinGame(copy.path, other) : SameGame(copy.path, other));
+    };
+    if (stays && same(stays->path)) return true;
     return std::ranges::any_of(weighing.copies, same) || std::ranges::any_of(KeptBefore(folder), same);
 }
 
@@ -132,7 +149,7 @@ Fate KeptFate(const Copy& copy, const std::string& folder, Mend& mend) {
     std::vector<std::string> taken;
     for (const Kept& kept : mend.kept) taken.push_back(kept.name);
     const std::string name = FreeName(fmt::format("{}.replaced-{}", NameOf(folder), CGameTime::GetTimeStamp()), taken);
-    mend.kept.push_back({name, copy.whose});
+    mend.kept.push_back({name, copy.whose, copy.piece});
     return {copy.path, name};
 }
 
@@ -150,13 +167,19 @@ void Carry(const std::optional<Fate>& fate) {
     Require(Files::Rename(fate->path, PathConstant::GetArchiveParentFolderPath() + "/" + fate->keptAs));
 }
 
+// Whether the copy is the one that was going in, by the note it carries or by its summary.
+bool Intended(const Copy& copy, const Weighing& weighing) {
+    if (!weighing.intended.empty() && Files::Exists(copy.path + "/" + weighing.intended)) return true;
+    return !weighing.goingIn.empty() && Files::Read(copy.path + "/" + summaryFile) == weighing.goingIn;
+}
+
 // The newest whole copy, or the intended one; on a tie the one in place goes before the staged set, and that before
 // the one aside. None when no copy is whole.
-const Copy* Newest(const std::vector<const Copy*>& copies, const std::string& intended) {
+const Copy* Newest(const std::vector<const Copy*>& copies, const Weighing& weighing) {
     const Copy* newest = nullptr;
     for (const Copy* copy : copies) {
         if (!copy->whole) continue;
-        if (!intended.empty() && Files::Exists(copy->path + "/" + intended)) return copy;
+        if (Intended(*copy, weighing)) return copy;
         if (!newest || copy->savedAt > newest->savedAt) newest = copy;
     }
     return newest;
@@ -186,7 +209,7 @@ Mend Settle(const std::string& folder, bool atStart, const Weighing& weighing) {
     std::vector<const Copy*> weighed{&slot};
     if (staged) weighed.push_back(&*staged);
     weighed.push_back(&old);
-    const Copy* newest = atStart ? Newest(weighed, weighing.intended) : &slot;
+    const Copy* newest = atStart ? Newest(weighed, weighing) : &slot;
     // The whole of it is decided, and told, before the first step.
     Mend mend;
     const auto told = [&weighing, &mend] {
@@ -343,6 +366,10 @@ void Unstage() {
 
 Mend MendInterrupted(const std::string& folder, const Weighing& weighing) {
     return Settle(folder, true, weighing);
+}
+
+bool HoldSameGame(const std::string& one, const std::string& other) {
+    return Files::IsFolder(one) && HoldsGame(one) && SameGame(one, other);
 }
 
 void ClearUnfinished(const std::vector<std::string>& folders) {

@@ -88,14 +88,17 @@ void Replace(const std::string& folder, const Contents& contents);
 // deleted while it is the only one: of the slot, the folder aside and, where the slot folder holds no game, the staged
 // set, the newest whole one (by its summary's save time) is the slot, and every other that holds a game is kept beside
 // the slots under a name of its own, as a restore keeps what it replaces. Only a copy equal to one that stays, one that
-// holds no game, or a staged set that is not whole (cut short as it was written) is removed. Beside a slot where none
+// holds no game, or a staged set that is not whole (cut short as it was written) is removed; so is a copy that is not
+// whole, as a removal of the one aside cut short leaves it, where each of its files is one that stays. Files of a game
+// without their summary are no game: where they are kept, it is as an incomplete copy. Beside a slot where none
 // is whole, the slot stays as it is, or, where it holds no game, the one aside goes back. Each step is one rename, in
 // an order after which a kill leaves every game there for the next start to weigh again; the names of the copies to be
 // kept are fixed before the first, so that their notice can be written down before they move.
 enum class Mended { Nothing, Saved, PutBack, Swapped, KeptAside };
 struct Kept {
-    std::string name;   // The folder beside the slots.
-    std::string whose;  // "墨小白，1年3月2日", from its summary; empty when that cannot be read.
+    std::string name;         // The folder beside the slots.
+    std::string whose;        // "墨小白，1年3月2日", from its summary; empty when that cannot be read.
+    bool incomplete = false;  // Files of a game without their summary.
 };
 struct Mend {
     // Saved: the staged set went in; PutBack: the one aside did, where the slot held no game; Swapped: the one aside
@@ -110,6 +113,8 @@ struct Weighing {
     std::vector<std::string> copies;
     // A file that marks the copy that was going in, whole, whatever its save time: a download's note.
     std::string intended;
+    // The summary of the copy that was going in, whole, whatever its save time: a restore's backup.
+    std::string goingIn;
     // The slot, as a summary names it (backupSlot for the backup): a staged set whose summary names another slot is
     // left to that one. Any set may be weighed where none is given.
     std::optional<int> slot;
@@ -118,6 +123,8 @@ struct Weighing {
     std::function<void(const Mend&)> planned;
 };
 Mend MendInterrupted(const std::string& folder, const Weighing& weighing = {});
+// Whether the first folder holds a game and the second the same one, file for file.
+bool HoldSameGame(const std::string& one, const std::string& other);
 // Clears what a failed save or a kill left: the staging folder, unfinished files and copies (`*.part`) beside the
 // slots and in the given folders, and what a deletion of one of those folders stepped aside.
 void ClearUnfinished(const std::vector<std::string>& folders);

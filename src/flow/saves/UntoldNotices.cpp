@@ -105,4 +105,11 @@ void Told() {
     if (!Files::Remove(FilePath())) Log::Error("无法清除{}：{}", FilePath(), Files::LastError());
 }
 
+void Forget(const Notice& notice) {
+    std::vector<Notice> waiting = Waiting();
+    if (std::erase(waiting, notice) == 0) return;
+    if (waiting.empty()) return Told();
+    Write(waiting);
+}
+
 }  // namespace UntoldNotices

@@ -29,5 +29,7 @@ std::vector<std::string> All();
 void ForgetUnkept();
 // Clears them all, once they have been shown and closed.
 void Told();
+// Clears one, once the player has closed it where it was first shown, or once what it tells of did not come about.
+void Forget(const Notice& notice);
 
 }  // namespace UntoldNotices

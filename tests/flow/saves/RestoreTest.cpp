@@ -261,6 +261,11 @@ TEST(Backup, ARestoreSetsAsideWhatItReplacesOrChangesNothing) {
             }
             for (const auto& [name, bytes] : backup) expected[slot + "/" + name] = bytes;
             if (!slotKept.empty()) Player::Expect(slotKept);
+            // What the restore tells waits beside the slots until the player has closed it.
+            const auto notice = after.find("notices.untold");
+            ASSERT_NE(notice, after.end());
+            EXPECT_THAT(notice->second, testing::HasSubstr(fmt::format("第{}个存档已恢复为备用存档", row.shown)));
+            expected[notice->first] = notice->second;
         }
         EXPECT_THAT(Differences(after, expected), testing::IsEmpty());
         CloseDialogs();

@@ -705,7 +705,7 @@ TEST(Transfer, ADownloadFinishedAtAStartIsToldEvenAfterAKill) {
 TEST(Transfer, AStartTellsTheAccountThatCameByEitherFingerprint) {
     Setups::StartRole();
     SaveAndQuit();
-    Files::Write(PathConstant::GetPublicDataPath(), otherAccount);
+    ASSERT_TRUE(Files::Write(PathConstant::GetPublicDataPath(), otherAccount)) << Files::LastError();
     const struct {
         const char* fingerprint;
         const char* told;
