@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -389,4 +391,17 @@ TEST(FolderLock, EarlierVersionsAndThisOneKeepEachOtherOutAndTakeOverWhatTheOthe
         EXPECT_NE(Lock(), held);
         Files::Remove(path);
     }
+}
+
+// An earlier game removes a lock left over as Qt does: it opens the file, takes its flock and unlinks it by its name.
+// One that opened the file a moment before this version took it over may not go on to remove the lock in its place.
+TEST(FolderLock, AnEarlierGameThatOpenedALockLeftOverMayNotRemoveTheOneThatReplacedIt) {
+    const std::string path = LockIn(Files::DataDir());
+    ASSERT_FALSE(LockOfALaunchThatDied().empty());
+    const int opened = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ASSERT_EQ(FolderLock::Take(Files::DataDir()).outcome, Outcome::taken);
+    EXPECT_NE(::flock(opened, LOCK_EX | LOCK_NB), 0) << "the earlier game may remove the lock that took its place";
+    ::close(opened);
+    FolderLock::Release();
 }

@@ -17,8 +17,9 @@ std::optional<std::string> OpenWindow(const std::string& title);
 // (Desktop::ExitStatus). SIGTERM, SIGINT and SIGHUP ask the game to end (Desktop::RequestEnd) while it runs.
 int Run();
 
-// Qt's last warning about the machine, which only the detailed log shows. Qt ends the process itself, from inside Run
-// and with status 1 but without a word on standard error, when it loses the display: this is then why.
+// Qt's last warning about the machine, which only the detailed log shows. Qt ends the process itself, from inside
+// OpenWindow or Run and with status 1 but without a word on standard error, when it cannot reach the display or loses
+// it: this is then why.
 std::string LastPlatformRemark();
 
 // A game told to end by the system saves first; one that has not ended this long after the first signal is ended all

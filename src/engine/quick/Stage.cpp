@@ -89,9 +89,14 @@ private:
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool aboutAssets = message.contains(".qml") || message.contains(".svg") ||
                              QLatin1String(context.category).startsWith(QLatin1String("qt.svg"));
+    // Qt gives up, as when no display can be reached while the window opens. Its own words would have the player
+    // reinstall the game, and the remark before them says why: the process ends as when Qt ends it from outside, with
+    // that remark to tell and the data folder let go.
     if (type == QtFatalMsg) {
-        Log::Error("{}", message.section('\n', 0, 0).toStdString());
-        std::_Exit(EXIT_FAILURE);
+        const std::string fatal = message.section('\n', 0, 0).toStdString();
+        Log::Info("{}", fatal);
+        if (lastRemark->empty()) *lastRemark = fatal;
+        std::exit(EXIT_FAILURE);
     }
     if (!aboutAssets && (type == QtWarningMsg || type == QtCriticalMsg)) *lastRemark = message.toStdString();
     Log::Write(aboutAssets ? Log::Level::Defect : Log::Level::Info, message.toStdString());
