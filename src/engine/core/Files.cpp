@@ -167,6 +167,15 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, bool flush, b
     return (::close(file) == 0 || Fail(path, std::strerror(errno))) && whole;
 }
 
+// Makes a folder that is not there, and those missing on the way to it. The library looks for it first, so a caller
+// that has just found it missing looks no more.
+bool MakeMissingFolder(const std::string& path) {
+    if (!Allowed(path)) return false;
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error || Fail(path, error.message());
+}
+
 }  // namespace
 
 const std::string& DataDir() {
@@ -273,7 +282,7 @@ bool Write(const std::string& path, std::string_view bytes, bool flush) {
     bool written = WriteInPlace(temporary, bytes, flush, &noFolder);
     if (noFolder) {
         const std::string folder = fs::path(path).parent_path();
-        if (!folder.empty() && !MakeFolder(folder)) return false;
+        if (!folder.empty() && !MakeMissingFolder(folder)) return false;
         written = WriteInPlace(temporary, bytes, flush);
     }
     if (written && Rename(temporary, path)) return true;
@@ -288,11 +297,7 @@ bool Copy(const std::string& from, const std::string& to) {
 
 bool MakeFolder(const std::string& path) {
     background.Before(path);
-    if (IsFolder(path)) return true;
-    if (!Allowed(path)) return false;
-    std::error_code error;
-    fs::create_directories(path, error);
-    return !error || Fail(path, error.message());
+    return IsFolder(path) || MakeMissingFolder(path);
 }
 
 bool Rename(const std::string& from, const std::string& to) {

@@ -298,6 +298,13 @@ void Loan() {
     LeaveShop();
 }
 
+// A finished book, which a save writes after the rest of the record.
+void FinishedBook() {
+    Setups::StartSerial();
+    Setups::FinishBook();
+    ASSERT_EQ(Record().bookdata().finishbookdatalist_size(), 1);
+}
+
 constexpr int kCat = 10001;
 
 // Charged, its bubble not yet shown.
@@ -336,6 +343,7 @@ const MidGame kStates[] = {
      {"RoleDataModel curActivityData.RdmEncounterBubbleShowed: true -> (none)",
       "RoleDataModel curActivityData.RdmEncounterId: 10001 -> (none)",
       "RoleDataModel curActivityData.RdmEncountersHappend: (none) -> 10001"}},
+    {"AFinishedBook", FinishedBook},
     {"AnEndReached",
      [] {
          Setups::StartSerial();
@@ -385,6 +393,7 @@ const std::map<std::string, std::string> kSavedBytes{
     {"AChapterJustEnded", "89c96e45a350ba97f5003ca607c066ccb2dba1860768ffdbc2f0f58808647f0b"},
     {"ADraft", "8b4e1ba9ed5edab76ed052b98ede415f157f95f0909bf138021a59f07e0803e2"},
     {"AFilmShowing", "5e850ce365c1ac9e74259df956a1bd657cc1070819363c1152c357ae4763b083"},
+    {"AFinishedBook", "a8b63bd4c39cbf39afe6a1f862599f29e688762ea20aa94ea60543ec6f206492"},
     {"ALoan", "655349103f1d3e8d4f73d34e1575fbd84dff6b18e399fe53d7b9324de4578c87"},
     {"APendingEncounter", "eb574401b20f346a417a0ff8e6386b87904c9aad0658899e0ca015cce69addf8"},
     {"ASerialWithAStrategy", "962a9441808e683fd63a5356a771798c0607a3a7b96028cf3107695ebf190b50"},
