@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -429,23 +430,40 @@ struct Recording {
     double weightedLength = 0;  // The centre of the sound's energy, in samples from its start.
 };
 
+// Sends the device's output to a wave file, as mono floats.
+void RecordToAFile() {
+    const std::string config = Files::DataDir() + "/alsoft.conf";
+    Files::Write(config,
+                 "drivers=wave\nchannels=mono\nsample-type=float32\n[wave]\nfile=" + Files::DataDir() + "/out.wav\n");
+    ::setenv("ALSOFT_CONF", config.c_str(), 1);
+}
+
+// What came out of the device while `play` played; and the samples in a second.
+std::vector<float> Recorded(const std::function<void()>& play, int* samplesPerSecond = nullptr) {
+    EXPECT_TRUE(engine::SoundSource::OpenDevice());
+    play();
+    engine::SoundSource::CloseDevice();
+    const std::string wave = Files::Read(Files::DataDir() + "/out.wav").value();
+    constexpr size_t rateAt = 24;
+    if (samplesPerSecond) std::memcpy(samplesPerSecond, wave.data() + rateAt, sizeof *samplesPerSecond);
+    const size_t start = wave.find("data") + 8;
+    std::vector<float> samples((wave.size() - start) / sizeof(float));
+    std::memcpy(samples.data(), wave.data() + start, samples.size() * sizeof(float));
+    return samples;
+}
+
 // Plays a clip through OpenAL's wave-file backend and measures what came out.
 Recording Record(float volume, float pitch) {
-    const std::string file = Files::DataDir() + "/out.wav";
-    EXPECT_TRUE(engine::SoundSource::OpenDevice());
-    engine::SoundSource source;
-    source.SetVolume(volume);
-    source.SetPitch(pitch);
-    source.Play("Audition/effect/starAppear");
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    engine::SoundSource::CloseDevice();
-
-    const std::string wave = Files::Read(file).value();
+    const std::vector<float> samples = Recorded([&] {
+        engine::SoundSource source;
+        source.SetVolume(volume);
+        source.SetPitch(pitch);
+        source.Play("Audition/effect/starAppear");
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    });
     Recording recording;
     double energy = 0, index = 0;
-    for (size_t at = wave.find("data") + 8; at + sizeof(float) <= wave.size(); at += sizeof(float)) {
-        float sample = 0;
-        std::memcpy(&sample, wave.data() + at, sizeof sample);
+    for (const float sample : samples) {
         if (energy == 0 && std::abs(sample) < 1e-4F) continue;
         recording.peak = std::max(recording.peak, std::abs(sample));
         energy += sample * sample;
@@ -456,14 +474,47 @@ Recording Record(float volume, float pitch) {
 }
 
 TEST(Sound, PlaysAtTheAskedVolumeAndPitch) {
-    const std::string config = Files::DataDir() + "/alsoft.conf";
-    Files::Write(config,
-                 "drivers=wave\nchannels=mono\nsample-type=float32\n[wave]\nfile=" + Files::DataDir() + "/out.wav\n");
-    ::setenv("ALSOFT_CONF", config.c_str(), 1);
+    RecordToAFile();
     const Recording plain = Record(1, 1);
     EXPECT_GT(plain.peak, 0.05);
     EXPECT_NEAR(Record(0.5F, 1).peak / plain.peak, 0.5, 0.02);
     EXPECT_NEAR(Record(1, 2).weightedLength / plain.weightedLength, 0.5, 0.02);
+}
+
+// The device holds a clip still with its node, from where it is or from its start: the 0.9 s clip is heard across
+// the hold of 1.5 s when it began before, and after the hold when it began during it.
+TEST(Sound, TheDeviceHoldsAClipStillWithItsNode) {
+    using namespace std::chrono_literals;
+    struct Case {
+        bool playsBeforeTheHold;
+        double heardFrom, heardFor;
+    };
+    RecordToAFile();
+    for (const auto [playsBeforeTheHold, heardFrom, heardFor] : {Case{true, 0, 2.4}, Case{false, 1.8, 0.9}}) {
+        SCOPED_TRACE(playsBeforeTheHold ? "before the hold" : "during the hold");
+        int samplesPerSecond = 0;
+        const std::vector<float> samples = Recorded(
+            [&] {
+                const Node layer = Node::Create("layer");
+                engine::SoundSource source(Node::Create("beneath", layer));
+                if (playsBeforeTheHold) source.Play("Audition/effect/starAppear");
+                std::this_thread::sleep_for(0.3s);
+                Owner asking;
+                Stillness::Hold(Node::Create("front", layer), &asking);
+                Player::Step();
+                if (!playsBeforeTheHold) source.Play("Audition/effect/starAppear");
+                std::this_thread::sleep_for(1.5s);
+                asking.EndLifetime();
+                Player::Step();
+                std::this_thread::sleep_for(1.5s);
+            },
+            &samplesPerSecond);
+        const auto heard = [](float sample) { return std::abs(sample) > 1e-4F; };
+        const auto first = std::ranges::find_if(samples, heard);
+        const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), heard).base();
+        EXPECT_NEAR(static_cast<double>(first - samples.begin()) / samplesPerSecond, heardFrom, 0.2);
+        EXPECT_NEAR(static_cast<double>(last - first) / samplesPerSecond, heardFor, 0.2);
+    }
 }
 
 TEST(Sound, IsSilentWithoutADevice) {

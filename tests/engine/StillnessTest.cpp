@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Probe.h"
+#include "engine/device/Sound.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
 
@@ -121,6 +122,44 @@ TEST(Stillness, AFieldBeneathKeepsItsTextAndItsEditing) {
     Script::Run("type 行舟\nkey backspace");
     EXPECT_EQ(field.Get(), "长夜行");
     EXPECT_EQ(ended, 0);
+}
+
+// A node's voice, as a panel holds one.
+struct Voiced : Component {
+    engine::SoundSource voice{node};
+};
+
+// A clip beneath the hold waits there, still playing, and ends as much later as it stood still, whether it began
+// before the hold or during it; one in front and one of no node (the shared sound's) play on and end on time.
+TEST(Stillness, AClipBeneathWaitsWithItsTimeLeftAndOneOfNoNodePlaysOn) {
+    constexpr const char* clip = "Audition/effect/signName";  // 1.25 s
+    const Node layer = Node::Create("layer");
+    engine::SoundSource& before = Node::Create("before", layer).Add<Voiced>()->voice;
+    engine::SoundSource& during = Node::Create("during", layer).Add<Voiced>()->voice;
+    const Node front = Node::Create("front", layer);
+    engine::SoundSource& inFront = Node::Create("inside", front).Add<Voiced>()->voice;
+    engine::SoundSource nowhereHeld;
+    before.Play(clip);
+    Player::Wait(0.5F);
+    Owner asking;
+    Stillness::Hold(front, &asking);
+    for (engine::SoundSource* source : {&during, &inFront, &nowhereHeld}) source->Play(clip);
+
+    Player::Wait(5);
+    EXPECT_TRUE(before.IsPlaying());
+    EXPECT_TRUE(during.IsPlaying());
+    EXPECT_FALSE(inFront.IsPlaying());
+    EXPECT_FALSE(nowhereHeld.IsPlaying());
+
+    asking.EndLifetime();
+    Player::Wait(0.6F);
+    EXPECT_TRUE(before.IsPlaying());
+    Player::Wait(0.3F);
+    EXPECT_FALSE(before.IsPlaying());
+    EXPECT_TRUE(during.IsPlaying());
+    EXPECT_EQ(during.Clip(), clip);
+    Player::Wait(0.5F);
+    EXPECT_FALSE(during.IsPlaying());
 }
 
 }  // namespace

@@ -9,5 +9,5 @@ public:
     void Start() override;
     void Update() override;
 
-    engine::SoundSource audio;
+    engine::SoundSource audio{node};
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Steps.h"
+#include "engine/scene/Stillness.h"
 
 namespace engine {
 namespace {
@@ -85,9 +87,11 @@ bool Upload(ClipData& clip, const std::string& path) {
 }  // namespace
 
 struct SoundSource::State {
+    Node place;
     std::string path;
     ClipData* clip = nullptr;  // Null when stopped.
     double startedAt = 0;
+    std::optional<double> stillSince;
     bool loop = false;
     float volume = 1;
     float pitch = 1;
@@ -101,13 +105,35 @@ struct SoundSource::State {
         alSourcef(voice, AL_PITCH, pitch);
     }
 
+    // The time on the clip's clock, which stops while the source stands still.
+    double Now() const { return stillSince.value_or(Frame::Time()); }
+
     void TryToStart() {
-        if (!waitsForSamples || !TheMixer().context || !Upload(*clip, path)) return;
+        if (!waitsForSamples || stillSince || !TheMixer().context || !Upload(*clip, path)) return;
         waitsForSamples = false;
         if (voice == 0) alGenSources(1, &voice);
         alSourcei(voice, AL_BUFFER, static_cast<ALint>(clip->buffer));
         Tune();
         alSourcePlay(voice);
+    }
+
+    void HoldStill(bool still) {
+        if (still == stillSince.has_value()) return;
+        if (still) {
+            stillSince = Frame::Time();
+            if (VoiceState() == AL_PLAYING) alSourcePause(voice);
+            return;
+        }
+        startedAt += Frame::Time() - *stillSince;
+        stillSince.reset();
+        if (VoiceState() == AL_PAUSED) alSourcePlay(voice);
+        TryToStart();
+    }
+
+    ALint VoiceState() const {
+        ALint voiceState = AL_INITIAL;
+        if (voice != 0) alGetSourcei(voice, AL_SOURCE_STATE, &voiceState);
+        return voiceState;
     }
 
     void ReleaseVoice() {
@@ -116,7 +142,10 @@ struct SoundSource::State {
     }
 };
 
-SoundSource::SoundSource() : state(std::make_unique<State>()) {
+SoundSource::SoundSource() : SoundSource(Node()) {}
+
+SoundSource::SoundSource(Node place) : state(std::make_unique<State>()) {
+    state->place = place;
     TheMixer().sources.push_back(state.get());
 }
 
@@ -161,7 +190,7 @@ void SoundSource::Play(const std::string& path) {
     state->path = path;
     state->clip = FindClip(path);
     if (!state->clip) return Log::Defect("missing sound: {}", path);
-    state->startedAt = Frame::Time();
+    state->startedAt = state->Now();
     state->waitsForSamples = true;
     state->TryToStart();
 }
@@ -174,7 +203,7 @@ void SoundSource::Stop() {
 
 bool SoundSource::IsPlaying() const {
     // By our own clock, so that a game runs the same with and without a device.
-    return state->clip && (state->loop || (Frame::Time() - state->startedAt) * state->pitch < state->clip->Seconds());
+    return state->clip && (state->loop || (state->Now() - state->startedAt) * state->pitch < state->clip->Seconds());
 }
 
 const std::string& SoundSource::Clip() const {
@@ -204,8 +233,12 @@ float SoundSource::Pitch() const {
     return state->pitch;
 }
 
-void Steps::StartDecodedSounds() {
-    for (SoundSource::State* source : TheMixer().sources) source->TryToStart();
+void Steps::StepSounds() {
+    for (SoundSource::State* source : TheMixer().sources) {
+        const NodeData* place = source->place.Data();
+        source->HoldStill(place && Stillness::IsStill(*place));
+        source->TryToStart();
+    }
 }
 
 }  // namespace engine

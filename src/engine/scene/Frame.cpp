@@ -44,7 +44,7 @@ void Step(float seconds) {
     world.EndFrame();
     Pointer::Instance().EndFrame();
     Desktop::SettleEndRequest();
-    Steps::StartDecodedSounds();
+    Steps::StepSounds();
     Prefs::Save();
 }
 

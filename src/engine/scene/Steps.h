@@ -7,7 +7,7 @@ void DeliverWebReplies(float seconds);
 void ResumeRoutines(float seconds);
 void FireTimers(float seconds);
 void AdvanceTweens(float seconds);
-void StartDecodedSounds();
+void StepSounds();  // Starts what has been decoded; holds still what stands still.
 
 // Drop everything pending, before Qt shuts down.
 void CloseWeb();

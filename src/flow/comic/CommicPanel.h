@@ -33,7 +33,7 @@ private:
 
     Figure skele_main = Bind("skele_main");
     Node img_mute = Bind("img_mute");
-    engine::SoundSource commicAudioSource;
+    engine::SoundSource commicAudioSource{node};
 
     int archiveNum = 0;
     CommicState commicState = CommicState::Closing;

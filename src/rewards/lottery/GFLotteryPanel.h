@@ -44,6 +44,6 @@ private:
     LotteryDraw::Stop stop;
     LotteryReel awardReel{1, 0};
     LotteryReel multiReel{1, 0};
-    engine::SoundSource audioEffect;
-    engine::SoundSource audioBG;
+    engine::SoundSource audioEffect{node};
+    engine::SoundSource audioBG{node};
 };

@@ -42,6 +42,6 @@ public:
     // The players, for changing their volume.
     engine::SoundSource audioSource_this;  // Effects.
     engine::SoundSource audioSource_bgm;
-    engine::SoundSource audioSource_work;
+    engine::SoundSource audioSource_work{node};  // Held still with the game beneath, as the writer is.
     bool workingMuteByGousi = false;
 };

@@ -65,7 +65,7 @@ private:
     Figure obj_fangdong = Bind("Content/Dialog/npc/FangdongAnim");
     Node trans_npcStart = Bind("trans_npcStart");
     Node trans_npcEnd = Bind("trans_npcEnd");
-    engine::SoundSource audioSource_NpcDuber;
+    engine::SoundSource audioSource_NpcDuber{node};
 
     ChuanruInfo notice;
     std::deque<ChuanruInfo> _chuaruQueue;
