@@ -10,6 +10,7 @@
 
 #include "app/Version.h"
 #include "career/finished/FinshBook.h"
+#include "engine/device/Application.h"
 #include "engine/device/Desktop.h"
 #include "flow/clock/Main.h"
 #include "flow/saves/AccountFile.h"
@@ -49,6 +50,21 @@ constexpr int ageBeforeFirstYear = 19;  // The year of the game date is the age 
 
 void Warn(const std::string& text) {
     PanelMgr::Instance().OpenTipsHint("警告", text);
+}
+
+// What the five-second limit of an ending signal says should it end the game while the save that ends it goes into
+// `slot`, and once that save is whole: whoever ended the game hears which game it was and whether the slot holds this
+// hour or the last save's.
+void TellTheLimit(int slot, bool saved) {
+    const std::string folder = engine::Files::DataDir();
+    const unsigned seconds = engine::Application::secondsToEnd;
+    engine::Application::SayAtTheLimit(
+        saved
+            ? fmt::format("inkyears: 第{}个存档已经存好，但游戏在退出信号后{}秒内没能结束，已强行退出。存档文件夹：{}",
+                          slot + 1, seconds, folder)
+            : fmt::format("inkyears: 第{}个存档在退出信号后{}秒内没能存完，游戏已强行退出；下次启动时，"
+                          "这个存档仍是上次存完的进度。存档文件夹：{}",
+                          slot + 1, seconds, folder));
 }
 
 // What stopped a save, a deletion or a restore, twice over: in the player's words for the notice, and whole for the
@@ -697,8 +713,15 @@ void ArchiveMgr::AutoSave(const std::string& savePlace) {
     SaveLater(GetArchiveSavePath(OpenArchiveNum), OpenArchiveNum, "游戏版本" + AppVersion() + failed, {});
 }
 
-bool ArchiveMgr::QuitAndSave() {
+bool ArchiveMgr::SaveBeforeTheEnd() {
+    TellTheLimit(OpenArchiveNum, false);
     if (!SaveArchive(OpenArchiveNum, "保存并退出后", false)) return false;
+    TellTheLimit(OpenArchiveNum, true);
+    return true;
+}
+
+bool ArchiveMgr::QuitAndSave() {
+    if (!SaveBeforeTheEnd()) return false;
     EventCenter::Call<EventDef::ClearPanelMgrDic>();
     CloseCreat::Back();
     Log::Info("退出");

@@ -25,7 +25,11 @@ public:
     // Into the slot in play. The game is taken at once and written in the background, which any later use of the
     // save folder waits for; a failure is shown on a later frame.
     void AutoSave(const std::string& savePlace);
-    // Returns to the title once the save has succeeded; false when it failed.
+    // Saves the slot in play as the game ends; false when it failed. Meanwhile the five-second limit of an ending
+    // signal (engine::Application::SayAtTheLimit) names the slot, and says whether it holds this hour or its last
+    // save's.
+    bool SaveBeforeTheEnd();
+    // Returns to the title once that save has succeeded; false when it failed.
     bool QuitAndSave();
 
     // Writes the backup, as AutoSave does; and copies it into the slot that the player knows as `shownNumber`, after

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "config/DataTable.h"
-#include "engine/core/Files.h"
-#include "engine/device/Application.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Http.h"
 #include "flow/clock/Main.h"
@@ -54,20 +52,6 @@ bool TablesAreBroken(const std::vector<std::string>& loadErrors) {
     return std::ranges::any_of(loadErrors, [](const std::string& line) {
         return line.ends_with("Asset为空") || line.starts_with("该ID无法转");
     });
-}
-
-// What the five-second limit says should it end the game while the system's end saves into `slot`, and once that save
-// is whole: whoever ended the game hears which game it was and whether the slot holds this hour or the last save's.
-void TellTheLimit(int slot, bool saved) {
-    const std::string folder = engine::Files::DataDir();
-    const unsigned seconds = engine::Application::secondsToEnd;
-    engine::Application::SayAtTheLimit(
-        saved
-            ? fmt::format("inkyears: 第{}个存档已经存好，但游戏在退出信号后{}秒内没能结束，已强行退出。存档文件夹：{}",
-                          slot + 1, seconds, folder)
-            : fmt::format("inkyears: 第{}个存档在退出信号后{}秒内没能存完，游戏已强行退出；下次启动时，"
-                          "这个存档仍是上次存完的进度。存档文件夹：{}",
-                          slot + 1, seconds, folder));
 }
 
 }  // namespace
@@ -153,16 +137,13 @@ void Game::OnEndRequest() {
     Log::Info("{}要求退出，游戏时间{}年{}月{}日 {:02}:00", request == EndRequest::system ? "系统" : "关闭窗口",
               Main::Year(), Main::Moon, Main::Day, Main::TimeShow());
     if (request == EndRequest::system) {
-        TellTheLimit(ArchiveMgr::S->OpenArchiveNum, false);
         // Nobody may see the notice of a failed save, so the terminal and the session's log are told too.
-        if (!ArchiveMgr::S->SaveArchive(ArchiveMgr::S->OpenArchiveNum, "保存并退出后", false)) {
+        if (!ArchiveMgr::S->SaveBeforeTheEnd()) {
             Log::Error("ending unsaved: the game could not be saved into {}: {}",
                        PathConstant::GetArchiveSavePath(ArchiveMgr::S->OpenArchiveNum),
                        ArchiveMgr::S->LastSaveFailure());
             engine::Desktop::SetExitStatus(unsavedExitStatus);
-            return;
         }
-        TellTheLimit(ArchiveMgr::S->OpenArchiveNum, true);
         return;
     }
     engine::Desktop::TakeEndRequest();
