@@ -162,6 +162,26 @@ protected:
         for (const Node& notice : notices) notice.Destroy();
     }
 
+    // A control that stays counts every press: a double and a triple tap, however quick, and taps a little apart.
+    static void ExpectEveryPressCounted(const char* control, int& counted) {
+        for (const Player::Press press : presses) {
+            SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
+            for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
+                SCOPED_TRACE(gap);
+                Player::DoubleTap(control, gap, press);
+                Player::TripleTap(control, gap, press);
+                EXPECT_EQ(counted, 5);
+                counted = 0;
+            }
+            for (const float apart : {0.1F, 0.15F, 0.4F}) {
+                SCOPED_TRACE(apart);
+                Player::Taps(control, 4, apart, press);
+                EXPECT_EQ(counted, 4);
+                counted = 0;
+            }
+        }
+    }
+
     const Button ok = dialog.Require("btn_ok");
     const Button video = dialog.Require("btn_video");
     const Button dice = dialog.Require("btn_dice");
@@ -204,22 +224,7 @@ TEST_F(DoubleTaps, AreOneTapOnAWindowTheFirstHalfOpened) {
 }
 
 TEST_F(DoubleTaps, AreTwoTapsOnAControlThatStays) {
-    for (const Player::Press press : presses) {
-        SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
-        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
-            SCOPED_TRACE(gap);
-            Player::DoubleTap("btn_dice", gap, press);
-            Player::TripleTap("btn_dice", gap, press);
-            EXPECT_EQ(turned, 5);
-            turned = 0;
-        }
-        for (const float apart : {0.1F, 0.15F, 0.4F}) {
-            SCOPED_TRACE(apart);
-            Player::Taps("btn_dice", 4, apart, press);
-            EXPECT_EQ(turned, 4);
-            turned = 0;
-        }
-    }
+    ExpectEveryPressCounted("btn_dice", turned);
     Script::Run("taps btn_dice 4 0.1\nclick btn_dice");
     EXPECT_EQ(turned, 5) << "by a tap script";
 }
@@ -235,19 +240,7 @@ TEST_F(DoubleTaps, AreTwoTapsOnAPagerThatMakesItsRowsAnew) {
         for (const Node& row : rows.Children()) row.Destroy();
         for (int row = 0; row < 3; ++row) Node::Instantiate("Kit/Samples/TaskRow", rows);
     });
-    for (const Player::Press press : presses) {
-        SCOPED_TRACE(press == Player::Press::forAFrame ? "taps" : "clicks");
-        for (const float gap : {0.0F, Player::frameSeconds, 0.2F}) {
-            SCOPED_TRACE(gap);
-            Player::DoubleTap("tab_feats", gap, press);
-            Player::TripleTap("tab_feats", gap, press);
-            EXPECT_EQ(pages, 5);
-            pages = 0;
-        }
-        Player::Taps("tab_feats", 3, 0.1F, press);
-        EXPECT_EQ(pages, 3);
-        pages = 0;
-    }
+    ExpectEveryPressCounted("tab_feats", pages);
 }
 
 // The events' own times tell a double click, not the frames that handle them: a long frame may hold a deliberate tap

@@ -41,6 +41,19 @@ void SaveAGame() {
     }));
 }
 
+// The backup of a game with 5000, then the game saved in slot 1 an hour later with 777: the backup is older than the
+// slot's game, which a save cut short would put back.
+void SaveABackupAndALaterGame() {
+    Files::Remove(Parent());
+    ASSERT_TRUE(Process::RunApart([] {
+        Setups::StartRole({.money = 5000});
+        ArchiveMgr::S->SaveRestoredArchive();
+        engine::WallClock::Advance(3600);
+        Main::SetMoney(777);
+        SaveAndQuit();
+    }));
+}
+
 // The game of slot 1 continued an hour later, with 777 now.
 void ContinueWith777() {
     engine::WallClock::Advance(3600);
@@ -210,14 +223,7 @@ TEST(Saves, AClearingCutShortIsToldForWhatItLeft) {
         // The game that goes in, by its money: the backup holds 5000 and the slot 777, or the save 777 over 5000.
         const std::int64_t arriving = way.restore ? 5000 : 777;
         if (way.restore) {
-            Files::Remove(Parent());
-            ASSERT_TRUE(Process::RunApart([] {
-                Setups::StartRole({.money = 5000});
-                ArchiveMgr::S->SaveRestoredArchive();
-                engine::WallClock::Advance(3600);
-                Main::SetMoney(777);
-                SaveAndQuit();
-            }));
+            SaveABackupAndALaterGame();
         } else {
             SaveAGame();
         }
@@ -578,14 +584,7 @@ TEST(Backup, ARestoreKilledWhileItCopiesTheSlotAsideLeavesNoPartialCopy) {
 TEST(Backup, ARestoreKilledAtAnyStepIsToldAsARestoreUntilClosed) {
     const std::string journal = Parent() + "/restore.journal";
     const std::string undone = "第1个存档上次恢复备用存档时游戏被关闭了，没有恢复，第1个存档保持原样。";
-    ASSERT_TRUE(Process::RunApart([] {
-        Setups::StartRole({.money = 5000});
-        ArchiveMgr::S->SaveRestoredArchive();
-        // The backup is older than the slot's game, which a save cut short would put back.
-        engine::WallClock::Advance(3600);
-        Main::SetMoney(777);
-        SaveAndQuit();
-    }));
+    SaveABackupAndALaterGame();
     const Contents disk = Tree(Parent());
     const std::string slot = PathConstant::GetArchiveSavePath(0);
     // With the backup in, the slot's own game is kept, and that copy is named; else no copy is left.

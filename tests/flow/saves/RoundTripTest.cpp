@@ -354,18 +354,25 @@ const MidGame kStates[] = {
 
 }  // namespace
 
-class RoundTrip : public testing::TestWithParam<MidGame> {};
+class RoundTrip : public testing::TestWithParam<MidGame> {
+protected:
+    // Reaches the state in a launch of its own and leaves it by 保存并退出.
+    static void ReachAndSave(const MidGame& state) {
+        ASSERT_TRUE(Process::RunApart([&state] {
+            state.reach();
+            // The treasures' welcome points are paid out as their items at the first load after them, once an account.
+            RoleManager::Instance().ReturnGoldFingerSkillPointBack();
+            // As closing the window does, whatever is on screen.
+            SaveAndQuit();
+        }));
+    }
+};
 
 // Saved, continued in a new launch and saved again at once, a game leaves the same files.
 TEST_P(RoundTrip, ChangesNoSavedField) {
     const MidGame& state = GetParam();
-    ASSERT_TRUE(Process::RunApart([&state] {
-        state.reach();
-        // The treasures' welcome points are paid out as their items at the first load after them, once an account.
-        RoleManager::Instance().ReturnGoldFingerSkillPointBack();
-        // As closing the window does, whatever is on screen.
-        SaveAndQuit();
-    }));
+    ReachAndSave(state);
+    if (HasFatalFailure()) return;
     const Save first = ReadSave();
     Setups::Launch();
     Player::Tap("继续游戏");
@@ -410,11 +417,8 @@ const std::map<std::string, std::string> kSavedBytes{
 // The first save of each state leaves the very bytes that it always has.
 TEST_P(RoundTrip, SavesTheSameBytesAsAlways) {
     const MidGame& state = GetParam();
-    ASSERT_TRUE(Process::RunApart([&state] {
-        state.reach();
-        RoleManager::Instance().ReturnGoldFingerSkillPointBack();
-        SaveAndQuit();
-    }));
+    ReachAndSave(state);
+    if (HasFatalFailure()) return;
     const auto expected = kSavedBytes.find(state.name);
     const std::string digest = DigestOfSaveFolder();
     ASSERT_NE(expected, kSavedBytes.end()) << "no digest for " << state.name << ", which saves " << digest;
